@@ -1,0 +1,27 @@
+# Options of everything that goes into the shipped programs: Windows XP as the
+# oldest target, no C++ exception or type-information runtime (it would more
+# than triple the size of each program), static linking so that no compiler
+# runtime DLL is needed, and a stripped, section-collected result.
+add_library(windows_program_options INTERFACE)
+target_compile_definitions(windows_program_options INTERFACE
+  UNICODE _UNICODE STRICT _WIN32_WINNT=0x0501 WINVER=0x0501 _WIN32_IE=0x0600)
+target_compile_options(windows_program_options INTERFACE
+  -Os -Wall -Wextra -fno-exceptions -fno-rtti -fno-threadsafe-statics
+  -fno-asynchronous-unwind-tables -ffunction-sections -fdata-sections)
+
+# Turns a target into a shipped Windows GUI program with a Unicode entry point.
+function(pagemere_windows_program target)
+  target_link_libraries(${target} PRIVATE windows_program_options)
+  target_link_options(${target} PRIVATE
+    -static -municode -mwindows -s -Wl,--gc-sections -Wl,--subsystem,windows:5.01)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DFILE=$<TARGET_FILE:${target}> -P ${PROJECT_SOURCE_DIR}/cmake/PrintSize.cmake
+    VERBATIM)
+endfunction()
+
+# The manifest's processor architecture for this build.
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
+  set(PAGEMERE_MANIFEST_ARCH "amd64")
+else()
+  set(PAGEMERE_MANIFEST_ARCH "x86")
+endif()

@@ -1,0 +1,25 @@
+#pragma once
+#include "CString.h"
+
+// A file opened for reading. Every operation returns 0 or the system's error
+// code; the file is closed by Close or by the destructor.
+class CFile {
+public:
+    enum OpenFlags { modeRead = 0 };
+
+    CFile();
+    ~CFile();
+
+    // Opens an existing file for reading, shared with no other process.
+    DWORD Open(const CString& strPath, unsigned nOpenFlags);
+    DWORD GetLength(unsigned long long& nLength) const;
+    // Reads up to nCount bytes; nRead tells how many arrived.
+    DWORD Read(void* pBuffer, DWORD nCount, DWORD& nRead);
+    void Close();
+
+private:
+    CFile(const CFile&) = delete;
+    CFile& operator=(const CFile&) = delete;
+
+    INT_PTR m_hFile;  // the system's handle or descriptor; -1 when closed
+};

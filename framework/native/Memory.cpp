@@ -1,0 +1,8 @@
+#include "../Memory.h"
+
+#include <stdlib.h>
+
+void AfxFailOutOfMemory()
+{
+    abort();
+}

@@ -1,0 +1,79 @@
+// UTF-8 decoding that matches the Windows conversion: each maximal part of an
+// ill-formed sequence (a lead byte with the continuation bytes that could
+// still have belonged to it) becomes one U+FFFD, and decoding goes on with
+// the byte that broke the sequence.
+#include "../Utf8.h"
+
+namespace {
+
+const char16_t kReplacement = 0xFFFD;
+
+// Range of the first continuation byte that the lead byte allows, and the
+// number of continuation bytes it needs; 0 for a byte that starts nothing.
+int DescribeLead(unsigned char b, unsigned char& lo, unsigned char& hi)
+{
+    lo = 0x80;
+    hi = 0xBF;
+    if (b >= 0xC2 && b <= 0xDF)
+        return 1;
+    if (b == 0xE0)
+        lo = 0xA0;
+    else if (b == 0xED)
+        hi = 0x9F;
+    if (b >= 0xE0 && b <= 0xEF)
+        return 2;
+    if (b == 0xF0)
+        lo = 0x90;
+    else if (b == 0xF4)
+        hi = 0x8F;
+    if (b >= 0xF0 && b <= 0xF4)
+        return 3;
+    return 0;
+}
+
+}  // namespace
+
+bool ConvertUtf8ToUtf16(const char* pBytes, int nBytes, CString& str)
+{
+    CString strResult;
+    char16_t* pOut = nBytes > 0 ? strResult.GetBuffer(nBytes) : nullptr;
+    if (nBytes > 0 && pOut == nullptr)
+        return false;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(pBytes);
+    int nOut = 0;
+    int i = 0;
+    while (i < nBytes) {
+        unsigned char b = p[i++];
+        if (b < 0x80) {
+            pOut[nOut++] = b;
+            continue;
+        }
+        unsigned char lo, hi;
+        int nNeeded = DescribeLead(b, lo, hi);
+        if (nNeeded == 0) {
+            pOut[nOut++] = kReplacement;
+            continue;
+        }
+        unsigned long cp = b & (0x3F >> nNeeded);
+        int nTaken = 0;
+        while (nTaken < nNeeded && i < nBytes && p[i] >= lo && p[i] <= hi) {
+            cp = (cp << 6) | (p[i++] & 0x3F);
+            ++nTaken;
+            lo = 0x80;
+            hi = 0xBF;
+        }
+        if (nTaken < nNeeded) {
+            pOut[nOut++] = kReplacement;
+        } else if (cp >= 0x10000) {
+            cp -= 0x10000;
+            pOut[nOut++] = char16_t(0xD800 + (cp >> 10));
+            pOut[nOut++] = char16_t(0xDC00 + (cp & 0x3FF));
+        } else {
+            pOut[nOut++] = char16_t(cp);
+        }
+    }
+    if (nBytes > 0)
+        strResult.ReleaseBuffer(nOut);
+    str.Swap(strResult);
+    return true;
+}

@@ -1,0 +1,60 @@
+#include "../CFile.h"
+
+#include <windows.h>
+
+namespace {
+
+HANDLE ToHandle(INT_PTR h)
+{
+    return reinterpret_cast<HANDLE>(h);
+}
+
+}  // namespace
+
+CFile::CFile() : m_hFile(-1) {}
+
+CFile::~CFile()
+{
+    Close();
+}
+
+DWORD CFile::Open(const CString& strPath, unsigned nOpenFlags)
+{
+    (void)nOpenFlags;  // reading is the only mode there is
+    Close();
+    HANDLE h = CreateFileW(reinterpret_cast<LPCWSTR>(strPath.GetString()), GENERIC_READ, 0, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return GetLastError();
+    m_hFile = reinterpret_cast<INT_PTR>(h);
+    return 0;
+}
+
+DWORD CFile::GetLength(unsigned long long& nLength) const
+{
+    DWORD dwHigh = 0;
+    DWORD dwLow = GetFileSize(ToHandle(m_hFile), &dwHigh);
+    if (dwLow == INVALID_FILE_SIZE) {
+        DWORD dwError = GetLastError();
+        if (dwError != NO_ERROR)
+            return dwError;
+    }
+    nLength = (static_cast<unsigned long long>(dwHigh) << 32) | dwLow;
+    return 0;
+}
+
+DWORD CFile::Read(void* pBuffer, DWORD nCount, DWORD& nRead)
+{
+    nRead = 0;
+    if (!ReadFile(ToHandle(m_hFile), pBuffer, nCount, &nRead, nullptr))
+        return GetLastError();
+    return 0;
+}
+
+void CFile::Close()
+{
+    if (m_hFile != -1) {
+        CloseHandle(ToHandle(m_hFile));
+        m_hFile = -1;
+    }
+}
