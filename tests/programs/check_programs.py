@@ -1,0 +1,98 @@
+"""Checks the shipped 32-bit programs by reading their files: format, subsystem,
+size, embedded manifest and version information, and that every imported
+function comes from a Windows system DLL and exists on Windows XP.
+
+Usage: check_programs.py <win32 build folder>; exits 77 (skipped) when the
+programs have not been built."""
+import os
+import sys
+import unittest
+import xml.etree.ElementTree as ET
+
+from pefile import RT_MANIFEST, RT_VERSION, PeFile, parse_version_info
+
+BUILD = sys.argv.pop(1) if len(sys.argv) > 1 else "build/win32"
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+ASM = "{urn:schemas-microsoft-com:asm.v1}"
+ASM3 = "{urn:schemas-microsoft-com:asm.v3}"
+SMI = "{http://schemas.microsoft.com/SMI/2005/WindowsSettings}"
+
+PROGRAMS = [
+    # file, folder, description, size limit in KB, common controls 6 and DPI awareness
+    ("Pagemere.exe", "menu", "Document access menu", 100, True),
+    ("Pagestart.exe", "launcher", "Launcher", 32, False),
+]
+
+
+def load_xp_imports():
+    allowed = set()
+    with open(os.path.join(HERE, "xp-imports.txt"), encoding="ascii") as f:
+        for line in f:
+            line = line.split("#")[0].strip()
+            if line:
+                dll, function = line.split("!")
+                allowed.add((dll.lower(), function))
+    return allowed
+
+
+class ShippedPrograms(unittest.TestCase):
+    def each(self):
+        for name, folder, description, limit_kb, uses_controls in PROGRAMS:
+            with self.subTest(program=name):
+                yield name, os.path.join(BUILD, folder, name), description, limit_kb, uses_controls
+
+    def test_format_subsystem_and_size(self):
+        for name, path, _, limit_kb, _ in self.each():
+            pe = PeFile(path)
+            self.assertEqual(pe.magic, 0x10B, "PE32")
+            self.assertEqual(pe.machine, 0x14C, "i386")
+            self.assertEqual(pe.subsystem, 2, "Windows GUI subsystem")
+            self.assertEqual((pe.subsystem_major, pe.subsystem_minor), (5, 1), "runs on Windows XP")
+            self.assertLess(os.path.getsize(path), limit_kb * 1024)
+
+    def test_imports_exist_on_windows_xp(self):
+        allowed = load_xp_imports()
+        for name, path, _, _, _ in self.each():
+            for dll, functions in PeFile(path).imports().items():
+                for function in functions:
+                    self.assertIn((dll.lower(), function), allowed,
+                                  "%s imports %s!%s, which is not known to exist on Windows XP" % (name, dll, function))
+
+    def test_one_manifest_as_designed(self):
+        for name, path, _, _, uses_controls in self.each():
+            manifests = PeFile(path).resources(RT_MANIFEST)
+            self.assertEqual([(m[0], m[1]) for m in manifests], [(1, 0x409)])
+            root = ET.fromstring(manifests[0][2])
+            level = root.find(ASM3 + "trustInfo/" + ASM3 + "security/" + ASM3 + "requestedPrivileges/"
+                              + ASM3 + "requestedExecutionLevel")
+            self.assertEqual((level.get("level"), level.get("uiAccess")), ("asInvoker", "false"))
+            identities = root.findall(ASM + "dependency/" + ASM + "dependentAssembly/" + ASM + "assemblyIdentity")
+            dpi = root.find(ASM3 + "application/" + ASM3 + "windowsSettings/" + SMI + "dpiAware")
+            if uses_controls:
+                self.assertEqual([(i.get("name"), i.get("version"), i.get("processorArchitecture"),
+                                   i.get("publicKeyToken")) for i in identities],
+                                 [("Microsoft.Windows.Common-Controls", "6.0.0.0", "x86", "6595b64144ccf1df")])
+                self.assertEqual(dpi.text, "true")
+            else:
+                self.assertEqual(identities, [])
+                self.assertIsNone(dpi)
+                self.assertEqual([c.tag for c in root], [ASM3 + "trustInfo"])
+
+    def test_version_information(self):
+        for name, path, description, _, _ in self.each():
+            versions = PeFile(path).resources(RT_VERSION)
+            self.assertEqual(len(versions), 1)
+            fixed, strings = parse_version_info(versions[0][2])
+            self.assertEqual(fixed, (1, 0, 0, 0))
+            table = strings["040904B0"]
+            self.assertEqual(table["FileDescription"], description)
+            self.assertEqual(table["FileVersion"], "1.0.0.0")
+            self.assertEqual(table["ProductVersion"], "1.0.0.0")
+
+
+if __name__ == "__main__":
+    if not all(os.path.exists(os.path.join(BUILD, p[1], p[0])) for p in PROGRAMS):
+        print("the win32 build is missing in %s: skipped" % BUILD)
+        sys.exit(77)
+    unittest.main()

@@ -1,0 +1,124 @@
+"""Reads what the checks need from a PE file: headers, imports and resources."""
+import struct
+
+RT_VERSION = 16
+RT_MANIFEST = 24
+
+
+class PeFile:
+    def __init__(self, path):
+        with open(path, "rb") as f:
+            self.data = f.read()
+        d = self.data
+        if d[:2] != b"MZ":
+            raise ValueError("no DOS header")
+        pe = struct.unpack_from("<I", d, 0x3C)[0]
+        if d[pe:pe + 4] != b"PE\0\0":
+            raise ValueError("no PE signature")
+        self.machine, nsections, _, _, _, optsize, _ = struct.unpack_from("<HHIIIHH", d, pe + 4)
+        opt = pe + 24
+        self.magic = struct.unpack_from("<H", d, opt)[0]
+        self.is_pe32 = self.magic == 0x10B
+        (self.subsystem_major, self.subsystem_minor) = struct.unpack_from("<HH", d, opt + 48)
+        self.subsystem = struct.unpack_from("<H", d, opt + 68)[0]
+        dirs = opt + (96 if self.is_pe32 else 112)
+        self.directories = [struct.unpack_from("<II", d, dirs + 8 * i) for i in range(16)]
+        self.sections = []
+        sec = opt + optsize
+        for i in range(nsections):
+            name, vsize, va, rawsize, rawptr = struct.unpack_from("<8sIIII", d, sec + 40 * i)
+            self.sections.append((va, max(vsize, rawsize), rawptr))
+
+    def offset(self, rva):
+        for va, size, rawptr in self.sections:
+            if va <= rva < va + size:
+                return rva - va + rawptr
+        raise ValueError("address %#x lies in no section" % rva)
+
+    def cstring(self, rva):
+        o = self.offset(rva)
+        return self.data[o:self.data.index(b"\0", o)].decode("ascii")
+
+    def imports(self):
+        """{dll name: [function names]} from the import directory."""
+        rva, size = self.directories[1]
+        result = {}
+        if not rva:
+            return result
+        o = self.offset(rva)
+        thunk_size, ordinal_flag = (4, 1 << 31) if self.is_pe32 else (8, 1 << 63)
+        while True:
+            lookup, _, _, name, first = struct.unpack_from("<IIIII", self.data, o)
+            if not name:
+                return result
+            functions = []
+            t = self.offset(lookup or first)
+            while True:
+                entry = int.from_bytes(self.data[t:t + thunk_size], "little")
+                if not entry:
+                    break
+                functions.append("#%d" % (entry & 0xFFFF) if entry & ordinal_flag else self.cstring(entry + 2))
+                t += thunk_size
+            result[self.cstring(name)] = functions
+            o += 20
+
+    def resources(self, rtype):
+        """[(name or id, language, bytes)] of one resource type."""
+        root_rva, _ = self.directories[2]
+        if not root_rva:
+            return []
+        root = self.offset(root_rva)
+
+        def entries(o):
+            named, ids = struct.unpack_from("<HH", self.data, o + 12)
+            for i in range(named + ids):
+                key, target = struct.unpack_from("<II", self.data, o + 16 + 8 * i)
+                if key & 0x80000000:
+                    p = root + (key & 0x7FFFFFFF)
+                    n = struct.unpack_from("<H", self.data, p)[0]
+                    key = self.data[p + 2:p + 2 + 2 * n].decode("utf-16-le")
+                yield key, target
+
+        found = []
+        for tkey, ttarget in entries(root):
+            if tkey != rtype:
+                continue
+            for nkey, ntarget in entries(root + (ttarget & 0x7FFFFFFF)):
+                for lkey, ltarget in entries(root + (ntarget & 0x7FFFFFFF)):
+                    drva, dsize = struct.unpack_from("<II", self.data, root + ltarget)
+                    o = self.offset(drva)
+                    found.append((nkey, lkey, self.data[o:o + dsize]))
+        return found
+
+
+def parse_version_info(blob):
+    """The fixed file version and the string table of a VS_VERSIONINFO block:
+    ((major, minor, build, revision), {block name: {key: value}})."""
+
+    def node(o):
+        length, value_length, vtype = struct.unpack_from("<HHH", blob, o)
+        end = blob.index(b"\0\0", o + 6)
+        while (end - (o + 6)) % 2:
+            end = blob.index(b"\0\0", end + 1)
+        key = blob[o + 6:end].decode("utf-16-le")
+        value_at = (end + 2 + 3) & ~3
+        value_size = value_length * 2 if vtype == 1 else value_length
+        value = blob[value_at:value_at + value_size]
+        children = []
+        c = (value_at + value_size + 3) & ~3
+        while c < o + length:
+            child, clen = node(c)
+            children.append(child)
+            c = (c + clen + 3) & ~3
+        return (key, vtype, value, children), length
+
+    (key, _, fixed, children), _ = node(0)
+    ms, ls = struct.unpack_from("<II", fixed, 8)
+    version = (ms >> 16, ms & 0xFFFF, ls >> 16, ls & 0xFFFF)
+    strings = {}
+    for ckey, _, _, tables in children:
+        if ckey != "StringFileInfo":
+            continue
+        for tkey, _, _, values in tables:
+            strings[tkey] = {k: v.decode("utf-16-le").rstrip("\0") for k, _, v, _ in values}
+    return version, strings
