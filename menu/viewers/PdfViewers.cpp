@@ -1,0 +1,84 @@
+#include "PdfViewers.h"
+
+#include "AppSettings.h"
+#include "CommandLine.h"
+#include "PathHelpers.h"
+#include "ViewerFactory.h"
+
+namespace {
+
+// The document itself, opened with whatever program its type is associated with.
+CLaunch GetAssociationLaunch(const CString& strModuleDir, const CString& strDocument)
+{
+    return {strModuleDir + u"\\Data\\" + strDocument, CString(), strModuleDir};
+}
+
+// The branded reader with its language switch and a full document path.
+CLaunch GetBrandedReaderLaunch(const CString& strModuleDir, const CString& strLanguage, const CString& strFolder,
+                               const CString& strDocument)
+{
+    return {u"\"" + strModuleDir + u"\\Viewer\\KorvaneReader.exe\"",
+            QuoteArgumentIfNeeded(u"-lng:" + strLanguage) + u" " +
+                QuoteArgument(strModuleDir + u"\\" + strFolder + u"\\" + strDocument),
+            strModuleDir + u"\\" + strFolder};
+}
+
+}  // namespace
+
+bool IsBrandedPdf(const CString& strDocument)
+{
+    return EndsWithNoCase(strDocument, u".kvpdf");
+}
+
+bool IsPdf(const CString& strDocument)
+{
+    return EndsWithNoCase(strDocument, u".pdf");
+}
+
+CLaunch GetKorvaneReaderLaunch(CString strModuleDir, CString strLanguage, CString strDocument)
+{
+    if (IsBrandedPdf(strDocument) || IsPdf(strDocument))
+        return GetBrandedReaderLaunch(strModuleDir, strLanguage, u"Data", strDocument);
+    return GetAssociationLaunch(strModuleDir, strDocument);
+}
+
+CLaunch GetKorvaneReaderWithContainerLaunch(CString strModuleDir, CString strLanguage, CString strDocument)
+{
+    return GetBrandedReaderLaunch(strModuleDir, strLanguage, u"Viewer", strDocument);
+}
+
+CLaunch GetFoxitReaderLaunch(CString strModuleDir, CString strDocument)
+{
+    if (!IsBrandedPdf(strDocument))
+        return GetAssociationLaunch(strModuleDir, strDocument);
+    CString strPath = strModuleDir + u"\\Data\\" + strDocument;
+    return {u"\"" + strModuleDir + u"\\Viewer\\FoxitReader.exe\"", QuoteArgument(strPath), GetDir(strPath)};
+}
+
+const char16_t* GetFoxitLanguageId(const CString& strLanguage)
+{
+    return IsRussian(strLanguage) ? u"40827d" : u"40801d";
+}
+
+void SetFoxitLanguage(CString strLanguage)
+{
+    WriteUserString(u"Software\\Foxit Software\\KVPDF Viewer\\LANGUAGE", u"langid", GetFoxitLanguageId(strLanguage));
+}
+
+DWORD CKorvaneReader::Open(CString strDocument)
+{
+    return LaunchFile(GetKorvaneReaderLaunch(GetModuleDir(), GetLanguage(), strDocument));
+}
+
+DWORD CKorvaneReaderWithContainer::Open(CString strDocument)
+{
+    return LaunchFile(GetKorvaneReaderWithContainerLaunch(GetModuleDir(), GetLanguage(), strDocument));
+}
+
+DWORD CFoxitReader::Open(CString strDocument)
+{
+    // The reader takes its language from the registry, so it is written first.
+    if (IsBrandedPdf(strDocument))
+        SetFoxitLanguage(GetLanguage());
+    return LaunchFile(GetFoxitReaderLaunch(GetModuleDir(), strDocument));
+}

@@ -1,0 +1,63 @@
+#include "PresentationViewers.h"
+
+#include "CommandLine.h"
+#include "PathHelpers.h"
+
+namespace {
+
+const char16_t kOfficeKey[] = u"SOFTWARE\\Microsoft\\Office\\14.0\\Common\\";
+
+CLaunch GetViewerLaunch(const CString& strModuleDir, const char16_t* pszSwitches, const CString& strDocument)
+{
+    return {u"\"" + strModuleDir + u"\\Data\\PPTVIEW.EXE\"",
+            pszSwitches + QuoteArgument(strModuleDir + u"\\Data\\" + strDocument), strModuleDir + u"\\Data"};
+}
+
+}  // namespace
+
+CLaunch GetPowerPoint2007ViewerLaunch(CString strModuleDir, CString strDocument)
+{
+    return GetViewerLaunch(strModuleDir, u"/S ", strDocument);
+}
+
+CLaunch GetPowerPoint2010ViewerLaunch(CString strModuleDir, CString strDocument)
+{
+    return GetViewerLaunch(strModuleDir, u"/S /F ", strDocument);
+}
+
+CLaunch GetPowerPointViewer2010InstallerLaunch(CString strModuleDir)
+{
+    return {u"\"" + strModuleDir + u"\\Data\\PowerPointViewer.exe\"", u"/quiet /passive", strModuleDir + u"\\Data"};
+}
+
+bool IsPowerPointViewer2010Installed()
+{
+    CString strText;
+    bool bLibrary = ReadMachineString32(kOfficeKey + CString(u"FilesPaths"), u"mso.dll", strText) &&
+                    FileExists(strText);
+    bool bViewer = ReadMachineString32(kOfficeKey + CString(u"InstallRoot"), u"Path", strText) &&
+                   FileExists(AddTrailingBackslash(strText) + u"PPTVIEW.EXE");
+    return bLibrary && bViewer;
+}
+
+DWORD InstallPowerPointViewer2010()
+{
+    return LaunchFileAndWait(GetPowerPointViewer2010InstallerLaunch(GetModuleDir()));
+}
+
+DWORD CPowerPoint2007Viewer::Open(CString strDocument)
+{
+    return LaunchFile(GetPowerPoint2007ViewerLaunch(GetModuleDir(), strDocument));
+}
+
+DWORD CPowerPoint2010Viewer::Open(CString strDocument)
+{
+    // The installer's own result is not looked at: once it has run, the
+    // viewer is started.
+    if (!IsPowerPointViewer2010Installed()) {
+        DWORD dwError = InstallPowerPointViewer2010();
+        if (dwError != 0)
+            return dwError;
+    }
+    return LaunchFile(GetPowerPoint2010ViewerLaunch(GetModuleDir(), strDocument));
+}

@@ -1,0 +1,57 @@
+#include "ViewerFactory.h"
+
+#include "AppSettings.h"
+#include "PathHelpers.h"
+#include "PdfViewers.h"
+#include "PresentationViewers.h"
+#include "ViewerPlatform.h"
+
+CViewer* CreateViewer(CString strViewerType)
+{
+    if (strViewerType.CompareNoCase(u"pdf") == 0) {
+        if (FileExists(GetModuleDir() + u"\\Viewer\\KorvaneReader.exe"))
+            return new CKorvaneReader;
+        return new CFoxitReader;
+    }
+    if (strViewerType.CompareNoCase(u"pdfcont") == 0)
+        return new CKorvaneReaderWithContainer;
+    if (strViewerType.CompareNoCase(u"ppt") == 0)
+        return new CPowerPoint2007Viewer;
+    if (strViewerType.CompareNoCase(u"pptx") == 0)
+        return new CPowerPoint2010Viewer;
+    return nullptr;
+}
+
+bool IsRussian(const CString& strLanguage)
+{
+    return strLanguage == u"ru";
+}
+
+bool IsMissingViewerResult(DWORD dwResult)
+{
+    return dwResult == ERROR_FILE_NOT_FOUND || dwResult == ERROR_PATH_NOT_FOUND;
+}
+
+void ViewDocument(CWnd* pOwner, CString strDocument)
+{
+    CViewer* pViewer = CreateViewer(GetViewerType());
+    if (pViewer != nullptr) {
+        DWORD dwResult = pViewer->Open(strDocument);
+        delete pViewer;
+        if (!IsMissingViewerResult(dwResult))
+            return;
+    }
+    if (IsRussian(GetLanguage())) {
+        ShowMessageBox(pOwner,
+                       u"Программа просмотра не найдена.\n"
+                       u"Проверьте правильность структуры файлов и папок.\n"
+                       u"Подробную информацию см. на сайте RO Rorurad.",
+                       u"Внимание!");
+    } else {
+        ShowMessageBox(pOwner,
+                       u"Cannot find viewer.\n"
+                       u"Please check file and folder structure.\n"
+                       u"See RO Rorurad website for details.",
+                       u"Attention!");
+    }
+}

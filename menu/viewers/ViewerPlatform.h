@@ -1,0 +1,28 @@
+#pragma once
+#include "CString.h"
+
+// What the viewers ask of the system. win32/ViewerPlatform.cpp supplies it
+// on Windows; the unit tests link a recording version.
+
+class CWnd;
+
+// Asks the shell to open the file with the parameters in the directory (each
+// passed as given, empty ones as empty texts) and does not wait. Returns 0 or
+// the Win32 error code of the failed start.
+DWORD LaunchFile(CString strFile, CString strParameters, CString strDirectory);
+// The same start; then waits, without a time-out, until the started process
+// ends, when the shell started one. Returns 0 or the error code of the failed
+// start; the process's own exit code is never read.
+DWORD LaunchFileAndWait(CString strFile, CString strParameters, CString strDirectory);
+
+// Writes a text value under HKEY_CURRENT_USER, creating the key when it is
+// missing. Failures are silent.
+void WriteUserString(CString strKey, CString strValueName, CString strText);
+// Reads a non-empty REG_SZ value of at most 259 units from the 32-bit view of
+// HKEY_LOCAL_MACHINE. False when the key or value is missing, of another
+// type, too long, or empty.
+bool ReadMachineString32(CString strKey, CString strValueName, CString& strText);
+
+// Shows a message box with one OK button and no icon, owned by the window,
+// and waits until the user closes it.
+void ShowMessageBox(CWnd* pOwner, CString strText, CString strCaption);

@@ -1,0 +1,102 @@
+// The viewers' side of the system on Windows: shell starts, the registry and
+// the message box.
+#include "../ViewerPlatform.h"
+
+#include "win32/CWnd.h"
+
+#include <shellapi.h>
+#include <windows.h>
+
+namespace {
+
+static_assert(sizeof(void*) != 4 || sizeof(SHELLEXECUTEINFOW) == 60, "the shell's record as 32-bit Windows knows it");
+
+LPCWSTR Text(const CString& str)
+{
+    return reinterpret_cast<LPCWSTR>(str.GetString());
+}
+
+// Fills the start record; empty texts go to the shell as empty texts, not as null.
+void FillStart(SHELLEXECUTEINFOW& sei, ULONG fMask, const CString& strFile, const CString& strParameters,
+               const CString& strDirectory)
+{
+    ZeroMemory(&sei, sizeof(sei));
+    sei.cbSize = sizeof(sei);
+    sei.fMask = fMask;
+    sei.lpVerb = L"open";
+    sei.lpFile = Text(strFile);
+    sei.lpParameters = Text(strParameters);
+    sei.lpDirectory = Text(strDirectory);
+    sei.nShow = SW_SHOWNORMAL;
+}
+
+// Closes a registry key on every path out of the scope that opened it.
+class CRegKey {
+public:
+    CRegKey() : m_hKey(nullptr) {}
+    ~CRegKey()
+    {
+        if (m_hKey != nullptr)
+            RegCloseKey(m_hKey);
+    }
+    HKEY* operator&() { return &m_hKey; }
+    operator HKEY() const { return m_hKey; }
+
+private:
+    HKEY m_hKey;
+};
+
+}  // namespace
+
+DWORD LaunchFile(CString strFile, CString strParameters, CString strDirectory)
+{
+    SHELLEXECUTEINFOW sei;
+    FillStart(sei, 0, strFile, strParameters, strDirectory);
+    return ShellExecuteExW(&sei) ? 0 : GetLastError();
+}
+
+DWORD LaunchFileAndWait(CString strFile, CString strParameters, CString strDirectory)
+{
+    SHELLEXECUTEINFOW sei;
+    FillStart(sei, SEE_MASK_NOCLOSEPROCESS, strFile, strParameters, strDirectory);
+    if (!ShellExecuteExW(&sei))
+        return GetLastError();
+    if (sei.hProcess != nullptr) {
+        WaitForSingleObject(sei.hProcess, INFINITE);
+        CloseHandle(sei.hProcess);
+    }
+    return 0;
+}
+
+void WriteUserString(CString strKey, CString strValueName, CString strText)
+{
+    CRegKey key;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, Text(strKey), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr,
+                        &key, nullptr) != ERROR_SUCCESS)
+        return;
+    RegSetValueExW(key, Text(strValueName), 0, REG_SZ, reinterpret_cast<const BYTE*>(strText.GetString()),
+                   DWORD(strText.GetLength() + 1) * sizeof(WCHAR));
+}
+
+bool ReadMachineString32(CString strKey, CString strValueName, CString& strText)
+{
+    CRegKey key;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, Text(strKey), 0, KEY_QUERY_VALUE | KEY_WOW64_32KEY, &key) != ERROR_SUCCESS)
+        return false;
+    // One unit more than the size given to the system: the text always ends
+    // in a zero, whatever was stored.
+    WCHAR szValue[MAX_PATH + 1] = {};
+    DWORD dwType = 0;
+    DWORD cbValue = MAX_PATH * sizeof(WCHAR);
+    if (RegQueryValueExW(key, Text(strValueName), nullptr, &dwType, reinterpret_cast<BYTE*>(szValue), &cbValue) !=
+            ERROR_SUCCESS ||
+        dwType != REG_SZ || szValue[0] == 0)
+        return false;
+    strText = reinterpret_cast<const char16_t*>(szValue);
+    return true;
+}
+
+void ShowMessageBox(CWnd* pOwner, CString strText, CString strCaption)
+{
+    MessageBoxW(pOwner != nullptr ? pOwner->GetSafeHwnd() : nullptr, Text(strText), Text(strCaption), MB_OK);
+}
