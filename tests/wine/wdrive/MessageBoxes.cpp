@@ -1,0 +1,56 @@
+#include "MessageBoxes.h"
+
+#include "WinText.h"
+
+namespace {
+
+const int MESSAGE_BOX_TEXT_ID = 0xFFFF;
+
+struct CSearch {
+    DWORD dwProcessId;
+    std::vector<HWND> ahwndFound;
+};
+
+BOOL CALLBACK CollectMessageBox(HWND hwnd, LPARAM lParam)
+{
+    CSearch* pSearch = reinterpret_cast<CSearch*>(lParam);
+    DWORD dwProcessId = 0;
+    GetWindowThreadProcessId(hwnd, &dwProcessId);
+    if (dwProcessId != pSearch->dwProcessId || !IsWindowVisible(hwnd))
+        return TRUE;
+    wchar_t szClass[16] = {};
+    GetClassNameW(hwnd, szClass, 16);
+    if (lstrcmpW(szClass, L"#32770") == 0 && GetDlgItem(hwnd, MESSAGE_BOX_TEXT_ID) != nullptr)
+        pSearch->ahwndFound.push_back(hwnd);
+    return TRUE;
+}
+
+}  // namespace
+
+std::vector<HWND> FindMessageBoxes(DWORD dwProcessId)
+{
+    CSearch search = {dwProcessId, {}};
+    EnumWindows(CollectMessageBox, reinterpret_cast<LPARAM>(&search));
+    return search.ahwndFound;
+}
+
+CMessageBoxInfo ReadMessageBox(HWND hwnd)
+{
+    CMessageBoxInfo info;
+    info.hwnd = hwnd;
+    info.strCaption = GetWindowTextBounded(hwnd);
+    info.strText = GetWindowTextBounded(GetDlgItem(hwnd, MESSAGE_BOX_TEXT_ID));
+    info.bOwned = GetWindow(hwnd, GW_OWNER) != nullptr;
+    return info;
+}
+
+void CloseMessageBox(HWND hwnd)
+{
+    for (int nButton : {IDOK, IDCANCEL}) {
+        if (HWND hwndButton = GetDlgItem(hwnd, nButton)) {
+            PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(nButton, BN_CLICKED), reinterpret_cast<LPARAM>(hwndButton));
+            return;
+        }
+    }
+    PostMessageW(hwnd, WM_CLOSE, 0, 0);
+}

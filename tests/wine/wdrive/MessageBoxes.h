@@ -1,0 +1,23 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+// Message boxes are dialogs (class "#32770") whose text sits in a static
+// control with the id 0xFFFF, on Windows and in Wine alike.
+struct CMessageBoxInfo {
+    HWND hwnd = nullptr;
+    std::wstring strCaption;
+    std::wstring strText;
+    bool bOwned = false;  // has an owner window
+};
+
+// The visible message boxes of one process, in no particular order.
+std::vector<HWND> FindMessageBoxes(DWORD dwProcessId);
+
+CMessageBoxInfo ReadMessageBox(HWND hwnd);
+
+// Presses the box's OK button, or its Cancel button when it has no OK, or
+// else asks it to close. Does not wait.
+void CloseMessageBox(HWND hwnd);
