@@ -5,6 +5,7 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#include <commctrl.h>
 #else
 #include <stddef.h>
 #include <stdint.h>
@@ -15,6 +16,11 @@ typedef uint8_t BYTE;
 typedef intptr_t INT_PTR;
 typedef uintptr_t UINT_PTR;
 typedef intptr_t LPARAM;
+
+// A tree item as the tree control knows it, and the tree's own root.
+struct _TREEITEM;
+typedef struct _TREEITEM* HTREEITEM;
+#define TVI_ROOT ((HTREEITEM)(intptr_t)-0x10000)
 
 #define TRUE 1
 #define FALSE 0

@@ -6,7 +6,7 @@ CWinApp* g_pApp = nullptr;
 
 }  // namespace
 
-CWinApp::CWinApp()
+CWinApp::CWinApp() : m_pMainWnd(nullptr)
 {
     g_pApp = this;
 }

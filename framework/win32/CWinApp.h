@@ -1,5 +1,5 @@
 #pragma once
-#include "../CObject.h"
+#include "CWnd.h"
 
 #include <windows.h>
 
@@ -12,6 +12,9 @@ public:
     ~CWinApp() override;
 
     virtual BOOL InitInstance();
+
+    // The program's main window while it runs.
+    CWnd* m_pMainWnd;
 };
 
 // The one application object.

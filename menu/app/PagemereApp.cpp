@@ -1,6 +1,7 @@
 #include "PagemereApp.h"
 
 #include "AppSettings.h"
+#include "PagemereDlg.h"
 #include "PathHelpers.h"
 #include "SettingsFile.h"
 
@@ -15,6 +16,12 @@ BOOL CPagemereApp::InitInstance()
     INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_WIN95_CLASSES};
     InitCommonControlsEx(&icc);
     LoadSettings();
+
+    CPagemereDlg dlg;
+    m_pMainWnd = &dlg;
+    dlg.DoModal();
+    // The dialog has ended: returning FALSE ends the program.
+    m_pMainWnd = nullptr;
     return FALSE;
 }
 

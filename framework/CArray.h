@@ -1,0 +1,58 @@
+#pragma once
+#include "Memory.h"
+#include "WinTypes.h"
+
+#include <stdlib.h>
+#include <string.h>
+
+// A growable list of plain values (numbers, pointers, handles), which are
+// copied bytewise.
+template <typename TYPE>
+class CArray {
+public:
+    CArray() : m_pData(nullptr), m_nSize(0), m_nCapacity(0) {}
+    ~CArray() { free(m_pData); }
+
+    INT_PTR GetSize() const { return m_nSize; }
+    bool IsEmpty() const { return m_nSize == 0; }
+    TYPE& operator[](INT_PTR nIndex) { return m_pData[nIndex]; }
+    const TYPE& operator[](INT_PTR nIndex) const { return m_pData[nIndex]; }
+
+    INT_PTR Add(TYPE value)
+    {
+        if (m_nSize == m_nCapacity) {
+            INT_PTR nCapacity = m_nCapacity < 4 ? 4 : m_nCapacity * 2;
+            void* pNew = size_t(nCapacity) <= size_t(-1) / sizeof(TYPE)
+                             ? realloc(m_pData, size_t(nCapacity) * sizeof(TYPE))
+                             : nullptr;
+            if (pNew == nullptr)
+                AfxFailOutOfMemory();
+            m_pData = static_cast<TYPE*>(pNew);
+            m_nCapacity = nCapacity;
+        }
+        m_pData[m_nSize] = value;
+        return m_nSize++;
+    }
+    TYPE RemoveLast() { return m_pData[--m_nSize]; }
+    void RemoveAll() { m_nSize = 0; }
+    void Swap(CArray& other)
+    {
+        TYPE* pData = m_pData;
+        m_pData = other.m_pData;
+        other.m_pData = pData;
+        INT_PTR n = m_nSize;
+        m_nSize = other.m_nSize;
+        other.m_nSize = n;
+        n = m_nCapacity;
+        m_nCapacity = other.m_nCapacity;
+        other.m_nCapacity = n;
+    }
+
+private:
+    CArray(const CArray&) = delete;
+    CArray& operator=(const CArray&) = delete;
+
+    TYPE* m_pData;
+    INT_PTR m_nSize;
+    INT_PTR m_nCapacity;
+};

@@ -1,0 +1,19 @@
+#pragma once
+#include "CImageList.h"
+#include "CWnd.h"
+
+// A tree-view control of a dialog.
+class CTreeCtrl : public CWnd {
+public:
+    HTREEITEM InsertItem(UINT nMask, const CString& strItem, int nImage, int nSelectedImage, UINT nState,
+                         UINT nStateMask, LPARAM lParam, HTREEITEM hParent, HTREEITEM hInsertAfter);
+    BOOL SetItemData(HTREEITEM hItem, DWORD_PTR dwData);
+    DWORD_PTR GetItemData(HTREEITEM hItem);
+    HTREEITEM GetNextItem(HTREEITEM hItem, UINT nCode);
+    HTREEITEM GetRootItem() { return GetNextItem(nullptr, TVGN_ROOT); }
+    HTREEITEM GetNextSiblingItem(HTREEITEM hItem) { return GetNextItem(hItem, TVGN_NEXT); }
+    HTREEITEM GetSelectedItem() { return GetNextItem(nullptr, TVGN_CARET); }
+    BOOL Expand(HTREEITEM hItem, UINT nCode);
+    BOOL GetItemRect(HTREEITEM hItem, LPRECT lpRect, BOOL bTextOnly);
+    void SetImageList(CImageList* pImageList, int nImageListType);
+};

@@ -1,0 +1,36 @@
+#pragma once
+#include "CStringArray.h"
+
+// The images of the document tree.
+enum { kDocumentImage = 0, kFolderImage = 1 };
+
+// The tree operations that grouping the document list needs. The menu's tree
+// control supplies them; the tests record them.
+class CDocumentTreeBuilder {
+public:
+    // Inserts an item with the text, showing the image whether selected or
+    // not, as the last child of hParent.
+    virtual HTREEITEM InsertItem(const CString& strText, int nImage, HTREEITEM hParent) = 0;
+    // Attaches the path that opening the item hands to the viewer; the tree
+    // owns the string from then on.
+    virtual void SetItemPath(HTREEITEM hItem, CString* pstrPath) = 0;
+
+protected:
+    ~CDocumentTreeBuilder() {}
+};
+
+// Inserts the document entries below hParent, in their order:
+// - an entry without "\" becomes a document item;
+// - an entry whose only "\" is its last character becomes a folder item of
+//   its own, without children;
+// - consecutive entries that share the text before their first "\" (a run:
+//   entries of the first two kinds in between do not break it) become one
+//   group folder, inserted where the run ends, holding the rest of each entry
+//   grouped by the same rules. A run is only ever compared with the run in
+//   progress, so one name can give several group folders of a level.
+// Document and folder items carry their path: the prefix, with "/" turned
+// into "\" and a "\" appended unless empty, then the folder names above the
+// item, each followed by "\", then the item's text. Group folders carry none.
+// Nesting depth costs heap, not stack: however deep an entry goes, it cannot
+// exhaust the stack.
+void InsertPaths(CDocumentTreeBuilder& tree, const CStringArray& paths, CString strPrefix, HTREEITEM hParent);

@@ -1,0 +1,166 @@
+#include "PagemereDlg.h"
+
+#include "AppSettings.h"
+#include "MenuLayout.h"
+#include "PagemereApp.h"
+#include "ViewerFactory.h"
+#include "resource.h"
+#include "win32/CPaintDC.h"
+
+namespace {
+
+void Move(CWnd& wnd, const CPlacement& place)
+{
+    wnd.MoveWindow(place.x, place.y, place.cx, place.cy);
+}
+
+}  // namespace
+
+CPagemereDlg::CPagemereDlg() : CDialogEx(IDD_PAGEMERE_DIALOG, nullptr)
+{
+    m_hIcon = LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME));
+}
+
+void CPagemereDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialogEx::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_TREE_DOCUMENTS, m_treeDocuments);
+    DDX_Control(pDX, IDCANCEL, m_btnCancel);
+    DDX_Control(pDX, IDOK, m_btnOpen);
+}
+
+BEGIN_MESSAGE_MAP(CPagemereDlg, CDialogEx)
+    ON_WM_PAINT()
+    ON_WM_QUERYDRAGICON()
+    ON_BN_CLICKED(IDOK, OnOpen)
+    ON_WM_SIZING()
+    ON_WM_GETMINMAXINFO()
+    ON_NOTIFY(NM_DBLCLK, IDC_TREE_DOCUMENTS, OnTreeDblClick)
+END_MESSAGE_MAP()
+
+BOOL CPagemereDlg::OnInitDialog()
+{
+    CDialogEx::OnInitDialog();
+    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
+    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+    SetupDialog();
+    return TRUE;
+}
+
+void CPagemereDlg::SetupDialog()
+{
+    LayoutControls();
+    if (IsRussian(GetLanguage())) {
+        SetWindowText(u"Открыть документ");
+        m_btnOpen.SetWindowText(u"Открыть");
+        m_btnCancel.SetWindowText(u"Отмена");
+    }
+    const CStringArray& astrDocuments = theApp.m_astrDocuments;
+    if (astrDocuments.GetSize() == 1) {
+        // A single document needs no menu: it is opened, and the dialog ends
+        // before it is ever shown.
+        ViewDocument(this, astrDocuments[0]);
+        CDialogEx::OnOK();
+    } else if (astrDocuments.GetSize() > 1) {
+        m_treeDocuments.FillTree();
+        FitToContent();
+    }
+}
+
+void CPagemereDlg::FitToContent()
+{
+    HTREEITEM hItem = m_treeDocuments.GetRootItem();
+    RECT rcItem = {};
+    m_treeDocuments.GetItemRect(hItem, &rcItem, TRUE);
+    int nTopLevelItems = 0;
+    for (; hItem != nullptr; hItem = m_treeDocuments.GetNextSiblingItem(hItem))
+        ++nTopLevelItems;
+    int nNewTreeHeight = GetFittedTreeHeight(rcItem.bottom - rcItem.top, nTopLevelItems);
+
+    RECT rcTree;
+    m_treeDocuments.GetWindowRect(&rcTree);
+    m_treeDocuments.SetWindowPos(nullptr, 0, 0, rcTree.right - rcTree.left, nNewTreeHeight, SWP_NOMOVE);
+
+    RECT rcDialog;
+    GetWindowRect(&rcDialog);
+    SetWindowPos(nullptr, 0, 0, rcDialog.right - rcDialog.left,
+                 GetFittedDialogHeight(rcDialog.bottom - rcDialog.top, rcTree.bottom - rcTree.top, nNewTreeHeight,
+                                       GetSystemMetrics(SM_CYHSCROLL)),
+                 SWP_NOMOVE);
+    LayoutControls();
+}
+
+void CPagemereDlg::LayoutControls()
+{
+    RECT rcClient;
+    GetClientRect(&rcClient);
+    LayoutControls(rcClient.right - rcClient.left, rcClient.bottom - rcClient.top);
+}
+
+void CPagemereDlg::LayoutControls(int cx, int cy)
+{
+    Move(m_treeDocuments, GetTreePlacement(cx, cy));
+    RECT rc;
+    m_btnOpen.GetWindowRect(&rc);
+    Move(m_btnOpen, GetOpenButtonPlacement(cx, cy, rc.right - rc.left, rc.bottom - rc.top));
+    m_btnCancel.GetWindowRect(&rc);
+    Move(m_btnCancel, GetCancelButtonPlacement(cx, cy, rc.right - rc.left, rc.bottom - rc.top));
+}
+
+void CPagemereDlg::OnPaint()
+{
+    if (!IsIconic()) {
+        CDialogEx::OnPaint();
+        return;
+    }
+    CPaintDC dc(this);
+    SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+    RECT rc;
+    GetClientRect(&rc);
+    int x = (rc.right - rc.left - GetSystemMetrics(SM_CXICON) + 1) / 2;
+    int y = (rc.bottom - rc.top - GetSystemMetrics(SM_CYICON) + 1) / 2;
+    DrawIcon(dc.GetSafeHdc(), x, y, m_hIcon);
+}
+
+HICON CPagemereDlg::OnQueryDragIcon()
+{
+    return m_hIcon;
+}
+
+void CPagemereDlg::OnOpen()
+{
+    HTREEITEM hItem = m_treeDocuments.GetSelectedItem();
+    if (hItem == nullptr)
+        return;
+    const CString* pstrPath = reinterpret_cast<const CString*>(m_treeDocuments.GetItemData(hItem));
+    if (pstrPath == nullptr)
+        return;  // a group folder: nothing to open
+    ViewDocument(this, *pstrPath);
+}
+
+void CPagemereDlg::OnSizing(UINT, LPRECT pRect)
+{
+    Default();
+    // The window takes the proposed rectangle only after this message, so
+    // the controls are placed for the client area that it will have.
+    RECT rcWindow;
+    RECT rcClient;
+    GetWindowRect(&rcWindow);
+    GetClientRect(&rcClient);
+    LayoutControls(pRect->right - pRect->left - (rcWindow.right - rcWindow.left - rcClient.right),
+                   pRect->bottom - pRect->top - (rcWindow.bottom - rcWindow.top - rcClient.bottom));
+}
+
+void CPagemereDlg::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
+{
+    lpMMI->ptMinTrackSize.x = kMinTrackWidth;
+    lpMMI->ptMinTrackSize.y = kMinTrackHeight;
+}
+
+void CPagemereDlg::OnTreeDblClick(NMHDR*, LRESULT* pResult)
+{
+    OnOpen();
+    // Zero lets the tree go on with its own double-click handling: a folder
+    // opens or closes.
+    *pResult = 0;
+}

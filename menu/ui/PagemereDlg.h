@@ -1,0 +1,38 @@
+#pragma once
+#include "PagemereTreeCtrl.h"
+#include "win32/CDialog.h"
+
+// The document menu: the tree of documents above Open and Cancel. Open,
+// Enter or a double click opens the selected document and leaves the menu
+// open; with exactly one document, that one is opened at once and the menu
+// never shows.
+class CPagemereDlg : public CDialogEx {
+public:
+    CPagemereDlg();
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+    void SetupDialog();
+    // Fits the height to the top-level items; the width stays.
+    void FitToContent();
+    void LayoutControls();
+    // Places the controls for a client area of cx × cy pixels.
+    void LayoutControls(int cx, int cy);
+
+    void OnPaint();
+    HICON OnQueryDragIcon();
+    void OnOpen();
+    void OnSizing(UINT fwSide, LPRECT pRect);
+    void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
+    void OnTreeDblClick(NMHDR* pNMHDR, LRESULT* pResult);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    HICON m_hIcon;
+    CPagemereTreeCtrl m_treeDocuments;
+    CButton m_btnCancel;
+    CButton m_btnOpen;
+};

@@ -1,0 +1,40 @@
+#include "PagemereTreeCtrl.h"
+
+#include "PagemereApp.h"
+#include "resource.h"
+
+void CPagemereTreeCtrl::FillTree()
+{
+    m_imageList.Create(16, 16, ILC_COLORDDB | ILC_MASK, 5, 5);
+    m_imageList.Add(LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDI_DOCUMENT)));
+    m_imageList.Add(LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDI_FOLDER)));
+    SetImageList(&m_imageList, TVSIL_NORMAL);
+    InsertPaths(theApp.m_astrDocuments, CString(), TVI_ROOT);
+    Expand(GetRootItem(), TVE_EXPAND);
+}
+
+void CPagemereTreeCtrl::InsertPaths(const CStringArray& paths, CString strPrefix, HTREEITEM hParent)
+{
+    ::InsertPaths(*this, paths, strPrefix, hParent);
+}
+
+HTREEITEM CPagemereTreeCtrl::InsertItem(const CString& strText, int nImage, HTREEITEM hParent)
+{
+    return CTreeCtrl::InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE, strText, nImage, nImage, 0, 0, 0,
+                                 hParent, TVI_LAST);
+}
+
+void CPagemereTreeCtrl::SetItemPath(HTREEITEM hItem, CString* pstrPath)
+{
+    SetItemData(hItem, reinterpret_cast<DWORD_PTR>(pstrPath));
+}
+
+bool CPagemereTreeCtrl::OnChildNotify(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    // Every item, also when the window goes, is deleted with this notice.
+    if (pNMHDR->code != TVN_DELETEITEMW)
+        return false;
+    delete reinterpret_cast<CString*>(reinterpret_cast<NMTREEVIEWW*>(pNMHDR)->itemOld.lParam);
+    *pResult = 0;
+    return true;
+}
