@@ -1,7 +1,9 @@
-// UTF-8 decoding that matches the Windows conversion: each maximal part of an
-// ill-formed sequence (a lead byte with the continuation bytes that could
-// still have belonged to it) becomes one U+FFFD, and decoding goes on with
-// the byte that broke the sequence.
+// UTF-8 decoding that matches the Windows conversion. An ill-formed sequence
+// becomes one U+FFFD for its lead byte and the continuation bytes taken with
+// it, and decoding goes on with the byte that broke the sequence. Like
+// Windows, the decoder takes any continuation byte (80 to BF) after a lead
+// byte before it checks the range: E0 80 (overlong), ED A0 (a surrogate) and
+// F4 90 (beyond U+10FFFF) are each one U+FFFD together, not two.
 #include "../Utf8.h"
 
 namespace {
@@ -56,13 +58,15 @@ bool ConvertUtf8ToUtf16(const char* pBytes, int nBytes, CString& str)
         }
         unsigned long cp = b & (0x3F >> nNeeded);
         int nTaken = 0;
-        while (nTaken < nNeeded && i < nBytes && p[i] >= lo && p[i] <= hi) {
+        bool bInRange = true;
+        while (bInRange && nTaken < nNeeded && i < nBytes && p[i] >= 0x80 && p[i] <= 0xBF) {
+            bInRange = p[i] >= lo && p[i] <= hi;
             cp = (cp << 6) | (p[i++] & 0x3F);
             ++nTaken;
             lo = 0x80;
             hi = 0xBF;
         }
-        if (nTaken < nNeeded) {
+        if (!bInRange || nTaken < nNeeded) {
             pOut[nOut++] = kReplacement;
         } else if (cp >= 0x10000) {
             cp -= 0x10000;

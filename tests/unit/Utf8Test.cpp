@@ -1,0 +1,65 @@
+// UTF-8 to UTF-16 with every kind of ill-formed input. The same table runs
+// natively against the framework's own decoder and, in the Windows test
+// program, against MultiByteToWideChar, so the two cannot drift apart.
+//
+// Wine 8 drops the rest of the input after a lead byte whose sequence would
+// run past the end even when the bytes after it are no continuation bytes
+// (E2 62 gives U+FFFD alone). No row puts such a lead byte that near the end.
+#include "TestText.h"
+#include "Utf8.h"
+
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+namespace {
+
+struct Utf8Case {
+    const char* pszName;
+    const char* pszBytes;
+    const char16_t* pszExpected;
+};
+
+const Utf8Case kUtf8Cases[] = {
+    {"empty", "", u""},
+    {"ASCII", "ru;pdf", u"ru;pdf"},
+    {"two-byte sequence", "\xC3\xA9", u"\u00E9"},
+    {"three-byte sequence", "\xE2\x82\xAC", u"\u20AC"},
+    {"four-byte sequence as a surrogate pair", "\xF0\x9F\x98\x80", u"\xD83D\xDE00"},
+    {"highest code point", "\xF4\x8F\xBF\xBF", u"\xDBFF\xDFFF"},
+    {"byte-order mark", "\xEF\xBB\xBF" "a", u"\uFEFF" "a"},
+    {"lone continuation bytes", "a\x80\xBF" "b", u"a\uFFFD\uFFFD" "b"},
+    {"overlong two-byte C0", "\xC0\x80", u"\uFFFD\uFFFD"},
+    {"overlong two-byte C1", "\xC1\xBF", u"\uFFFD\uFFFD"},
+    {"overlong three-byte E0 80", "\xE0\x80\x80", u"\uFFFD\uFFFD"},
+    {"overlong three-byte E0 9F", "\xE0\x9F\xBF", u"\uFFFD\uFFFD"},
+    {"overlong four-byte F0 80", "\xF0\x80\x80\x80", u"\uFFFD\uFFFD\uFFFD"},
+    {"overlong four-byte F0 8F", "\xF0\x8F\xBF\xBF", u"\uFFFD\uFFFD\uFFFD"},
+    {"first surrogate ED A0 80", "\xED\xA0\x80", u"\uFFFD\uFFFD"},
+    {"last surrogate ED BF BF", "\xED\xBF\xBF", u"\uFFFD\uFFFD"},
+    {"beyond U+10FFFF F4 90", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD"},
+    {"lead byte F5", "\xF5\x80\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+    {"bytes F8 FE FF", "\xF8\xFE\xFF", u"\uFFFD\uFFFD\uFFFD"},
+    {"two-byte cut at the end", "a\xC3", u"a\uFFFD"},
+    {"three-byte cut at the end", "a\xE2\x82", u"a\uFFFD"},
+    {"four-byte cut at the end", "a\xF0\x9F\x98", u"a\uFFFD"},
+    {"two-byte cut in the middle", "\xC3" "bc", u"\uFFFD" "bc"},
+    {"three-byte cut in the middle", "\xE2\x82" "bc", u"\uFFFD" "bc"},
+    {"four-byte cut in the middle", "\xF0\x9F\x98" "bc", u"\uFFFD" "bc"},
+    {"four-byte lead alone in the middle", "\xF0" "bcd", u"\uFFFD" "bcd"},
+    {"cut by a new lead byte", "\xC2\xE2\x82\xAC", u"\uFFFD\u20AC"},
+    {"cut by a two-byte sequence", "\xE2\xC3\xA9", u"\uFFFD\u00E9"},
+    {"sequence then a stray continuation", "\xE0\xA0\x80\x80", u"\u0800\uFFFD"},
+    {"Cyrillic", "\xD0\xA0\xD0\xA3", u"\u0420\u0423"},
+};
+
+TEST(ConvertUtf8ToUtf16, TurnsEveryIllFormedSequenceIntoReplacementCharacters)
+{
+    for (const Utf8Case& c : kUtf8Cases) {
+        CString str(u"untouched");
+        ASSERT_TRUE(ConvertUtf8ToUtf16(c.pszBytes, int(strlen(c.pszBytes)), str)) << c.pszName;
+        EXPECT_EQ(str, CString(c.pszExpected)) << c.pszName;
+    }
+}
+
+}  // namespace
