@@ -1,0 +1,66 @@
+"""Lays out a sample disc folder: the two programs, a settings file, a Data
+folder with small sample documents made here, and a Viewer folder whose
+reader programs are stand-ins that show what they were asked to open.
+
+Usage: make_disc.py <build folder of a Windows preset> <disc folder>"""
+import shutil
+import sys
+from pathlib import Path
+
+SETTINGS = "en;pdf;Welcome.pdf;Guides\\Getting started.pdf;Guides\\Service.kvpdf;Price list.pdf;Guides\\Safety.pdf"
+
+DOCUMENTS = {
+    "Welcome.pdf": "Welcome to the sample disc",
+    "Guides/Getting started.pdf": "Getting started",
+    "Guides/Service.kvpdf": "Service guide (branded)",
+    "Guides/Safety.pdf": "Safety notes",
+    "Price list.pdf": "Price list",
+}
+
+VIEWERS = ["KorvaneReader.exe", "FoxitReader.exe"]
+
+
+def make_pdf(title):
+    """A one-page PDF that shows the title."""
+    text = title.replace("\\", "\\\\").replace("(", "\\(").replace(")", "\\)")
+    stream = "BT /F1 24 Tf 72 720 Td (%s) Tj ET" % text
+    objects = [
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R"
+        " /Resources << /Font << /F1 5 0 R >> >> >>",
+        "<< /Length %d >>\nstream\n%s\nendstream" % (len(stream), stream),
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+    ]
+    out = bytearray(b"%PDF-1.4\n")
+    offsets = []
+    for number, body in enumerate(objects, 1):
+        offsets.append(len(out))
+        out += b"%d 0 obj\n%s\nendobj\n" % (number, body.encode("latin-1"))
+    xref = len(out)
+    out += b"xref\n0 %d\n0000000000 65535 f \n" % (len(objects) + 1)
+    for offset in offsets:
+        out += b"%010d 00000 n \n" % offset
+    out += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (len(objects) + 1, xref)
+    return bytes(out)
+
+
+def main(build, disc):
+    build, disc = Path(build), Path(disc)
+    if disc.exists():
+        shutil.rmtree(disc)
+    (disc / "Viewer").mkdir(parents=True)
+    shutil.copy2(build / "menu" / "Pagemere.exe", disc)
+    shutil.copy2(build / "launcher" / "Pagestart.exe", disc)
+    (disc / "Pagemere.ini").write_bytes(SETTINGS.encode("utf-8"))
+    for name, title in DOCUMENTS.items():
+        path = disc / "Data" / name
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_bytes(make_pdf(title))
+    for name in VIEWERS:
+        shutil.copy2(build / "tools" / "standin" / "StandIn.exe", disc / "Viewer" / name)
+    print("sample disc: %s" % disc)
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:])
