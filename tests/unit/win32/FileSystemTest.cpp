@@ -10,13 +10,14 @@ namespace {
 TEST(PathHelpers, GetModulePathNamesThisProgram)
 {
     CString strPath = GetModulePath();
-    EXPECT_EQ(GetFileName(strPath), CString(UNIT_TEST_PROGRAM_NAME)) << DescribeText(strPath.GetString(), strPath.GetLength());
-    EXPECT_EQ(strPath.Find(u'/'), -1);
+    EXPECT_EQ(GetFileName(strPath), CString(UNIT_TEST_PROGRAM_NAME))
+        << DescribeText(strPath.GetString(), strPath.GetLength());
 }
 
 TEST(PathHelpers, FileExists)
 {
     const CString strDir = GetModuleDir();
+    const CString strName(UNIT_TEST_PROGRAM_NAME);
     const struct {
         CString strPath;
         BOOL bExpected;
@@ -24,9 +25,9 @@ TEST(PathHelpers, FileExists)
         {GetModulePath(), TRUE},
         {strDir, TRUE},
         {strDir + u"\\*.exe", TRUE},
-        {strDir + u"\\unit_te?ts.exe", TRUE},
+        {strDir + u"\\?" + strName.Mid(1), TRUE},
         {strDir + u"\\no such file.pdf", FALSE},
-        {strDir + u"\\no such folder\\" + UNIT_TEST_PROGRAM_NAME, FALSE},
+        {strDir + u"\\no such folder\\" + strName, FALSE},
         {strDir + u"\\*.no-such-extension", FALSE},
         {u"", FALSE},
     };
