@@ -1,0 +1,148 @@
+"""What the end-to-end cases share: a fresh disc folder per case, the driver
+that runs a program under test inside Wine, and the stand-in log.
+
+A case script defines one unittest.TestCase class derived from WineCase and
+ends with `harness.main()`. Each case gets a folder of its own in the system's
+temporary folder:
+
+    <case>/disc/          laid out like the shipped disc (programs, Data/, Viewer/)
+    <case>/standin.jsonl  one JSON line per stand-in that was started
+
+and is removed afterwards unless PAGEMERE_E2E_KEEP=1 is set.
+"""
+
+import json
+import os
+import shutil
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import wineenv  # noqa: E402
+
+HELPERS = Path("tests") / "wine"
+DRIVER = HELPERS / "wdrive.exe"
+STANDIN = HELPERS / "standin.exe"
+KEEP_LAST_ERROR = HELPERS / "keeplasterror.dll"
+
+
+class Disc:
+    """A fresh folder laid out like the disc, and the log of its stand-ins."""
+
+    def __init__(self, win64_dir, case_dir):
+        self.win64_dir = win64_dir
+        self.case_dir = case_dir
+        self.root = case_dir / "disc"
+        self.root.mkdir()
+        self.log = case_dir / "standin.jsonl"
+
+    def path(self, relative=""):
+        return self.root / relative.replace("\\", "/")
+
+    def win(self, relative=""):
+        """The Windows path of a place on the disc, without a trailing backslash."""
+        return wineenv.to_windows_path(self.path(relative)).rstrip("\\")
+
+    def add_program(self, built, relative=None):
+        """Copies a program of the win64 build (say launcher/Pagestart.exe) onto the disc."""
+        target = self.path(relative or Path(built).name)
+        target.parent.mkdir(parents=True, exist_ok=True)
+        shutil.copyfile(self.win64_dir / built, target)
+        return target
+
+    def add_standin(self, relative):
+        """Puts the stand-in on the disc under a name such as Viewer/KorvaneReader.exe."""
+        return self.add_program(STANDIN, relative)
+
+    def add_file(self, relative, content=b""):
+        target = self.path(relative)
+        target.parent.mkdir(parents=True, exist_ok=True)
+        target.write_bytes(content.encode() if isinstance(content, str) else content)
+        return target
+
+    def records(self):
+        """What every stand-in started so far reported, in the order they ended."""
+        if not self.log.exists():
+            return []
+        return [json.loads(line) for line in self.log.read_text(encoding="utf-8").splitlines() if line]
+
+
+class WineCase(unittest.TestCase):
+    """A case that runs Windows programs of the win64 build in the prepared Wine environment.
+
+    Every failure message ends with what the last driver run reported (its
+    answer, Wine's error output and the stand-in records).
+    """
+
+    context = ""
+
+    # Files of the win64 build (relative to it) that the cases of a class need.
+    PROGRAMS = ()
+
+    @classmethod
+    def setUpClass(cls):
+        try:
+            cls.wine = wineenv.WineEnvironment.from_environment()
+        except wineenv.SkipRun as reason:
+            raise unittest.SkipTest(str(reason))
+        cls.win64_dir = Path(os.environ.get(wineenv.WIN64_DIR_VARIABLE, ""))
+        for built in (DRIVER, STANDIN, KEEP_LAST_ERROR, *cls.PROGRAMS):
+            if not (cls.win64_dir / built).is_file():
+                raise unittest.SkipTest(f"{built} is not built in {cls.win64_dir}; "
+                                        "run cmake --preset win64 && cmake --build --preset win64")
+
+    # Every assertion of unittest builds its message here.
+    def _formatMessage(self, msg, standardMsg):
+        return super()._formatMessage(msg, standardMsg) + self.context
+
+    def make_disc(self):
+        case_dir = Path(tempfile.mkdtemp(prefix="pagemere-e2e-"))
+        if os.environ.get("PAGEMERE_E2E_KEEP") == "1":
+            print(f"case folder kept: {case_dir}")
+        else:
+            self.addCleanup(shutil.rmtree, case_dir, ignore_errors=True)
+        return Disc(self.win64_dir, case_dir)
+
+    def run_program(self, disc, command_line, directory=None, timeout=20.0, inject=True, env=None):
+        """Runs a command line through the driver and returns its answer.
+
+        The program starts in `directory` (a Windows path; the disc's root by
+        default) with the last-error DLL loaded unless inject is False; the
+        driver closes and records every message box it shows, and waits until
+        the program and everything it started have ended, at most `timeout`
+        seconds. `env` adds environment variables (the stand-in knobs).
+        The answer holds the full exit code ("exit_code") and the
+        "message_boxes" that were closed.
+        """
+        args = [self.win64_dir / DRIVER, "run", "--command", command_line, "--dir", directory or disc.win(),
+                "--wait-children", "--timeout-ms", str(int(timeout * 1000))]
+        if inject:
+            args += ["--inject", wineenv.to_windows_path(self.win64_dir / KEEP_LAST_ERROR)]
+        extra = {"PAGEMERE_STANDIN_LOG": wineenv.to_windows_path(disc.log), **(env or {})}
+        status, output, errors = self.wine.run(args, timeout=timeout + 30, extra_env=extra,
+                                               output_dir=disc.case_dir)
+        answers = [line for line in output.splitlines() if line.startswith("{")]
+        answer = json.loads(answers[-1]) if answers else {"error": "no answer"}
+        self.context = (f"\ndriver (wine64 status {status}): {output.strip()}\nwine errors: {errors.strip()}"
+                        f"\nstand-in records: {json.dumps(disc.records(), indent=1)}")
+        self.assertNotIn("error", answer, f"the driver could not run {command_line!r}")
+        self.assertEqual(answer["command_line"], command_line, "the command line did not reach the driver intact")
+        self.assertFalse(answer["timed_out"] or answer["children_timed_out"], "time-out")
+        if inject:
+            self.assertTrue(answer["injected"], "the last-error DLL did not take effect")
+        return answer
+
+
+def main():
+    """Runs the cases named on the command line (all by default).
+
+    Ends with 0 when they passed, 1 when one failed, and 77 (CTest's
+    "skipped") when none could run here.
+    """
+    program = unittest.main(module="__main__", exit=False, verbosity=2)
+    result = program.result
+    if not result.wasSuccessful():
+        sys.exit(1)
+    sys.exit(wineenv.SKIP if result.testsRun and len(result.skipped) == result.testsRun else 0)
