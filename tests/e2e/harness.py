@@ -145,4 +145,5 @@ def main():
     result = program.result
     if not result.wasSuccessful():
         sys.exit(1)
-    sys.exit(wineenv.SKIP if result.testsRun and len(result.skipped) == result.testsRun else 0)
+    # A class skipped as a whole counts no test as run.
+    sys.exit(wineenv.SKIP if result.skipped and len(result.skipped) >= result.testsRun else 0)

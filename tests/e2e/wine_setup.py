@@ -16,7 +16,8 @@ and frames), and the document types of TEST_EXTENSIONS associated in
 HKLM\\Software\\Classes with C:\\pagemere-handlers\\DocHandler.exe "%1",
 folders with C:\\pagemere-handlers\\FolderHandler.exe "%1": both are copies of
 the stand-in, so a document or folder opened through the shell shows up in
-the stand-in log like any program.
+the stand-in log like any program. The keys of RESET_KEYS are removed at
+every setup.
 """
 
 import hashlib
@@ -76,6 +77,30 @@ def registry_text():
     return "\r\n".join(lines) + "\r\n"
 
 
+# Keys that the programs under test and the stand-ins write. They are removed
+# at every setup, so that a reused prefix starts each run as a fresh one would.
+RESET_KEYS = (
+    "HKEY_CURRENT_USER\\Software\\Foxit Software",
+    "HKEY_LOCAL_MACHINE\\Software\\Wow6432Node\\Microsoft\\Office",
+    "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Office",
+)
+
+
+def import_registry(env, name, text):
+    reg_file = env.state_dir / name
+    reg_file.write_bytes(b"\xff\xfe" + text.encode("utf-16-le"))
+    status, _, _ = env.run(["reg", "import", wineenv.to_windows_path(reg_file)], timeout=60)
+    if status != 0:
+        raise RuntimeError(f"reg import {reg_file} failed with {status}")
+
+
+def reset_registry(env):
+    lines = ["Windows Registry Editor Version 5.00", ""]
+    for key in RESET_KEYS:
+        lines += [f"[-{key}]", ""]
+    import_registry(env, "reset.reg", "\r\n".join(lines) + "\r\n")
+
+
 def wine_version():
     return subprocess.run([wineenv.WINE, "--version"], capture_output=True, text=True, timeout=30).stdout.strip()
 
@@ -129,11 +154,7 @@ def prepare_prefix(env, stamp):
     if status != 0:
         raise RuntimeError(f"wineboot --init failed with {status}")
     env.wineserver("-w", timeout=120)
-    reg_file = env.state_dir / "setup.reg"
-    reg_file.write_bytes(b"\xff\xfe" + registry_text().encode("utf-16-le"))
-    status, _, _ = env.run(["reg", "import", wineenv.to_windows_path(reg_file)], timeout=60)
-    if status != 0:
-        raise RuntimeError(f"reg import failed with {status}")
+    import_registry(env, "setup.reg", registry_text())
     env.wineserver("-w", timeout=120)
     stamp_file.write_text(stamp)
     return True
@@ -189,6 +210,7 @@ def main():
         state["wineserver_pid"] = start_wineserver(env)
         env.write_state(state)
         install_handlers(env, win64_dir)
+        reset_registry(env)
     except Exception:
         env.wineserver("-k")
         wineenv.stop_process(xvfb_pid)

@@ -43,13 +43,12 @@ def wine_installed():
 
 
 def process_alive(pid):
+    """Whether a process exists and has not ended (a zombie counts as ended)."""
     try:
-        os.kill(pid, 0)
-    except ProcessLookupError:
+        stat = Path(f"/proc/{pid}/stat").read_text()
+    except OSError:
         return False
-    except PermissionError:
-        return True
-    return True
+    return stat[stat.rindex(")") + 2] != "Z"
 
 
 def process_command(pid):
