@@ -107,8 +107,11 @@ int Run(const COptions& options)
 
     bool bChildrenEnded = true;
     if (hJob) {
-        while ((bChildrenEnded = !JobHasProcesses(hJob.Get())) == false && TimeLeft())
+        bChildrenEnded = !JobHasProcesses(hJob.Get());
+        while (!bChildrenEnded && TimeLeft()) {
             Sleep(POLL_MS);
+            bChildrenEnded = !JobHasProcesses(hJob.Get());
+        }
         if (!bChildrenEnded)
             TerminateJobObject(hJob.Get(), ERROR_TIMEOUT);
     }
