@@ -1,0 +1,61 @@
+#include "RecordingTreeBuilder.h"
+
+#include "TestText.h"
+
+namespace {
+
+// Items are numbered from 1, so no handle is null or the root.
+HTREEITEM ToHandle(size_t iItem)
+{
+    return reinterpret_cast<HTREEITEM>(iItem + 1);
+}
+
+size_t ToIndex(HTREEITEM hItem)
+{
+    return reinterpret_cast<size_t>(hItem) - 1;
+}
+
+}  // namespace
+
+HTREEITEM CRecordingTreeBuilder::InsertItem(const CString& strText, int nImage, HTREEITEM hParent)
+{
+    int nLevel = 0;
+    if (hParent == TVI_ROOT)
+        nLevel = 1;
+    else if (ToIndex(hParent) < m_aItems.size())
+        nLevel = m_aItems[ToIndex(hParent)].nLevel + 1;
+    else
+        m_astrMisuses.push_back("an item inserted below an unknown parent");
+    m_aItems.push_back({nLevel, strText, nImage, nullptr});
+    return ToHandle(m_aItems.size() - 1);
+}
+
+void CRecordingTreeBuilder::SetItemPath(HTREEITEM hItem, CString* pstrPath)
+{
+    std::unique_ptr<CString> path(pstrPath);
+    if (m_aItems.empty() || ToIndex(hItem) != m_aItems.size() - 1) {
+        m_astrMisuses.push_back("a path set on an item other than the one just inserted");
+        return;
+    }
+    CItem& item = m_aItems.back();
+    if (item.pstrPath != nullptr)
+        m_astrMisuses.push_back("a path set twice");
+    item.pstrPath = std::move(path);
+}
+
+std::vector<std::string> CRecordingTreeBuilder::Describe() const
+{
+    std::vector<std::string> lines;
+    for (const CItem& item : m_aItems) {
+        std::string strKind = item.nImage == kDocumentImage && item.pstrPath != nullptr ? "document"
+                              : item.nImage == kFolderImage && item.pstrPath != nullptr  ? "folder"
+                              : item.nImage == kFolderImage                              ? "group"
+                                                    : "image " + std::to_string(item.nImage) + " without a path";
+        std::string strLine = std::to_string(item.nLevel) + "|" +
+                              DescribeText(item.strText.GetString(), item.strText.GetLength()) + "|" + strKind;
+        if (item.pstrPath != nullptr)
+            strLine += "|" + DescribeText(item.pstrPath->GetString(), item.pstrPath->GetLength());
+        lines.push_back(strLine);
+    }
+    return lines;
+}

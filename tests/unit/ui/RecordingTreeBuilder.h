@@ -1,0 +1,32 @@
+#pragma once
+// A tree that writes down what grouping the document list inserts into it.
+#include "DocumentGrouping.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CRecordingTreeBuilder : public CDocumentTreeBuilder {
+public:
+    struct CItem {
+        int nLevel;  // 1 below the root, 0 when the parent was unknown
+        CString strText;
+        int nImage;
+        std::unique_ptr<CString> pstrPath;  // null for an item without a path
+    };
+
+    HTREEITEM InsertItem(const CString& strText, int nImage, HTREEITEM hParent) override;
+    void SetItemPath(HTREEITEM hItem, CString* pstrPath) override;
+
+    const std::vector<CItem>& GetItems() const { return m_aItems; }
+    // Every item as "level|text|kind|item path", kind being document, folder
+    // (a folder item with a path) or group (a folder item without one).
+    std::vector<std::string> Describe() const;
+    // Anything done against the rules of a tree filled once: a path set on
+    // an item other than the one just inserted, or set twice.
+    const std::vector<std::string>& GetMisuses() const { return m_astrMisuses; }
+
+private:
+    std::vector<CItem> m_aItems;
+    std::vector<std::string> m_astrMisuses;
+};
