@@ -94,9 +94,7 @@ private:
 
     bool IsRunName(const CLevel& level, const char16_t* pchName, int nName) const
     {
-        if (level.aRun.IsEmpty())
-            return nName == 0;  // the name of the first run is empty
-        return nName == level.nRunNameLength &&
+        return !level.aRun.IsEmpty() && nName == level.nRunNameLength &&
                memcmp(pchName, Text(level.aRun[0], level.nOffset), nName * sizeof(char16_t)) == 0;
     }
 

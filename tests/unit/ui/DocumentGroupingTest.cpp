@@ -85,6 +85,8 @@ TEST(DocumentGrouping, EdgeCases)
          {{1, u"Old/Manuals", kGroup, nullptr}, {2, u"a.pdf", kDocument, u"Old\\Manuals\\a.pdf"}}},
         {"forward slash below a folder stays in the document's text", {u"A\\B/c.pdf"}, u"",
          {{1, u"A", kGroup, nullptr}, {2, u"B/c.pdf", kDocument, u"A\\B/c.pdf"}}},
+        {"folder name ending in a forward slash takes no second backslash", {u"a/\\b\\c.pdf"}, u"",
+         {{1, u"a/", kGroup, nullptr}, {2, u"b", kGroup, nullptr}, {3, u"c.pdf", kDocument, u"a\\b\\c.pdf"}}},
         {"explicit folder, then a group folder of the same name", {u"Folder\\", u"Folder\\a.pdf"}, u"",
          {{1, u"Folder", kFolder, u"Folder"}, {1, u"Folder", kGroup, nullptr},
           {2, u"a.pdf", kDocument, u"Folder\\a.pdf"}}},
