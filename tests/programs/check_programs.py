@@ -37,30 +37,32 @@ def load_xp_imports():
 
 
 class ShippedPrograms(unittest.TestCase):
-    def each(self):
-        for name, folder, description, limit_kb, uses_controls in PROGRAMS:
-            with self.subTest(program=name):
-                yield name, os.path.join(BUILD, folder, name), description, limit_kb, uses_controls
+    def check_each(self, check):
+        for program in PROGRAMS:
+            with self.subTest(program=program[0]):
+                check(program[0], os.path.join(BUILD, program[1], program[0]), *program[2:])
 
     def test_format_subsystem_and_size(self):
-        for name, path, _, limit_kb, _ in self.each():
+        def check(name, path, description, limit_kb, uses_controls):
             pe = PeFile(path)
             self.assertEqual(pe.magic, 0x10B, "PE32")
             self.assertEqual(pe.machine, 0x14C, "i386")
             self.assertEqual(pe.subsystem, 2, "Windows GUI subsystem")
             self.assertEqual((pe.subsystem_major, pe.subsystem_minor), (5, 1), "runs on Windows XP")
             self.assertLess(os.path.getsize(path), limit_kb * 1024)
+        self.check_each(check)
 
     def test_imports_exist_on_windows_xp(self):
         allowed = load_xp_imports()
-        for name, path, _, _, _ in self.each():
-            for dll, functions in PeFile(path).imports().items():
-                for function in functions:
-                    self.assertIn((dll.lower(), function), allowed,
-                                  "%s imports %s!%s, which is not known to exist on Windows XP" % (name, dll, function))
+
+        def check(name, path, description, limit_kb, uses_controls):
+            unknown = ["%s!%s" % (dll, function) for dll, functions in PeFile(path).imports().items()
+                       for function in functions if (dll.lower(), function) not in allowed]
+            self.assertEqual(unknown, [], "imports not known to exist on Windows XP")
+        self.check_each(check)
 
     def test_one_manifest_as_designed(self):
-        for name, path, _, _, uses_controls in self.each():
+        def check(name, path, description, limit_kb, uses_controls):
             manifests = PeFile(path).resources(RT_MANIFEST)
             self.assertEqual([(m[0], m[1]) for m in manifests], [(1, 0x409)])
             root = ET.fromstring(manifests[0][2])
@@ -78,9 +80,10 @@ class ShippedPrograms(unittest.TestCase):
                 self.assertEqual(identities, [])
                 self.assertIsNone(dpi)
                 self.assertEqual([c.tag for c in root], [ASM3 + "trustInfo"])
+        self.check_each(check)
 
     def test_version_information(self):
-        for name, path, description, _, _ in self.each():
+        def check(name, path, description, limit_kb, uses_controls):
             versions = PeFile(path).resources(RT_VERSION)
             self.assertEqual(len(versions), 1)
             fixed, strings = parse_version_info(versions[0][2])
@@ -89,6 +92,7 @@ class ShippedPrograms(unittest.TestCase):
             self.assertEqual(table["FileDescription"], description)
             self.assertEqual(table["FileVersion"], "1.0.0.0")
             self.assertEqual(table["ProductVersion"], "1.0.0.0")
+        self.check_each(check)
 
 
 if __name__ == "__main__":
