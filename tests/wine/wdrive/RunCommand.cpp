@@ -6,7 +6,7 @@
 // reads and closes every message box that the program shows. With
 // --wait-children it also waits until every process started from the program
 // (directly or further down) has ended, so that the caller may then read all
-// they left behind. The wait is bounded; what is still running at the time-out
+// they left behind; Wine's own system processes are not waited for. The wait is bounded; what is still running at the time-out
 // is ended.
 //
 // Answer: {"command_line", "directory", "pid", "exit_code" (the full 32-bit
@@ -61,12 +61,44 @@ private:
     std::vector<CJsonObject> m_aBoxes;
 };
 
+bool IsInFolder(const std::wstring& strPath, const std::wstring& strFolder)
+{
+    return strPath.size() > strFolder.size() && strPath[strFolder.size()] == L'\\'
+        && CompareStringOrdinal(strPath.c_str(), int(strFolder.size()), strFolder.c_str(), int(strFolder.size()), TRUE)
+               == CSTR_EQUAL;
+}
+
+// Whether a process of the job is still running, leaving out programs of the
+// Windows system folder: the first program that needs Wine's desktop or
+// services starts them, they then belong to its job, and they stay long
+// after it has ended.
 bool JobHasProcesses(HANDLE hJob)
 {
-    JOBOBJECT_BASIC_ACCOUNTING_INFORMATION info = {};
-    if (!QueryInformationJobObject(hJob, JobObjectBasicAccountingInformation, &info, sizeof(info), nullptr))
-        return false;
-    return info.ActiveProcesses != 0;
+    struct {
+        JOBOBJECT_BASIC_PROCESS_ID_LIST list;
+        ULONG_PTR aMore[255];
+    } ids = {};
+    ids.list.NumberOfAssignedProcesses = 256;
+    if (!QueryInformationJobObject(hJob, JobObjectBasicProcessIdList, &ids, sizeof(ids), nullptr)) {
+        JOBOBJECT_BASIC_ACCOUNTING_INFORMATION info = {};
+        return !QueryInformationJobObject(hJob, JobObjectBasicAccountingInformation, &info, sizeof(info), nullptr)
+            || info.ActiveProcesses != 0;
+    }
+
+    wchar_t szSystem[MAX_PATH] = {};
+    GetSystemDirectoryW(szSystem, MAX_PATH);
+    for (DWORD i = 0; i < ids.list.NumberOfProcessIdsInList; ++i) {
+        CHandle hProcess(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE,
+                                     DWORD(ids.list.ProcessIdList[i])));
+        if (!hProcess || WaitForSingleObject(hProcess.Get(), 0) != WAIT_TIMEOUT)
+            continue;
+        wchar_t szImage[MAX_PATH * 4] = {};
+        DWORD cchImage = MAX_PATH * 4;
+        if (QueryFullProcessImageNameW(hProcess.Get(), 0, szImage, &cchImage) && IsInFolder(szImage, szSystem))
+            continue;
+        return true;
+    }
+    return false;
 }
 
 int Run(const COptions& options)
