@@ -58,7 +58,7 @@ def main(build, disc):
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_bytes(make_pdf(title))
     for name in VIEWERS:
-        shutil.copy2(build / "tools" / "standin" / "StandIn.exe", disc / "Viewer" / name)
+        shutil.copy2(build / "tests" / "wine" / "standin.exe", disc / "Viewer" / name)
     print("sample disc: %s" % disc)
 
 
