@@ -1,0 +1,94 @@
+"""Starts the menu of a sample disc under Wine: in a real window when a
+display is there, otherwise in a virtual X server, where it saves a
+screenshot and says where. The Wine prefix is the project's own
+(build/wine-demo), made on first use.
+
+Usage: show_menu.py <disc folder> <screenshot file>"""
+import os
+import shutil
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+WINE = "/usr/lib/wine/wine64"
+WINESERVER = "/usr/lib/wine/wineserver"
+PREFIX = Path(__file__).resolve().parent.parent / "build" / "wine-demo"
+WAIT_SECONDS = 60
+
+
+def wine_environment(display):
+    env = dict(os.environ, WINEPREFIX=str(PREFIX), WINEDEBUG="-all", DISPLAY=display,
+               WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
+    return env
+
+
+def prepare_prefix(env):
+    if (PREFIX / "system.reg").exists():
+        return
+    PREFIX.mkdir(parents=True, exist_ok=True)
+    subprocess.run([WINE, "wineboot", "--init"], env=env, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL, timeout=300, check=True)
+    subprocess.run([WINESERVER, "-w"], env=env, timeout=120, check=True)
+
+
+def display_works(display):
+    if not display or not shutil.which("xdpyinfo"):
+        return False
+    return subprocess.run(["xdpyinfo", "-display", display], stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL).returncode == 0
+
+
+def free_display():
+    for number in range(90, 200):
+        if not Path("/tmp/.X%d-lock" % number).exists() and not Path("/tmp/.X11-unix/X%d" % number).exists():
+            return ":%d" % number
+    raise RuntimeError("no free X display number")
+
+
+def wait_for_menu(display, deadline):
+    while time.monotonic() < deadline:
+        tree = subprocess.run(["xwininfo", "-display", display, "-root", "-tree"], capture_output=True, text=True)
+        if '"Open Document"' in tree.stdout or '"Открыть документ"' in tree.stdout:
+            return True
+        time.sleep(0.25)
+    return False
+
+
+def main(disc, screenshot):
+    program = Path(disc).resolve() / "Pagemere.exe"
+    display = os.environ.get("DISPLAY", "")
+    if display_works(display):
+        env = wine_environment(display)
+        prepare_prefix(env)
+        print("starting the menu of %s; close it to go on" % disc)
+        subprocess.run([WINE, str(program)], env=env, cwd=program.parent)
+        return 0
+
+    display = free_display()
+    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    env = wine_environment(display)
+    try:
+        prepare_prefix(env)
+        # Wine's virtual desktop draws the window's frame and caption.
+        menu = subprocess.Popen([WINE, "explorer", "/desktop=Pagemere,800x600", str(program)], env=env,
+                                cwd=program.parent, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if not wait_for_menu(display, time.monotonic() + WAIT_SECONDS):
+            print("the menu did not appear within %d s" % WAIT_SECONDS)
+            return 1
+        time.sleep(1)  # let it finish painting
+        Path(screenshot).parent.mkdir(parents=True, exist_ok=True)
+        subprocess.run(["import", "-display", display, "-window", "root", "-crop", "800x600+0+0", "+repage",
+                        str(screenshot)], check=True, timeout=30)
+        print("no display here: the menu ran in a virtual X server; screenshot: %s" % Path(screenshot).resolve())
+        menu.terminate()
+        return 0
+    finally:
+        subprocess.run([WINESERVER, "-k"], env=env, timeout=60)
+        xvfb.terminate()
+        xvfb.wait(timeout=30)
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))
