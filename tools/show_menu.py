@@ -47,11 +47,14 @@ def free_display():
 
 
 def wait_for_menu(display, deadline):
+    """Waits until the menu's window is shown (it exists, hidden, well before)."""
     while time.monotonic() < deadline:
-        tree = subprocess.run(["xwininfo", "-display", display, "-root", "-tree"], capture_output=True, text=True)
-        if '"Open Document"' in tree.stdout or '"Открыть документ"' in tree.stdout:
-            return True
-        time.sleep(0.25)
+        for caption in ("Open Document", "Открыть документ"):
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % caption],
+                                   env={"DISPLAY": display}, capture_output=True, text=True)
+            if found.stdout.strip():
+                return True
+        time.sleep(0.02)
     return False
 
 
