@@ -4,6 +4,7 @@
 
 #include <stdlib.h>
 #include <string.h>
+#include <utility>
 
 // A growable list of plain values (numbers, pointers, handles), which are
 // copied bytewise.
@@ -37,15 +38,9 @@ public:
     void RemoveAll() { m_nSize = 0; }
     void Swap(CArray& other)
     {
-        TYPE* pData = m_pData;
-        m_pData = other.m_pData;
-        other.m_pData = pData;
-        INT_PTR n = m_nSize;
-        m_nSize = other.m_nSize;
-        other.m_nSize = n;
-        n = m_nCapacity;
-        m_nCapacity = other.m_nCapacity;
-        other.m_nCapacity = n;
+        std::swap(m_pData, other.m_pData);
+        std::swap(m_nSize, other.m_nSize);
+        std::swap(m_nCapacity, other.m_nCapacity);
     }
 
 private:

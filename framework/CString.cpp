@@ -4,6 +4,7 @@
 
 #include <stdlib.h>
 #include <string.h>
+#include <utility>
 
 namespace {
 
@@ -104,15 +105,9 @@ bool CString::operator==(const CString& str) const
 
 void CString::Swap(CString& str) noexcept
 {
-    char16_t* pch = m_pch;
-    m_pch = str.m_pch;
-    str.m_pch = pch;
-    int n = m_nLength;
-    m_nLength = str.m_nLength;
-    str.m_nLength = n;
-    n = m_nCapacity;
-    m_nCapacity = str.m_nCapacity;
-    str.m_nCapacity = n;
+    std::swap(m_pch, str.m_pch);
+    std::swap(m_nLength, str.m_nLength);
+    std::swap(m_nCapacity, str.m_nCapacity);
 }
 
 bool CString::Reserve(int nCapacity)

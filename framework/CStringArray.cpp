@@ -4,6 +4,7 @@
 
 #include <new>
 #include <stdlib.h>
+#include <utility>
 
 CStringArray::CStringArray() : m_pData(nullptr), m_nSize(0), m_nCapacity(0) {}
 
@@ -61,13 +62,7 @@ void CStringArray::RemoveAll()
 
 void CStringArray::Swap(CStringArray& other) noexcept
 {
-    CString* pData = m_pData;
-    m_pData = other.m_pData;
-    other.m_pData = pData;
-    INT_PTR n = m_nSize;
-    m_nSize = other.m_nSize;
-    other.m_nSize = n;
-    n = m_nCapacity;
-    m_nCapacity = other.m_nCapacity;
-    other.m_nCapacity = n;
+    std::swap(m_pData, other.m_pData);
+    std::swap(m_nSize, other.m_nSize);
+    std::swap(m_nCapacity, other.m_nCapacity);
 }
