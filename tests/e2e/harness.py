@@ -14,8 +14,10 @@ and is removed afterwards unless PAGEMERE_E2E_KEEP=1 is set.
 import json
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
@@ -68,6 +70,72 @@ class Disc:
             return []
         return [json.loads(line) for line in self.log.read_text(encoding="utf-8").splitlines() if line]
 
+    def wait_records(self, count, timeout=10.0):
+        """The stand-in records once there are `count` of them, or all there
+        are after `timeout` seconds."""
+        deadline = time.monotonic() + timeout
+        while len(self.records()) < count and time.monotonic() < deadline:
+            time.sleep(0.05)
+        return self.records()
+
+
+class RunningProgram:
+    """A program under test that the driver started and left running, and
+    the hands that act on it: driver commands for what an accessibility tool
+    reads, and real X input (xdotool) for what a user does."""
+
+    def __init__(self, case, disc, pid):
+        self.case = case
+        self.disc = disc
+        self.pid = pid
+
+    def drive(self, command, *options, timeout=30.0):
+        return self.case.drive(self.disc, command, "--pid", self.pid, *options, timeout=timeout)
+
+    def window(self, wait=10.0):
+        """The dialog: caption, rectangles and controls (see wdrive window)."""
+        return self.drive("window", "--wait-ms", int(wait * 1000))
+
+    def control(self, control_id):
+        window = self.window()
+        return next(control for control in window["controls"] if control["id"] == control_id)
+
+    def tree(self):
+        """The tree view's items in display order (see wdrive tree)."""
+        return self.drive("tree")
+
+    def boxes(self, wait=5.0):
+        """Reads and closes the message boxes shown within `wait` seconds."""
+        return [(box["caption"], box["text"], box["owned"])
+                for box in self.drive("boxes", "--wait-ms", int(wait * 1000))["message_boxes"]]
+
+    def end(self, timeout=10.0):
+        """Waits for the program to end (ending it at the time-out); the answer
+        holds its full exit code and the message boxes it showed meanwhile."""
+        return self.drive("wait", "--timeout-ms", int(timeout * 1000), timeout=timeout + 30)
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *map(str, args)], env={"DISPLAY": self.case.wine.display}, check=True,
+                       timeout=30, stdout=subprocess.DEVNULL)
+
+    def click(self, rect, double=False):
+        """Clicks the middle of a screen rectangle [left, top, right, bottom]."""
+        x, y = (rect[0] + rect[2]) // 2, (rect[1] + rect[3]) // 2
+        self.xdotool("mousemove", "--sync", x, y, "click", "--repeat", 2 if double else 1, "--delay", 80, 1)
+        time.sleep(0.3)
+
+    def key(self, name):
+        """Presses a key (an X key name such as Return or Escape)."""
+        self.xdotool("key", name)
+        time.sleep(0.3)
+
+    def drag(self, start, end):
+        """Drags with the left button from one screen point to another."""
+        self.xdotool("mousemove", "--sync", *start, "mousedown", 1)
+        self.xdotool("mousemove", "--sync", (start[0] + end[0]) // 2, (start[1] + end[1]) // 2)
+        self.xdotool("mousemove", "--sync", *end, "mouseup", 1)
+        time.sleep(0.3)
+
 
 class WineCase(unittest.TestCase):
     """A case that runs Windows programs of the win64 build in the prepared Wine environment.
@@ -104,6 +172,30 @@ class WineCase(unittest.TestCase):
         else:
             self.addCleanup(shutil.rmtree, case_dir, ignore_errors=True)
         return Disc(self.win64_dir, case_dir)
+
+    def drive(self, disc, command, *options, timeout=30.0, env=None):
+        """Runs one driver command and returns its answer; fails the case when
+        the driver could not do its work."""
+        args = [self.win64_dir / DRIVER, command, *map(str, options)]
+        extra = {"PAGEMERE_STANDIN_LOG": wineenv.to_windows_path(disc.log), **(env or {})}
+        status, output, errors = self.wine.run(args, timeout=timeout, extra_env=extra, output_dir=disc.case_dir)
+        answers = [line for line in output.splitlines() if line.startswith("{")]
+        answer = json.loads(answers[-1]) if answers else {"error": "no answer"}
+        self.context = (f"\ndriver {command} (wine64 status {status}): {output.strip()}\nwine errors: {errors.strip()}"
+                        f"\nstand-in records: {json.dumps(disc.records(), indent=1)}")
+        self.assertNotIn("error", answer, f"the driver could not do {command} {options}")
+        return answer
+
+    def start_program(self, disc, command_line, directory=None, env=None):
+        """Starts a command line with the last-error DLL loaded and leaves it
+        running; it is ended when the case ends, if it has not ended before.
+        `directory` and `env` as for run_program."""
+        answer = self.drive(disc, "start", "--command", command_line, "--dir", directory or disc.win(),
+                            "--inject", wineenv.to_windows_path(self.win64_dir / KEEP_LAST_ERROR), env=env)
+        program = RunningProgram(self, disc, answer["pid"])
+        self.addCleanup(program.end, 0)
+        self.assertTrue(answer["injected"], "the last-error DLL did not take effect")
+        return program
 
     def run_program(self, disc, command_line, directory=None, timeout=20.0, inject=True, env=None):
         """Runs a command line through the driver and returns its answer.

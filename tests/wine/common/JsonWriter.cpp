@@ -44,6 +44,13 @@ CJsonObject& CJsonObject::Add(const char* pszName, uint64_t nValue)
     return *this;
 }
 
+CJsonObject& CJsonObject::AddSigned(const char* pszName, int64_t nValue)
+{
+    AddName(pszName);
+    m_strBody += std::to_string(nValue);
+    return *this;
+}
+
 CJsonObject& CJsonObject::AddBool(const char* pszName, bool bValue)
 {
     AddName(pszName);
@@ -79,6 +86,26 @@ CJsonObject& CJsonObject::Add(const char* pszName, const std::vector<CJsonObject
         if (i > 0)
             m_strBody += ',';
         m_strBody += aValues[i].Text();
+    }
+    m_strBody += ']';
+    return *this;
+}
+
+CJsonObject& CJsonObject::Add(const char* pszName, const CJsonObject& value)
+{
+    AddName(pszName);
+    m_strBody += value.Text();
+    return *this;
+}
+
+CJsonObject& CJsonObject::AddNumbers(const char* pszName, const std::vector<int64_t>& anValues)
+{
+    AddName(pszName);
+    m_strBody += '[';
+    for (size_t i = 0; i < anValues.size(); ++i) {
+        if (i > 0)
+            m_strBody += ',';
+        m_strBody += std::to_string(anValues[i]);
     }
     m_strBody += ']';
     return *this;

@@ -10,10 +10,14 @@ class CJsonObject {
 public:
     CJsonObject& Add(const char* pszName, const std::wstring& strValue);
     CJsonObject& Add(const char* pszName, uint64_t nValue);
+    CJsonObject& AddSigned(const char* pszName, int64_t nValue);
     CJsonObject& AddBool(const char* pszName, bool bValue);
     CJsonObject& AddNull(const char* pszName);
     CJsonObject& Add(const char* pszName, const std::vector<std::wstring>& astrValues);
     CJsonObject& Add(const char* pszName, const std::vector<CJsonObject>& aValues);
+    CJsonObject& Add(const char* pszName, const CJsonObject& value);
+    // A list of signed numbers, such as a rectangle's four sides.
+    CJsonObject& AddNumbers(const char* pszName, const std::vector<int64_t>& anValues);
 
     // The finished object, "{...}", without a line end.
     std::string Text() const;

@@ -16,3 +16,18 @@ struct CCommand {
 
 // run: starts a program, watches it until it ends, and reports its exit code.
 extern const CCommand g_commandRun;
+
+// start: starts a program and leaves it running.
+extern const CCommand g_commandStart;
+
+// window: reads the dialog a program shows.
+extern const CCommand g_commandWindow;
+
+// tree: reads the items of the dialog's tree view.
+extern const CCommand g_commandTree;
+
+// boxes: reads and closes the message boxes a program shows.
+extern const CCommand g_commandBoxes;
+
+// wait: waits for a started program to end and gives its exit code.
+extern const CCommand g_commandWait;

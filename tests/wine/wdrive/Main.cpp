@@ -19,6 +19,11 @@ namespace {
 
 const CCommand* const g_apCommands[] = {
     &g_commandRun,
+    &g_commandStart,
+    &g_commandWindow,
+    &g_commandTree,
+    &g_commandBoxes,
+    &g_commandWait,
 };
 
 std::vector<std::wstring> GetArguments()

@@ -44,6 +44,11 @@ CMessageBoxInfo ReadMessageBox(HWND hwnd)
     return info;
 }
 
+CJsonObject DescribeMessageBox(const CMessageBoxInfo& info)
+{
+    return CJsonObject().Add("caption", info.strCaption).Add("text", info.strText).AddBool("owned", info.bOwned);
+}
+
 void CloseMessageBox(HWND hwnd)
 {
     for (int nButton : {IDOK, IDCANCEL}) {

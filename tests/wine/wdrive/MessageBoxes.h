@@ -1,4 +1,6 @@
 #pragma once
+#include "JsonWriter.h"
+
 #include <windows.h>
 
 #include <string>
@@ -17,6 +19,9 @@ struct CMessageBoxInfo {
 std::vector<HWND> FindMessageBoxes(DWORD dwProcessId);
 
 CMessageBoxInfo ReadMessageBox(HWND hwnd);
+
+// {"caption", "text", "owned"}
+CJsonObject DescribeMessageBox(const CMessageBoxInfo& info);
 
 // Presses the box's OK button, or its Cancel button when it has no OK, or
 // else asks it to close. Does not wait.

@@ -29,8 +29,8 @@ std::wstring COptions::Value(const std::wstring& strName, const std::wstring& st
     return it == m_mapValues.end() ? strDefault : it->second;
 }
 
-unsigned long COptions::Number(const std::wstring& strName, unsigned long nDefault) const
+unsigned long long COptions::Number(const std::wstring& strName, unsigned long long nDefault) const
 {
     auto it = m_mapValues.find(strName);
-    return it == m_mapValues.end() ? nDefault : std::wcstoul(it->second.c_str(), nullptr, 10);
+    return it == m_mapValues.end() ? nDefault : std::wcstoull(it->second.c_str(), nullptr, 10);
 }

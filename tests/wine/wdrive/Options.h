@@ -16,7 +16,7 @@ public:
 
     bool Has(const std::wstring& strName) const { return m_mapValues.count(strName) != 0; }
     std::wstring Value(const std::wstring& strName, const std::wstring& strDefault = std::wstring()) const;
-    unsigned long Number(const std::wstring& strName, unsigned long nDefault) const;
+    unsigned long long Number(const std::wstring& strName, unsigned long long nDefault) const;
 
 private:
     std::map<std::wstring, std::wstring> m_mapValues;

@@ -40,11 +40,7 @@ public:
         for (HWND hwnd : FindMessageBoxes(m_dwProcessId)) {
             auto it = m_mapClosedAt.find(hwnd);
             if (it == m_mapClosedAt.end()) {
-                CMessageBoxInfo info = ReadMessageBox(hwnd);
-                m_aBoxes.push_back(CJsonObject()
-                                       .Add("caption", info.strCaption)
-                                       .Add("text", info.strText)
-                                       .AddBool("owned", info.bOwned));
+                m_aBoxes.push_back(DescribeMessageBox(ReadMessageBox(hwnd)));
             } else if (GetTickCount() - it->second < RECLOSE_MS) {
                 continue;
             }

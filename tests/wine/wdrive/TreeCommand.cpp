@@ -1,0 +1,146 @@
+// wdrive tree --pid <process id> [--wait-ms <ms>]
+//
+// Reads the tree view of the process's dialog item by item, the way an
+// accessibility tool does: every item, its children straight after it, with
+// what the user sees of it.
+//
+// Answer: {"pid", "item_height", "visible_count", "items": [{"level" (0 at
+// the top), "text", "image", "selected_image", "children" (the item's child
+// count flag), "selected", "expanded", "data" (whether the item carries a
+// value), "label" (the screen rectangle of its text, or null when it is
+// scrolled out of view)}]}.
+#include "Commands.h"
+#include "Output.h"
+#include "RemoteBuffer.h"
+#include "TargetWindows.h"
+
+#include <commctrl.h>
+
+namespace {
+
+const int TEXT_UNITS = 1024;
+const size_t ITEM_OFFSET = 0;
+const size_t RECT_OFFSET = 256;
+const size_t TEXT_OFFSET = 512;
+
+HWND FindTree(HWND hwndDialog)
+{
+    for (HWND hwnd = GetWindow(hwndDialog, GW_CHILD); hwnd != nullptr; hwnd = GetWindow(hwnd, GW_HWNDNEXT)) {
+        wchar_t szClass[32] = {};
+        GetClassNameW(hwnd, szClass, 32);
+        if (lstrcmpiW(szClass, WC_TREEVIEWW) == 0)
+            return hwnd;
+    }
+    return nullptr;
+}
+
+class CTreeReader {
+public:
+    CTreeReader(HWND hwndTree, const CRemoteBuffer& buffer) : m_hwndTree(hwndTree), m_buffer(buffer) {}
+
+    // Appends the item and everything below it; false when the tree did not answer.
+    bool ReadBranch(HTREEITEM hItem, int nLevel, std::vector<CJsonObject>& aItems)
+    {
+        for (; hItem != nullptr; hItem = Next(hItem, TVGN_NEXT)) {
+            CJsonObject item;
+            if (!ReadItem(hItem, nLevel, item))
+                return false;
+            aItems.push_back(item);
+            if (!ReadBranch(Next(hItem, TVGN_CHILD), nLevel + 1, aItems))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    HTREEITEM Next(HTREEITEM hItem, WPARAM nRelation) const
+    {
+        LRESULT lResult = 0;
+        SendBounded(m_hwndTree, TVM_GETNEXTITEM, nRelation, reinterpret_cast<LPARAM>(hItem), lResult);
+        return reinterpret_cast<HTREEITEM>(lResult);
+    }
+
+    bool ReadItem(HTREEITEM hItem, int nLevel, CJsonObject& item) const
+    {
+        TVITEMW tvi = {};
+        tvi.mask = TVIF_HANDLE | TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_STATE | TVIF_CHILDREN
+                 | TVIF_PARAM;
+        tvi.hItem = hItem;
+        tvi.stateMask = TVIS_SELECTED | TVIS_EXPANDED;
+        tvi.pszText = static_cast<LPWSTR>(m_buffer.At(TEXT_OFFSET));
+        tvi.cchTextMax = TEXT_UNITS;
+        wchar_t szText[TEXT_UNITS] = {};
+        LRESULT lResult = 0;
+        if (!m_buffer.Write(ITEM_OFFSET, &tvi, sizeof(tvi))
+            || !SendBounded(m_hwndTree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(m_buffer.At(ITEM_OFFSET)), lResult)
+            || !m_buffer.Read(ITEM_OFFSET, &tvi, sizeof(tvi)) || !m_buffer.Read(TEXT_OFFSET, szText, sizeof(szText)))
+            return false;
+        szText[TEXT_UNITS - 1] = L'\0';
+
+        item.Add("level", uint64_t(nLevel))
+            .Add("text", std::wstring(szText))
+            .AddSigned("image", tvi.iImage)
+            .AddSigned("selected_image", tvi.iSelectedImage)
+            .AddSigned("children", tvi.cChildren)
+            .AddBool("selected", (tvi.state & TVIS_SELECTED) != 0)
+            .AddBool("expanded", (tvi.state & TVIS_EXPANDED) != 0)
+            .AddBool("data", tvi.lParam != 0);
+
+        // TVM_GETITEMRECT takes the item in the rectangle it fills.
+        RECT rc = {};
+        if (m_buffer.Write(RECT_OFFSET, &hItem, sizeof(hItem))
+            && SendBounded(m_hwndTree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(m_buffer.At(RECT_OFFSET)),
+                           lResult)
+            && lResult != 0 && m_buffer.Read(RECT_OFFSET, &rc, sizeof(rc))) {
+            MapWindowPoints(m_hwndTree, HWND_DESKTOP, reinterpret_cast<POINT*>(&rc), 2);
+            item.AddNumbers("label", RectNumbers(rc));
+        } else {
+            item.AddNull("label");
+        }
+        return true;
+    }
+
+    HWND m_hwndTree;
+    const CRemoteBuffer& m_buffer;
+};
+
+int ReadTree(const COptions& options)
+{
+    CTarget target;
+    if (int nFailure = FindTarget(options, target))
+        return nFailure;
+    HWND hwndTree = FindTree(target.hwndDialog);
+    if (hwndTree == nullptr)
+        return WriteFailure(L"the dialog has no tree view", ERROR_NOT_FOUND);
+    CRemoteBuffer buffer(target.dwProcessId, TEXT_OFFSET + TEXT_UNITS * sizeof(wchar_t));
+    if (!buffer.Valid())
+        return WriteFailure(L"no memory in the process", GetLastError());
+
+    LRESULT lRoot = 0;
+    LRESULT lItemHeight = 0;
+    LRESULT lVisibleCount = 0;
+    std::vector<CJsonObject> aItems;
+    CTreeReader reader(hwndTree, buffer);
+    if (!SendBounded(hwndTree, TVM_GETNEXTITEM, TVGN_ROOT, 0, lRoot)
+        || !SendBounded(hwndTree, TVM_GETITEMHEIGHT, 0, 0, lItemHeight)
+        || !SendBounded(hwndTree, TVM_GETVISIBLECOUNT, 0, 0, lVisibleCount)
+        || !reader.ReadBranch(reinterpret_cast<HTREEITEM>(lRoot), 0, aItems))
+        return WriteFailure(L"the tree view did not answer", ERROR_TIMEOUT);
+
+    WriteResult(CJsonObject()
+                    .Add("pid", target.dwProcessId)
+                    .AddSigned("item_height", lItemHeight)
+                    .AddSigned("visible_count", lVisibleCount)
+                    .Add("items", aItems));
+    return 0;
+}
+
+}  // namespace
+
+const CCommand g_commandTree = {
+    L"tree",
+    {TARGET_OPTIONS},
+    {},
+    ReadTree,
+    "tree --pid <process id> [--wait-ms <ms>]",
+};
