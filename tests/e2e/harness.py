@@ -82,12 +82,21 @@ class Disc:
 class RunningProgram:
     """A program under test that the driver started and left running, and
     the hands that act on it: driver commands for what an accessibility tool
-    reads, and real X input (xdotool) for what a user does."""
+    reads, and real X input (xdotool) for what a user does.
+
+    A waiter (wdrive wait) runs beside it from the start and holds it, so
+    that its exit code can be read however soon it ends."""
+
+    # How long the waiter waits at most; a case ends its program long before.
+    LONGEST_RUN_MS = 600000
 
     def __init__(self, case, disc, pid):
         self.case = case
         self.disc = disc
         self.pid = pid
+        self.waiter = case.wine.start([case.win64_dir / DRIVER, "wait", "--pid", pid, "--timeout-ms",
+                                       self.LONGEST_RUN_MS], output_dir=disc.case_dir)
+        self.ended = None  # (exit code or None) once end() has run
 
     def drive(self, command, *options, timeout=30.0):
         return self.case.drive(self.disc, command, "--pid", self.pid, *options, timeout=timeout)
@@ -110,9 +119,20 @@ class RunningProgram:
                 for box in self.drive("boxes", "--wait-ms", int(wait * 1000))["message_boxes"]]
 
     def end(self, timeout=10.0):
-        """Waits for the program to end (ending it at the time-out); the answer
-        holds its full exit code and the message boxes it showed meanwhile."""
-        return self.drive("wait", "--timeout-ms", int(timeout * 1000), timeout=timeout + 30)
+        """Waits at most `timeout` seconds for the program to end, and ends
+        it after that. Returns its full exit code, or None when it had to be
+        ended."""
+        if self.ended is None:
+            stopped = False
+            try:
+                self.waiter.proc.wait(timeout)
+            except subprocess.TimeoutExpired:
+                self.drive("wait", "--timeout-ms", 0)
+                stopped = True
+            _, output, _ = self.waiter.finish(30)
+            answer = json.loads(output.strip().splitlines()[-1])
+            self.ended = (None if stopped or answer["timed_out"] else answer["exit_code"],)
+        return self.ended[0]
 
     def xdotool(self, *args):
         subprocess.run(["xdotool", *map(str, args)], env={"DISPLAY": self.case.wine.display}, check=True,

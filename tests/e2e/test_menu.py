@@ -139,9 +139,114 @@ class Menu(harness.WineCase):
         menu.click(self.item(menu, "Reports")["label"])
         menu.click(menu.control(OPEN_ID)["window"])
         menu.key("Escape")
-        ended = menu.end()
-        self.assertEqual((ended["exit_code"], ended["message_boxes"]), (0, []))
+        self.assertEqual(menu.end(), 0)
         self.assertEqual(len(disc.records()), 3, "the group folder started something")
+
+    def test_without_documents_an_empty_menu_in_the_settings_language(self):
+        # No settings file, a file without documents, and Russian; the
+        # language token is lower-cased when read.
+        for settings, texts in ((None, ENGLISH), ("en;pdf", ENGLISH), ("RU;pdf;", RUSSIAN), ("ru", RUSSIAN)):
+            with self.subTest(settings=settings):
+                disc, menu = self.start_menu(settings)
+                window = menu.window()
+                self.assertEqual((window["caption"], menu.control(OPEN_ID)["text"], menu.control(CANCEL_ID)["text"]),
+                                 texts)
+                self.assertEqual(menu.tree()["items"], [])
+                self.assertLaidOut(window)
+                # Open and Enter do nothing and show nothing; the menu stays.
+                menu.click(menu.control(OPEN_ID)["window"])
+                menu.key("Return")
+                self.assertEqual(menu.boxes(wait=1), [])
+                self.assertEqual(menu.window()["caption"], texts[0])
+                menu.click(menu.control(CANCEL_ID)["window"])
+                self.assertEqual(menu.end(), 0)
+                self.assertEqual(disc.records(), [])
+
+    def test_height_fits_the_top_level_items(self):
+        # Rows: the top-level items, at least 7 and at most 25, plus one;
+        # documents inside one folder count as one row. (Wine's rows are
+        # short enough that 8 of them leave the dialog at its minimum height.)
+        folder = ";".join(f"Folder\\Doc{n}.pdf" for n in range(30))
+        others = ";".join(f"Doc{n}.pdf" for n in range(10))
+        for entries, rows in ((";".join(f"Doc{n}.pdf" for n in range(3)), 8),
+                              (f"First.pdf;{folder};{others}", 13),
+                              (";".join(f"Doc{n}.pdf" for n in range(40)), 26)):
+            with self.subTest(rows=rows, entries=entries[:40]):
+                disc, menu = self.start_menu("en;pdf;" + entries)
+                window = menu.window()
+                first = menu.tree()["items"][0]["label"]
+                tree = menu.control(TREE_ID)["window"]
+                # The dialog is no lower than its minimum height of 200.
+                frame = (window["window"][3] - window["window"][1]) - (window["client"][3] - window["client"][1])
+                fitted = rows * (first[3] - first[1]) + window["cy_hscroll"]
+                self.assertEqual(tree[3] - tree[1], max(fitted, 200 - frame - 26))
+                self.assertLaidOut(window)
+
+    def test_resizing_lays_the_controls_out_down_to_the_minimum_size(self):
+        disc, menu = self.start_menu("en;pdf;a.pdf;b.pdf")
+        # The bottom right corner of the frame, dragged out by an odd width
+        # and then far into the window.
+        left, top, right, bottom = menu.window()["window"]
+        menu.drag((right - 2, bottom - 2), (right + 149, bottom + 98))
+        window = menu.window()
+        self.assertEqual(window["window"], [left, top, right + 151, bottom + 100])
+        self.assertLaidOut(window)
+        menu.drag((right + 149, bottom + 98), (left + 50, top + 50))
+        window = menu.window()
+        self.assertEqual(window["window"], [left, top, left + 380, top + 200])
+        self.assertLaidOut(window)
+
+    def test_missing_viewer_message_leaves_the_menu_open(self):
+        # (settings, stand-ins, files, Pagemere's own message, whether the
+        # shell's error box of a failed start comes first)
+        for settings, programs, files, message, failed_start in (
+                ("en;pdf ;a.pdf;b.pdf", (KORVANE,), ["Data/a.pdf"], MISSING_VIEWER_EN, False),
+                ("ru;pdf;a.kvpdf;b.pdf", (), ["Data/a.kvpdf"], MISSING_VIEWER_RU, True),
+                # No program is associated with the type: another failure, no message.
+                ("en;pdf;a.unassociated;b.pdf", (KORVANE,), ["Data/a.unassociated"], None, True)):
+            with self.subTest(settings=settings):
+                disc, menu = self.start_menu(settings, programs, files)
+                menu.click(menu.tree()["items"][0]["label"])
+                menu.key("Return")
+                boxes = menu.boxes(wait=5) + menu.boxes(wait=1.5)
+                shell = [box for box in boxes if box[0] == SHELL_ERROR_CAPTION]
+                own = [box for box in boxes if box[0] != SHELL_ERROR_CAPTION]
+                self.assertEqual(own, [(*message, True)] if message else [])
+                self.assertEqual(len(shell), int(failed_start), "the shell's error boxes of failed starts")
+                self.assertEqual(disc.records(), [])
+                self.assertIn(menu.window()["caption"], (ENGLISH[0], RUSSIAN[0]))
+
+    def test_branded_reader_is_looked_for_at_every_opening(self):
+        # Without the branded reader a PDF document opens through its
+        # association; put there while the menu is open, the reader takes it.
+        disc, menu = self.start_menu("en;pdf;Manual.pdf;Other.pdf", programs=(), files=["Data/Manual.pdf"])
+        manual = f"{disc.win('Data')}\\Manual.pdf"
+        menu.click(self.item(menu, "Manual.pdf")["label"], double=True)
+        self.assertOpened(disc, 0, "DocHandler.exe", [manual], disc.win())
+        disc.add_standin(KORVANE)
+        menu.click(self.item(menu, "Manual.pdf")["label"], double=True)
+        self.assertOpened(disc, 1, "KorvaneReader.exe", ["-lng:en", manual], disc.win("Data"))
+
+    def test_ten_thousand_entries_stay_responsive(self):
+        count = 10000
+        disc, menu = self.start_menu("en;pdf;" + ";".join(f"Doc{n:05}.pdf" for n in range(count)))
+        tree = menu.tree()
+        self.assertEqual([item["text"] for item in tree["items"]], [f"Doc{n:05}.pdf" for n in range(count)])
+        # The tree has the keyboard focus: End selects the last item, Enter opens it.
+        menu.key("End")
+        menu.key("Return")
+        data = disc.win("Data")
+        self.assertOpened(disc, 0, "KorvaneReader.exe", ["-lng:en", f"{data}\\Doc{count - 1:05}.pdf"], data)
+
+    def test_deeply_nested_entry(self):
+        # One group folder per backslash: the menu shows them without
+        # running out of stack.
+        disc, menu = self.start_menu("en;pdf;a.pdf;" + "\\" * 100000 + "deep.pdf")
+        items = menu.drive("tree", "--max-items", 1000)["items"]
+        self.assertEqual((items[0]["level"], items[0]["text"]), (0, "a.pdf"))
+        self.assertEqual([(item["level"], item["text"]) for item in items[1:]], [(n, "") for n in range(999)])
+        menu.key("Escape")
+        self.assertEqual(menu.end(), 0)
 
 
 if __name__ == "__main__":

@@ -134,31 +134,21 @@ class WineEnvironment:
     def run(self, args, timeout, cwd=None, extra_env=None, output_dir=None, keep_output=False):
         """Runs `wine64 args...` and waits at most `timeout` seconds.
 
-        Returns (exit status, standard output text, standard error text). Wine cuts the exit status
-        to 8 bits; read a full exit code through the driver instead. The
-        output goes to wine-<id>.stdout and .stderr in output_dir (the state
-        folder by default); they are removed afterwards unless keep_output is
-        set. On a time-out
-        the process is ended and TimeoutError raised.
+        Returns (exit status, standard output text, standard error text).
+        Wine cuts the exit status to 8 bits; read a full exit code through
+        the driver instead. On a time-out the process is ended and
+        TimeoutError raised.
         """
-        output_dir = Path(output_dir or self.state_dir)
-        output_dir.mkdir(parents=True, exist_ok=True)
-        stem = output_dir / f"wine-{os.getpid()}-{time.monotonic_ns()}"
-        out_path, err_path = stem.with_suffix(".stdout"), stem.with_suffix(".stderr")
-        with open(out_path, "wb") as out, open(err_path, "wb") as err:
-            proc = subprocess.Popen([WINE, *map(str, args)], cwd=cwd, env=self.environ(extra_env),
-                                    stdin=subprocess.DEVNULL, stdout=out, stderr=err)
-            try:
-                status = proc.wait(timeout)
-            except subprocess.TimeoutExpired:
-                stop_process(proc.pid)
-                raise TimeoutError(f"wine64 {' '.join(map(str, args))} did not end within {timeout} s")
-        out_text = out_path.read_bytes().decode("utf-8", errors="replace")
-        err_text = err_path.read_bytes().decode("utf-8", errors="replace")
-        if not keep_output:
-            out_path.unlink()
-            err_path.unlink()
-        return status, out_text, err_text
+        return self.start(args, cwd, extra_env, output_dir, keep_output).finish(timeout)
+
+    def start(self, args, cwd=None, extra_env=None, output_dir=None, keep_output=False):
+        """Starts `wine64 args...` and returns at once with a WineProcess.
+
+        The output goes to wine-<id>.stdout and .stderr in output_dir (the
+        state folder by default); they are removed when the process is
+        finished with, unless keep_output is set.
+        """
+        return WineProcess(args, self.environ(extra_env), cwd, Path(output_dir or self.state_dir), keep_output)
 
     def wineserver(self, *args, timeout=30):
         """Runs `wineserver args...` for the own prefix and waits for it."""
@@ -185,3 +175,33 @@ class WineEnvironment:
                 except OSError:
                     pass
         return False
+
+
+class WineProcess:
+    """A wine64 process started by WineEnvironment.start."""
+
+    def __init__(self, args, env, cwd, output_dir, keep_output):
+        self.args = list(map(str, args))
+        self.keep_output = keep_output
+        output_dir.mkdir(parents=True, exist_ok=True)
+        stem = output_dir / f"wine-{os.getpid()}-{time.monotonic_ns()}"
+        self.out_path, self.err_path = stem.with_suffix(".stdout"), stem.with_suffix(".stderr")
+        with open(self.out_path, "wb") as out, open(self.err_path, "wb") as err:
+            self.proc = subprocess.Popen([WINE, *self.args], cwd=cwd, env=env, stdin=subprocess.DEVNULL,
+                                         stdout=out, stderr=err)
+
+    def finish(self, timeout):
+        """Waits at most `timeout` seconds for the process to end; returns
+        (exit status, standard output text, standard error text). On a
+        time-out the process is ended and TimeoutError raised."""
+        try:
+            status = self.proc.wait(timeout)
+        except subprocess.TimeoutExpired:
+            stop_process(self.proc.pid)
+            raise TimeoutError(f"wine64 {' '.join(self.args)} did not end within {timeout} s")
+        out_text = self.out_path.read_bytes().decode("utf-8", errors="replace")
+        err_text = self.err_path.read_bytes().decode("utf-8", errors="replace")
+        if not self.keep_output:
+            self.out_path.unlink()
+            self.err_path.unlink()
+        return status, out_text, err_text

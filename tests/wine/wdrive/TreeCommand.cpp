@@ -1,4 +1,4 @@
-// wdrive tree --pid <process id> [--wait-ms <ms>]
+// wdrive tree --pid <process id> [--wait-ms <ms>] [--max-items <count>]
 //
 // Reads the tree view of the process's dialog item by item, the way an
 // accessibility tool does: every item, its children straight after it, with
@@ -15,6 +15,8 @@
 #include "TargetWindows.h"
 
 #include <commctrl.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -38,16 +40,31 @@ class CTreeReader {
 public:
     CTreeReader(HWND hwndTree, const CRemoteBuffer& buffer) : m_hwndTree(hwndTree), m_buffer(buffer) {}
 
-    // Appends the item and everything below it; false when the tree did not answer.
-    bool ReadBranch(HTREEITEM hItem, int nLevel, std::vector<CJsonObject>& aItems)
+    // Appends every item of the tree in display order, children straight
+    // after their parent. Iterative, so that any depth of nesting can be
+    // read; false when the tree did not answer.
+    bool ReadAll(std::vector<CJsonObject>& aItems, size_t cMaxItems)
     {
-        for (; hItem != nullptr; hItem = Next(hItem, TVGN_NEXT)) {
+        int nLevel = 0;
+        HTREEITEM hItem = Next(nullptr, TVGN_ROOT);
+        while (hItem != nullptr && aItems.size() < cMaxItems) {
             CJsonObject item;
             if (!ReadItem(hItem, nLevel, item))
                 return false;
             aItems.push_back(item);
-            if (!ReadBranch(Next(hItem, TVGN_CHILD), nLevel + 1, aItems))
-                return false;
+            if (HTREEITEM hChild = Next(hItem, TVGN_CHILD)) {
+                hItem = hChild;
+                ++nLevel;
+                continue;
+            }
+            // Up until an item has a next sibling.
+            for (; hItem != nullptr; --nLevel) {
+                if (HTREEITEM hNext = Next(hItem, TVGN_NEXT)) {
+                    hItem = hNext;
+                    break;
+                }
+                hItem = Next(hItem, TVGN_PARENT);
+            }
         }
         return true;
     }
@@ -69,16 +86,17 @@ private:
         tvi.stateMask = TVIS_SELECTED | TVIS_EXPANDED;
         tvi.pszText = static_cast<LPWSTR>(m_buffer.At(TEXT_OFFSET));
         tvi.cchTextMax = TEXT_UNITS;
-        wchar_t szText[TEXT_UNITS] = {};
+        std::wstring strText(TEXT_UNITS, L'\0');
         LRESULT lResult = 0;
         if (!m_buffer.Write(ITEM_OFFSET, &tvi, sizeof(tvi))
             || !SendBounded(m_hwndTree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(m_buffer.At(ITEM_OFFSET)), lResult)
-            || !m_buffer.Read(ITEM_OFFSET, &tvi, sizeof(tvi)) || !m_buffer.Read(TEXT_OFFSET, szText, sizeof(szText)))
+            || !m_buffer.Read(ITEM_OFFSET, &tvi, sizeof(tvi))
+            || !m_buffer.Read(TEXT_OFFSET, &strText[0], TEXT_UNITS * sizeof(wchar_t)))
             return false;
-        szText[TEXT_UNITS - 1] = L'\0';
+        strText.resize(std::min(strText.find(L'\0'), size_t(TEXT_UNITS - 1)));
 
         item.Add("level", uint64_t(nLevel))
-            .Add("text", std::wstring(szText))
+            .Add("text", strText)
             .AddSigned("image", tvi.iImage)
             .AddSigned("selected_image", tvi.iSelectedImage)
             .AddSigned("children", tvi.cChildren)
@@ -116,15 +134,13 @@ int ReadTree(const COptions& options)
     if (!buffer.Valid())
         return WriteFailure(L"no memory in the process", GetLastError());
 
-    LRESULT lRoot = 0;
     LRESULT lItemHeight = 0;
     LRESULT lVisibleCount = 0;
     std::vector<CJsonObject> aItems;
     CTreeReader reader(hwndTree, buffer);
-    if (!SendBounded(hwndTree, TVM_GETNEXTITEM, TVGN_ROOT, 0, lRoot)
-        || !SendBounded(hwndTree, TVM_GETITEMHEIGHT, 0, 0, lItemHeight)
+    if (!SendBounded(hwndTree, TVM_GETITEMHEIGHT, 0, 0, lItemHeight)
         || !SendBounded(hwndTree, TVM_GETVISIBLECOUNT, 0, 0, lVisibleCount)
-        || !reader.ReadBranch(reinterpret_cast<HTREEITEM>(lRoot), 0, aItems))
+        || !reader.ReadAll(aItems, size_t(options.Number(L"--max-items", SIZE_MAX))))
         return WriteFailure(L"the tree view did not answer", ERROR_TIMEOUT);
 
     WriteResult(CJsonObject()
@@ -139,8 +155,8 @@ int ReadTree(const COptions& options)
 
 const CCommand g_commandTree = {
     L"tree",
-    {TARGET_OPTIONS},
+    {TARGET_OPTIONS, L"--max-items"},
     {},
     ReadTree,
-    "tree --pid <process id> [--wait-ms <ms>]",
+    "tree --pid <process id> [--wait-ms <ms>] [--max-items <count>]",
 };

@@ -1,22 +1,17 @@
 // wdrive wait --pid <process id> [--timeout-ms <ms>]
 //
-// Waits for a program that "start" started to end, reading and closing every
-// message box it shows meanwhile; ends it when it is still running at the
-// time-out.
+// Waits for a program that "start" started to end, and ends it when it is
+// still running at the time-out (0: at once). A waiter started right after
+// "start" holds the process, so that its exit code stays readable however
+// soon it ends.
 //
-// Answer: {"pid", "exit_code" (the full 32-bit code; null after a time-out
-// or when the process had already gone), "timed_out", "message_boxes":
-// [{"caption", "text", "owned"}]}.
+// Answer: {"pid", "exit_code" (the full 32-bit code; null when the process
+// had already gone), "timed_out"}.
 #include "Commands.h"
 #include "Handle.h"
-#include "MessageBoxes.h"
 #include "Output.h"
 
-#include <set>
-
 namespace {
-
-const DWORD POLL_MS = 30;
 
 int Wait(const COptions& options)
 {
@@ -24,39 +19,25 @@ int Wait(const COptions& options)
         return WriteFailure(L"--pid is missing", ERROR_INVALID_PARAMETER);
     DWORD dwProcessId = DWORD(options.Number(L"--pid", 0));
     DWORD dwTimeout = DWORD(options.Number(L"--timeout-ms", 10000));
-    CHandle hProcess(OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE, FALSE,
-                                 dwProcessId));
     CJsonObject result;
     result.Add("pid", dwProcessId);
+    CHandle hProcess(OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE, FALSE,
+                                 dwProcessId));
     if (!hProcess) {
-        WriteResult(result.AddNull("exit_code").AddBool("timed_out", false).Add("message_boxes",
-                                                                                 std::vector<CJsonObject>()));
+        WriteResult(result.AddNull("exit_code").AddBool("timed_out", false));
         return 0;
     }
-
-    std::vector<CJsonObject> aBoxes;
-    std::set<HWND> setSeen;
-    DWORD dwStart = GetTickCount();
-    bool bEnded = false;
-    while (!bEnded && GetTickCount() - dwStart < dwTimeout) {
-        bEnded = WaitForSingleObject(hProcess.Get(), POLL_MS) == WAIT_OBJECT_0;
-        for (HWND hwnd : bEnded ? std::vector<HWND>() : FindMessageBoxes(dwProcessId)) {
-            if (!setSeen.insert(hwnd).second)
-                continue;  // asked to close already
-            aBoxes.push_back(DescribeMessageBox(ReadMessageBox(hwnd)));
-            CloseMessageBox(hwnd);
-        }
+    bool bEnded = WaitForSingleObject(hProcess.Get(), dwTimeout) == WAIT_OBJECT_0;
+    if (!bEnded) {
+        TerminateProcess(hProcess.Get(), ERROR_TIMEOUT);
+        WaitForSingleObject(hProcess.Get(), INFINITE);
     }
     DWORD dwExitCode = 0;
     if (bEnded && GetExitCodeProcess(hProcess.Get(), &dwExitCode))
         result.Add("exit_code", dwExitCode);
     else
         result.AddNull("exit_code");
-    if (!bEnded) {
-        TerminateProcess(hProcess.Get(), ERROR_TIMEOUT);
-        WaitForSingleObject(hProcess.Get(), dwTimeout);
-    }
-    WriteResult(result.AddBool("timed_out", !bEnded).Add("message_boxes", aBoxes));
+    WriteResult(result.AddBool("timed_out", !bEnded));
     return 0;
 }
 
