@@ -58,16 +58,23 @@ def wait_for_menu(display, deadline):
     return False
 
 
-def main(disc, screenshot):
-    program = Path(disc).resolve() / "Pagemere.exe"
-    display = os.environ.get("DISPLAY", "")
-    if display_works(display):
-        env = wine_environment(display)
-        prepare_prefix(env)
-        print("starting the menu of %s; close it to go on" % disc)
-        subprocess.run([WINE, str(program)], env=env, cwd=program.parent)
-        return 0
+def save_screenshot(display, screenshot):
+    """Saves the virtual desktop's corner that holds the menu: the desktop's
+    own colour is trimmed away around the window."""
+    Path(screenshot).parent.mkdir(parents=True, exist_ok=True)
+    whole = Path(screenshot).with_suffix(".whole.png")
+    subprocess.run(["import", "-display", display, "-window", "root", "-crop", "800x600+0+0", "+repage",
+                    str(whole)], check=True, timeout=30)
+    desktop = subprocess.run(["convert", str(whole), "-format", "%[pixel:p{799,599}]", "info:"],
+                             capture_output=True, text=True, check=True, timeout=30).stdout.strip()
+    subprocess.run(["convert", str(whole), "-bordercolor", desktop, "-border", "1", "-trim", "+repage",
+                    str(screenshot)], check=True, timeout=30)
+    whole.unlink()
 
+
+def take_screenshot(program, screenshot):
+    """Runs the menu in a virtual X server and saves a screenshot of it;
+    returns whether the menu appeared."""
     display = free_display()
     xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -79,18 +86,30 @@ def main(disc, screenshot):
                                 cwd=program.parent, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         if not wait_for_menu(display, time.monotonic() + WAIT_SECONDS):
             print("the menu did not appear within %d s" % WAIT_SECONDS)
-            return 1
+            return False
         time.sleep(1)  # let it finish painting
-        Path(screenshot).parent.mkdir(parents=True, exist_ok=True)
-        subprocess.run(["import", "-display", display, "-window", "root", "-crop", "800x600+0+0", "+repage",
-                        str(screenshot)], check=True, timeout=30)
-        print("no display here: the menu ran in a virtual X server; screenshot: %s" % Path(screenshot).resolve())
+        save_screenshot(display, screenshot)
         menu.terminate()
-        return 0
+        return True
     finally:
         subprocess.run([WINESERVER, "-k"], env=env, timeout=60)
         xvfb.terminate()
         xvfb.wait(timeout=30)
+
+
+def main(disc, screenshot):
+    program = Path(disc).resolve() / "Pagemere.exe"
+    display = os.environ.get("DISPLAY", "")
+    if display_works(display):
+        env = wine_environment(display)
+        prepare_prefix(env)
+        print("starting the menu of %s; close it to go on" % disc)
+        subprocess.run([WINE, str(program)], env=env, cwd=program.parent)
+        return 0
+    if not take_screenshot(program, screenshot):
+        return 1
+    print("no display here: the menu ran in a virtual X server; screenshot: %s" % Path(screenshot).resolve())
+    return 0
 
 
 if __name__ == "__main__":
