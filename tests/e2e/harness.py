@@ -141,7 +141,7 @@ class RunningProgram:
     def click(self, rect, double=False):
         """Clicks the middle of a screen rectangle [left, top, right, bottom]."""
         x, y = (rect[0] + rect[2]) // 2, (rect[1] + rect[3]) // 2
-        self.xdotool("mousemove", "--sync", x, y, "click", "--repeat", 2 if double else 1, "--delay", 80, 1)
+        self.xdotool("mousemove", x, y, "click", "--repeat", 2 if double else 1, "--delay", 80, 1)
         time.sleep(0.3)
 
     def key(self, name):
@@ -151,9 +151,9 @@ class RunningProgram:
 
     def drag(self, start, end):
         """Drags with the left button from one screen point to another."""
-        self.xdotool("mousemove", "--sync", *start, "mousedown", 1)
-        self.xdotool("mousemove", "--sync", (start[0] + end[0]) // 2, (start[1] + end[1]) // 2)
-        self.xdotool("mousemove", "--sync", *end, "mouseup", 1)
+        self.xdotool("mousemove", *start, "mousedown", 1)
+        self.xdotool("mousemove", (start[0] + end[0]) // 2, (start[1] + end[1]) // 2)
+        self.xdotool("mousemove", *end, "mouseup", 1)
         time.sleep(0.3)
 
 

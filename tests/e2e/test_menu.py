@@ -72,10 +72,6 @@ class Menu(harness.WineCase):
         records = disc.wait_records(known + 1)[known:]
         self.assertEqual([record["program"] for record in records], [program])
         self.assertEqual((records[0]["argv"][1:], records[0]["cwd"]), (arguments, cwd))
-        # The stand-in writes its record just before it ends; until it has
-        # ended, Wine may still move the activation, and a click meant for
-        # the menu would only activate it again.
-        self.drive(disc, "wait", "--pid", records[0]["pid"])
 
     def assertLaidOut(self, window):
         """The tree fills the client area but for 26 pixel rows at the bottom;
