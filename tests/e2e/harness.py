@@ -28,6 +28,20 @@ HELPERS = Path("tests") / "wine"
 DRIVER = HELPERS / "wdrive.exe"
 STANDIN = HELPERS / "standin.exe"
 KEEP_LAST_ERROR = HELPERS / "keeplasterror.dll"
+PAGEMERE = "menu/Pagemere.exe"
+
+# Pagemere's message for a missing viewer, in English and in Russian.
+MISSING_VIEWER_EN = ("Attention!",
+                     "Cannot find viewer.\n"
+                     "Please check file and folder structure.\n"
+                     "See RO Rorurad website for details.")
+MISSING_VIEWER_RU = ("Внимание!",
+                     "Программа просмотра не найдена.\n"
+                     "Проверьте правильность структуры файлов и папок.\n"
+                     "Подробную информацию см. на сайте RO Rorurad.")
+
+# The caption of the box that Wine's shell shows itself when a start fails.
+SHELL_ERROR_CAPTION = "Error"
 
 
 class Disc:
@@ -245,6 +259,28 @@ class WineCase(unittest.TestCase):
         if inject:
             self.assertTrue(answer["injected"], "the last-error DLL did not take effect")
         return answer
+
+
+class PagemereCase(WineCase):
+    """A case that runs Pagemere on a disc of its own."""
+
+    PROGRAMS = (PAGEMERE,)
+
+    def make_menu_disc(self, settings, programs=(), files=()):
+        """A disc with Pagemere, its settings (text or raw bytes; None: no
+        settings file), the Data and Viewer folders, stand-ins under the
+        given names and empty files."""
+        disc = self.make_disc()
+        disc.add_program(PAGEMERE)
+        if settings is not None:
+            disc.add_file("Pagemere.ini", settings)
+        for folder in ("Data", "Viewer"):
+            disc.path(folder).mkdir()
+        for program in programs:
+            disc.add_standin(program)
+        for name in files:
+            disc.add_file(name)
+        return disc
 
 
 def main():

@@ -11,7 +11,6 @@ seen by a started program can only have come from Pagemere.
 import harness
 import wineenv
 
-PAGEMERE = "menu/Pagemere.exe"
 KORVANE = "Viewer/KorvaneReader.exe"
 
 OPEN_ID, CANCEL_ID, TREE_ID = 1, 2, 1002
@@ -20,39 +19,16 @@ DOCUMENT_IMAGE, FOLDER_IMAGE = 0, 1
 ENGLISH = ("Open Document", "Open", "Cancel")
 RUSSIAN = ("Открыть документ", "Открыть", "Отмена")
 
-MISSING_VIEWER_EN = ("Attention!",
-                     "Cannot find viewer.\n"
-                     "Please check file and folder structure.\n"
-                     "See RO Rorurad website for details.")
-MISSING_VIEWER_RU = ("Внимание!",
-                     "Программа просмотра не найдена.\n"
-                     "Проверьте правильность структуры файлов и папок.\n"
-                     "Подробную информацию см. на сайте RO Rorurad.")
-
-# The box that Wine's shell shows itself when a start fails.
-SHELL_ERROR_CAPTION = "Error"
-
 NINE_ENTRIES = ["Catalogue.pdf", "Manuals\\Install.pdf", "Manuals\\Service.pdf", "Manuals\\Old\\Legacy.pdf",
                 "Slides\\", "Prices.pdf", "Manuals\\Errata.pdf", "Reports\\2019.pdf", "Manuals\\Spare parts.pdf"]
 
 
-class Menu(harness.WineCase):
-    PROGRAMS = (PAGEMERE,)
-
+class Menu(harness.PagemereCase):
     def start_menu(self, settings, programs=(KORVANE,), files=()):
         """A disc with Pagemere, its settings (None: no settings file), the
         given stand-ins and empty files; Pagemere started on it, its dialog
         shown."""
-        disc = self.make_disc()
-        disc.add_program(PAGEMERE)
-        if settings is not None:
-            disc.add_file("Pagemere.ini", settings)
-        for folder in ("Data", "Viewer"):
-            disc.path(folder).mkdir()
-        for program in programs:
-            disc.add_standin(program)
-        for name in files:
-            disc.add_file(name)
+        disc = self.make_menu_disc(settings, programs, files)
         menu = self.start_program(disc, f'"{disc.win("Pagemere.exe")}"',
                                   directory=wineenv.to_windows_path(disc.case_dir))
         menu.window()
@@ -62,9 +38,9 @@ class Menu(harness.WineCase):
         """The tree's items as (level, text, image, whether it carries a path)."""
         return [(item["level"], item["text"], item["image"], item["data"]) for item in menu.tree()["items"]]
 
-    def item(self, menu, text, occurrence=0):
-        """The tree item with this text (the first, or a later one of that name)."""
-        return [item for item in menu.tree()["items"] if item["text"] == text][occurrence]
+    def item(self, menu, text):
+        """The first tree item with this text."""
+        return next(item for item in menu.tree()["items"] if item["text"] == text)
 
     def assertOpened(self, disc, known, program, arguments, cwd):
         """One more stand-in was started, with these arguments after its own
@@ -196,8 +172,8 @@ class Menu(harness.WineCase):
         # (settings, stand-ins, files, Pagemere's own message, whether the
         # shell's error box of a failed start comes first)
         for settings, programs, files, message, failed_start in (
-                ("en;pdf ;a.pdf;b.pdf", (KORVANE,), ["Data/a.pdf"], MISSING_VIEWER_EN, False),
-                ("ru;pdf;a.kvpdf;b.pdf", (), ["Data/a.kvpdf"], MISSING_VIEWER_RU, True),
+                ("en;pdf ;a.pdf;b.pdf", (KORVANE,), ["Data/a.pdf"], harness.MISSING_VIEWER_EN, False),
+                ("ru;pdf;a.kvpdf;b.pdf", (), ["Data/a.kvpdf"], harness.MISSING_VIEWER_RU, True),
                 # No program is associated with the type: another failure, no message.
                 ("en;pdf;a.unassociated;b.pdf", (KORVANE,), ["Data/a.unassociated"], None, True)):
             with self.subTest(settings=settings):
@@ -205,8 +181,8 @@ class Menu(harness.WineCase):
                 menu.click(menu.tree()["items"][0]["label"])
                 menu.key("Return")
                 boxes = menu.boxes(wait=5) + menu.boxes(wait=1.5)
-                shell = [box for box in boxes if box[0] == SHELL_ERROR_CAPTION]
-                own = [box for box in boxes if box[0] != SHELL_ERROR_CAPTION]
+                shell = [box for box in boxes if box[0] == harness.SHELL_ERROR_CAPTION]
+                own = [box for box in boxes if box[0] != harness.SHELL_ERROR_CAPTION]
                 self.assertEqual(own, [(*message, True)] if message else [])
                 self.assertEqual(len(shell), int(failed_start), "the shell's error boxes of failed starts")
                 self.assertEqual(disc.records(), [])

@@ -15,45 +15,16 @@ import harness
 import wine_setup
 import wineenv
 
-PAGEMERE = "menu/Pagemere.exe"
 KORVANE = "Viewer/KorvaneReader.exe"
 FOXIT = "Viewer/FoxitReader.exe"
 PPTVIEW = "Data/PPTVIEW.EXE"
 INSTALLER = "Data/PowerPointViewer.exe"
 
-# The box that Wine's shell shows itself when a start fails.
-SHELL_ERROR_CAPTION = "Error"
-
-MISSING_VIEWER_EN = ("Attention!",
-                     "Cannot find viewer.\n"
-                     "Please check file and folder structure.\n"
-                     "See RO Rorurad website for details.")
-MISSING_VIEWER_RU = ("Внимание!",
-                     "Программа просмотра не найдена.\n"
-                     "Проверьте правильность структуры файлов и папок.\n"
-                     "Подробную информацию см. на сайте RO Rorurad.")
-
 # An installer's exit code for a failed installation.
 INSTALL_FAILED = "1603"
 
 
-class Viewers(harness.WineCase):
-    PROGRAMS = (PAGEMERE,)
-
-    def make_menu_disc(self, settings, programs=(), files=()):
-        """A disc with Pagemere, its settings (text or raw bytes), the Data
-        and Viewer folders, stand-ins under the given names and empty files."""
-        disc = self.make_disc()
-        disc.add_program(PAGEMERE)
-        disc.add_file("Pagemere.ini", settings)
-        for folder in ("Data", "Viewer"):
-            disc.path(folder).mkdir()
-        for program in programs:
-            disc.add_standin(program)
-        for name in files:
-            disc.add_file(name)
-        return disc
-
+class Viewers(harness.PagemereCase):
     def open_single(self, disc, env=None):
         """Runs Pagemere from outside the disc until it and all it started
         have ended; returns (the stand-ins started by this run, Pagemere's own
@@ -63,8 +34,8 @@ class Viewers(harness.WineCase):
                                   directory=wineenv.to_windows_path(disc.case_dir), timeout=10, env=env)
         boxes = answer["message_boxes"]
         own = [(box["caption"], box["text"], box["owned"]) for box in boxes
-               if box["caption"] != SHELL_ERROR_CAPTION]
-        shell = [box for box in boxes if box["caption"] == SHELL_ERROR_CAPTION]
+               if box["caption"] != harness.SHELL_ERROR_CAPTION]
+        shell = [box for box in boxes if box["caption"] == harness.SHELL_ERROR_CAPTION]
         return disc.records()[known:], own, shell
 
     def reset_written_keys(self, disc):
@@ -175,7 +146,7 @@ class Viewers(harness.WineCase):
         # cannot be started is a missing viewer, and nothing else starts.
         for name, programs, expected_programs, expected_boxes in (
                 ("installation fails", (PPTVIEW, INSTALLER), ["PowerPointViewer.exe", "PPTVIEW.EXE"], []),
-                ("installer missing", (PPTVIEW,), [], [(*MISSING_VIEWER_EN, True)])):
+                ("installer missing", (PPTVIEW,), [], [(*harness.MISSING_VIEWER_EN, True)])):
             with self.subTest(name):
                 disc = self.make_menu_disc("en;pptx;Deck.pptx", programs)
                 self.reset_written_keys(disc)
@@ -192,14 +163,14 @@ class Viewers(harness.WineCase):
         # made and failed in the shell). No row starts anything.
         bom = b"\xef\xbb\xbf"
         for settings, programs, files, message, failed_start in (
-                ("en;pdf ;a.pdf", (KORVANE,), ["Data/a.pdf"], MISSING_VIEWER_EN, False),
-                ("ru;xyz;a.pdf", (KORVANE,), ["Data/a.pdf"], MISSING_VIEWER_RU, False),
-                ("RU;xyz;a.pdf", (), [], MISSING_VIEWER_RU, False),
-                (bom + b"ru;xyz;a.pdf", (), [], MISSING_VIEWER_EN, False),
-                ("ru;pdfcont;a.pdf", (), ["Viewer/a.pdf"], MISSING_VIEWER_RU, True),
-                ("en;ppt;a.ppt", (INSTALLER,), ["Data/a.ppt"], MISSING_VIEWER_EN, True),
-                ("ru;pdf;a.kvpdf", (), ["Data/a.kvpdf"], MISSING_VIEWER_RU, True),
-                ("en;pdf;Missing.txt", (KORVANE,), [], MISSING_VIEWER_EN, True),
+                ("en;pdf ;a.pdf", (KORVANE,), ["Data/a.pdf"], harness.MISSING_VIEWER_EN, False),
+                ("ru;xyz;a.pdf", (KORVANE,), ["Data/a.pdf"], harness.MISSING_VIEWER_RU, False),
+                ("RU;xyz;a.pdf", (), [], harness.MISSING_VIEWER_RU, False),
+                (bom + b"ru;xyz;a.pdf", (), [], harness.MISSING_VIEWER_EN, False),
+                ("ru;pdfcont;a.pdf", (), ["Viewer/a.pdf"], harness.MISSING_VIEWER_RU, True),
+                ("en;ppt;a.ppt", (INSTALLER,), ["Data/a.ppt"], harness.MISSING_VIEWER_EN, True),
+                ("ru;pdf;a.kvpdf", (), ["Data/a.kvpdf"], harness.MISSING_VIEWER_RU, True),
+                ("en;pdf;Missing.txt", (KORVANE,), [], harness.MISSING_VIEWER_EN, True),
                 # No program is associated with the type: another failure, no message.
                 ("ru;pdf;Notes.unassociated", (KORVANE,), ["Data/Notes.unassociated"], None, True)):
             with self.subTest(settings=settings, programs=programs):

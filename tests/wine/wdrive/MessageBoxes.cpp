@@ -8,10 +8,11 @@ const int MESSAGE_BOX_TEXT_ID = 0xFFFF;
 
 struct CSearch {
     DWORD dwProcessId;
+    bool bMessageBoxes;
     std::vector<HWND> ahwndFound;
 };
 
-BOOL CALLBACK CollectMessageBox(HWND hwnd, LPARAM lParam)
+BOOL CALLBACK CollectDialog(HWND hwnd, LPARAM lParam)
 {
     CSearch* pSearch = reinterpret_cast<CSearch*>(lParam);
     DWORD dwProcessId = 0;
@@ -20,18 +21,24 @@ BOOL CALLBACK CollectMessageBox(HWND hwnd, LPARAM lParam)
         return TRUE;
     wchar_t szClass[16] = {};
     GetClassNameW(hwnd, szClass, 16);
-    if (lstrcmpW(szClass, L"#32770") == 0 && GetDlgItem(hwnd, MESSAGE_BOX_TEXT_ID) != nullptr)
+    if (lstrcmpW(szClass, L"#32770") == 0
+        && (GetDlgItem(hwnd, MESSAGE_BOX_TEXT_ID) != nullptr) == pSearch->bMessageBoxes)
         pSearch->ahwndFound.push_back(hwnd);
     return TRUE;
 }
 
 }  // namespace
 
+std::vector<HWND> FindDialogs(DWORD dwProcessId, bool bMessageBoxes)
+{
+    CSearch search = {dwProcessId, bMessageBoxes, {}};
+    EnumWindows(CollectDialog, reinterpret_cast<LPARAM>(&search));
+    return search.ahwndFound;
+}
+
 std::vector<HWND> FindMessageBoxes(DWORD dwProcessId)
 {
-    CSearch search = {dwProcessId, {}};
-    EnumWindows(CollectMessageBox, reinterpret_cast<LPARAM>(&search));
-    return search.ahwndFound;
+    return FindDialogs(dwProcessId, true);
 }
 
 CMessageBoxInfo ReadMessageBox(HWND hwnd)

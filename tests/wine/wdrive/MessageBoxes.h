@@ -15,7 +15,11 @@ struct CMessageBoxInfo {
     bool bOwned = false;  // has an owner window
 };
 
-// The visible message boxes of one process, in no particular order.
+// The visible top-level dialogs of one process that are message boxes, or
+// that are not, in no particular order.
+std::vector<HWND> FindDialogs(DWORD dwProcessId, bool bMessageBoxes);
+
+// The visible message boxes of one process.
 std::vector<HWND> FindMessageBoxes(DWORD dwProcessId);
 
 CMessageBoxInfo ReadMessageBox(HWND hwnd);

@@ -1,40 +1,17 @@
 #include "TargetWindows.h"
 
+#include "Handle.h"
+#include "MessageBoxes.h"
 #include "Output.h"
 
 namespace {
 
 const DWORD POLL_MS = 20;
-const int MESSAGE_BOX_TEXT_ID = 0xFFFF;
-
-struct CSearch {
-    DWORD dwProcessId;
-    HWND hwndFound;
-};
-
-BOOL CALLBACK FindVisibleDialog(HWND hwnd, LPARAM lParam)
-{
-    CSearch* pSearch = reinterpret_cast<CSearch*>(lParam);
-    DWORD dwProcessId = 0;
-    GetWindowThreadProcessId(hwnd, &dwProcessId);
-    if (dwProcessId != pSearch->dwProcessId || !IsWindowVisible(hwnd))
-        return TRUE;
-    wchar_t szClass[16] = {};
-    GetClassNameW(hwnd, szClass, 16);
-    if (lstrcmpW(szClass, L"#32770") != 0 || GetDlgItem(hwnd, MESSAGE_BOX_TEXT_ID) != nullptr)
-        return TRUE;
-    pSearch->hwndFound = hwnd;
-    return FALSE;
-}
 
 bool ProcessRunning(DWORD dwProcessId)
 {
-    HANDLE hProcess = OpenProcess(SYNCHRONIZE, FALSE, dwProcessId);
-    if (hProcess == nullptr)
-        return false;
-    bool bRunning = WaitForSingleObject(hProcess, 0) == WAIT_TIMEOUT;
-    CloseHandle(hProcess);
-    return bRunning;
+    CHandle hProcess(OpenProcess(SYNCHRONIZE, FALSE, dwProcessId));
+    return hProcess && WaitForSingleObject(hProcess.Get(), 0) == WAIT_TIMEOUT;
 }
 
 }  // namespace
@@ -47,10 +24,9 @@ int FindTarget(const COptions& options, CTarget& target)
     DWORD dwWait = options.Number(L"--wait-ms", 10000);
     DWORD dwStart = GetTickCount();
     for (;;) {
-        CSearch search = {target.dwProcessId, nullptr};
-        EnumWindows(FindVisibleDialog, reinterpret_cast<LPARAM>(&search));
-        if (search.hwndFound != nullptr) {
-            target.hwndDialog = search.hwndFound;
+        std::vector<HWND> ahwndDialogs = FindDialogs(target.dwProcessId, false);
+        if (!ahwndDialogs.empty()) {
+            target.hwndDialog = ahwndDialogs.front();
             return 0;
         }
         if (!ProcessRunning(target.dwProcessId))
