@@ -1,8 +1,9 @@
 """What the end-to-end cases share: a fresh disc folder per case, the driver
-that runs a program under test inside Wine, and the stand-in log.
+that runs a program under test inside Wine (to its end, or left running and
+acted on as a RunningProgram), and the stand-in log.
 
-A case script defines one unittest.TestCase class derived from WineCase and
-ends with `harness.main()`. Each case gets a folder of its own in the system's
+A case script defines one unittest.TestCase class derived from WineCase (or
+PagemereCase) and ends with `harness.main()`. Each case gets a folder of its own in the system's
 temporary folder:
 
     <case>/disc/          laid out like the shipped disc (programs, Data/, Viewer/)
