@@ -200,6 +200,16 @@ class WineCase(unittest.TestCase):
     def _formatMessage(self, msg, standardMsg):
         return super()._formatMessage(msg, standardMsg) + self.context
 
+    def assertBecomes(self, read, expected, timeout=5.0):
+        """Reads a value until it equals `expected` (input is handled in its
+        own time), at most `timeout` seconds; fails with the last value."""
+        deadline = time.monotonic() + timeout
+        value = read()
+        while value != expected and time.monotonic() < deadline:
+            time.sleep(0.1)
+            value = read()
+        self.assertEqual(value, expected)
+
     def make_disc(self):
         case_dir = Path(tempfile.mkdtemp(prefix="pagemere-e2e-"))
         if os.environ.get("PAGEMERE_E2E_KEEP") == "1":

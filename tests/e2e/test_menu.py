@@ -102,7 +102,7 @@ class Menu(harness.PagemereCase):
         manuals = self.item(menu, "Manuals")
         self.assertFalse(manuals["expanded"])
         menu.click(manuals["label"], double=True)
-        self.assertTrue(self.item(menu, "Manuals")["expanded"])
+        self.assertBecomes(lambda: self.item(menu, "Manuals")["expanded"], True)
         menu.click(self.item(menu, "Service.pdf")["label"], double=True)
         self.assertOpened(disc, 2, "KorvaneReader.exe", ["-lng:en", f"{data}\\Manuals\\Service.pdf"], data)
         self.assertEqual(len(disc.records()), 3, "the group folder started something")
@@ -160,13 +160,11 @@ class Menu(harness.PagemereCase):
         # and then far into the window.
         left, top, right, bottom = menu.window()["window"]
         menu.drag((right - 2, bottom - 2), (right + 149, bottom + 98))
-        window = menu.window()
-        self.assertEqual(window["window"], [left, top, right + 151, bottom + 100])
-        self.assertLaidOut(window)
+        self.assertBecomes(lambda: menu.window()["window"], [left, top, right + 151, bottom + 100])
+        self.assertLaidOut(menu.window())
         menu.drag((right + 149, bottom + 98), (left + 50, top + 50))
-        window = menu.window()
-        self.assertEqual(window["window"], [left, top, left + 380, top + 200])
-        self.assertLaidOut(window)
+        self.assertBecomes(lambda: menu.window()["window"], [left, top, left + 380, top + 200])
+        self.assertLaidOut(menu.window())
 
     def test_missing_viewer_message_leaves_the_menu_open(self):
         # (settings, stand-ins, files, Pagemere's own message, whether the
