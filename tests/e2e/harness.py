@@ -253,18 +253,11 @@ class WineCase(unittest.TestCase):
         The answer holds the full exit code ("exit_code") and the
         "message_boxes" that were closed.
         """
-        args = [self.win64_dir / DRIVER, "run", "--command", command_line, "--dir", directory or disc.win(),
-                "--wait-children", "--timeout-ms", str(int(timeout * 1000))]
+        options = ["--command", command_line, "--dir", directory or disc.win(), "--wait-children",
+                   "--timeout-ms", int(timeout * 1000)]
         if inject:
-            args += ["--inject", wineenv.to_windows_path(self.win64_dir / KEEP_LAST_ERROR)]
-        extra = {"PAGEMERE_STANDIN_LOG": wineenv.to_windows_path(disc.log), **(env or {})}
-        status, output, errors = self.wine.run(args, timeout=timeout + 30, extra_env=extra,
-                                               output_dir=disc.case_dir)
-        answers = [line for line in output.splitlines() if line.startswith("{")]
-        answer = json.loads(answers[-1]) if answers else {"error": "no answer"}
-        self.context = (f"\ndriver (wine64 status {status}): {output.strip()}\nwine errors: {errors.strip()}"
-                        f"\nstand-in records: {json.dumps(disc.records(), indent=1)}")
-        self.assertNotIn("error", answer, f"the driver could not run {command_line!r}")
+            options += ["--inject", wineenv.to_windows_path(self.win64_dir / KEEP_LAST_ERROR)]
+        answer = self.drive(disc, "run", *options, timeout=timeout + 30, env=env)
         self.assertEqual(answer["command_line"], command_line, "the command line did not reach the driver intact")
         self.assertFalse(answer["timed_out"] or answer["children_timed_out"], "time-out")
         if inject:

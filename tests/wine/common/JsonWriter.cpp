@@ -91,13 +91,6 @@ CJsonObject& CJsonObject::Add(const char* pszName, const std::vector<CJsonObject
     return *this;
 }
 
-CJsonObject& CJsonObject::Add(const char* pszName, const CJsonObject& value)
-{
-    AddName(pszName);
-    m_strBody += value.Text();
-    return *this;
-}
-
 CJsonObject& CJsonObject::AddNumbers(const char* pszName, const std::vector<int64_t>& anValues)
 {
     AddName(pszName);

@@ -15,7 +15,6 @@ public:
     CJsonObject& AddNull(const char* pszName);
     CJsonObject& Add(const char* pszName, const std::vector<std::wstring>& astrValues);
     CJsonObject& Add(const char* pszName, const std::vector<CJsonObject>& aValues);
-    CJsonObject& Add(const char* pszName, const CJsonObject& value);
     // A list of signed numbers, such as a rectangle's four sides.
     CJsonObject& AddNumbers(const char* pszName, const std::vector<int64_t>& anValues);
 
