@@ -5,8 +5,11 @@
 add_library(windows_program_options INTERFACE)
 target_compile_definitions(windows_program_options INTERFACE
   UNICODE _UNICODE STRICT _WIN32_WINNT=0x0501 WINVER=0x0501 _WIN32_IE=0x0600)
+# A function-pointer cast that changes the calling convention or the
+# signature works by chance on x86_64, which has one convention, and corrupts
+# the stack of the shipped i686 programs: it is an error in both builds.
 target_compile_options(windows_program_options INTERFACE
-  -Os -Wall -Wextra -fno-exceptions -fno-rtti -fno-threadsafe-statics
+  -Os -Wall -Wextra -Werror=cast-function-type -fno-exceptions -fno-rtti -fno-threadsafe-statics
   -fno-asynchronous-unwind-tables -ffunction-sections -fdata-sections)
 
 # Turns a target into a shipped Windows GUI program with a Unicode entry point.

@@ -1,7 +1,7 @@
 """Takes the README's screenshots of the menu on the sample disc, in English
 and in Russian, under Wine in a virtual X server.
 
-Usage: screenshots.py <sample disc folder (64-bit build)> <output folder>
+Usage: screenshots.py <sample disc folder> <output folder>
 
 The disc is copied once per language with the settings' language token
 changed; the pictures are <output folder>/menu-en.png and menu-ru.png."""

@@ -1,7 +1,8 @@
 """Starts the menu of a sample disc under Wine: in a real window when a
 display is there, otherwise in a virtual X server, where it saves a
-screenshot and says where. The Wine prefix is the project's own
-(build/wine-demo), made on first use.
+screenshot and says where. The disc's programs decide the Wine tier (the
+shipped 32-bit ones run in a 32-bit prefix); the prefix is the project's own
+(build/wine-demo/<tier>), made on first use.
 
 Usage: show_menu.py <disc folder> <screenshot file>"""
 import os
@@ -11,25 +12,32 @@ import sys
 import time
 from pathlib import Path
 
-WINE = "/usr/lib/wine/wine64"
-WINESERVER = "/usr/lib/wine/wineserver"
-PREFIX = Path(__file__).resolve().parent.parent / "build" / "wine-demo"
-WAIT_SECONDS = 60
+import wineenv
+
+DEMO_DIR = Path(__file__).resolve().parent.parent / "build" / "wine-demo"
+WAIT_SECONDS = 120
+CAPTIONS = ("Open Document", "Открыть документ")
 
 
-def wine_environment(display):
-    env = dict(os.environ, WINEPREFIX=str(PREFIX), WINEDEBUG="-all", DISPLAY=display,
-               WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
+def program_tier(program):
+    """The tier that runs a Windows program: win32 for a PE32 file, win64 for PE32+."""
+    data = Path(program).read_bytes()[:4096]
+    offset = int.from_bytes(data[0x3C:0x40], "little")
+    machine = int.from_bytes(data[offset + 4:offset + 6], "little")
+    return "win64" if machine == 0x8664 else "win32"
+
+
+def demo_environment(program, display=None):
+    """The demo prefix of the program's tier, created when it is not there yet."""
+    tier = program_tier(program)
+    env = wineenv.WineEnvironment(DEMO_DIR / tier, tier, display)
+    reason = wineenv.why_tier_cannot_run(env.tier)
+    if reason:
+        raise RuntimeError(reason)
+    if not (env.prefix / "system.reg").exists():
+        print("making the %s Wine prefix %s (once)" % (tier, env.prefix))
+        env.create_prefix()
     return env
-
-
-def prepare_prefix(env):
-    if (PREFIX / "system.reg").exists():
-        return
-    PREFIX.mkdir(parents=True, exist_ok=True)
-    subprocess.run([WINE, "wineboot", "--init"], env=env, stdout=subprocess.DEVNULL,
-                   stderr=subprocess.DEVNULL, timeout=300, check=True)
-    subprocess.run([WINESERVER, "-w"], env=env, timeout=120, check=True)
 
 
 def display_works(display):
@@ -39,21 +47,18 @@ def display_works(display):
                           stderr=subprocess.DEVNULL).returncode == 0
 
 
-def free_display():
-    for number in range(90, 200):
-        if not Path("/tmp/.X%d-lock" % number).exists() and not Path("/tmp/.X11-unix/X%d" % number).exists():
-            return ":%d" % number
-    raise RuntimeError("no free X display number")
+def menu_shown(display):
+    """Whether a window with the menu's caption is shown on the display."""
+    return any(subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % caption],
+                              env={"DISPLAY": display}, capture_output=True, text=True).stdout.strip()
+               for caption in CAPTIONS)
 
 
 def wait_for_menu(display, deadline):
     """Waits until the menu's window is shown (it exists, hidden, well before)."""
     while time.monotonic() < deadline:
-        for caption in ("Open Document", "Открыть документ"):
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % caption],
-                                   env={"DISPLAY": display}, capture_output=True, text=True)
-            if found.stdout.strip():
-                return True
+        if menu_shown(display):
+            return True
         time.sleep(0.02)
     return False
 
@@ -75,36 +80,32 @@ def save_screenshot(display, screenshot):
 def take_screenshot(program, screenshot):
     """Runs the menu in a virtual X server and saves a screenshot of it;
     returns whether the menu appeared."""
-    display = free_display()
-    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    env = wine_environment(display)
+    env = demo_environment(program)
+    xvfb_pid, env.display = wineenv.start_xvfb(env.state_dir / "xvfb.log", "1024x768x24")
+    menu = None
     try:
-        prepare_prefix(env)
         # Wine's virtual desktop draws the window's frame and caption.
-        menu = subprocess.Popen([WINE, "explorer", "/desktop=Pagemere,800x600", str(program)], env=env,
-                                cwd=program.parent, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        if not wait_for_menu(display, time.monotonic() + WAIT_SECONDS):
+        menu = env.start(["explorer", "/desktop=Pagemere,800x600", program], cwd=program.parent)
+        if not wait_for_menu(env.display, time.monotonic() + WAIT_SECONDS):
             print("the menu did not appear within %d s" % WAIT_SECONDS)
             return False
         time.sleep(1)  # let it finish painting
-        save_screenshot(display, screenshot)
-        menu.terminate()
+        save_screenshot(env.display, screenshot)
         return True
     finally:
-        subprocess.run([WINESERVER, "-k"], env=env, timeout=60)
-        xvfb.terminate()
-        xvfb.wait(timeout=30)
+        env.wineserver("-k", timeout=60)
+        if menu:
+            menu.finish(30)
+        wineenv.stop_process(xvfb_pid)
 
 
 def main(disc, screenshot):
     program = Path(disc).resolve() / "Pagemere.exe"
     display = os.environ.get("DISPLAY", "")
     if display_works(display):
-        env = wine_environment(display)
-        prepare_prefix(env)
+        env = demo_environment(program, display)
         print("starting the menu of %s; close it to go on" % disc)
-        subprocess.run([WINE, str(program)], env=env, cwd=program.parent)
+        env.run([program], timeout=None, cwd=program.parent)
         return 0
     if not take_screenshot(program, screenshot):
         return 1

@@ -22,7 +22,7 @@ import time
 import unittest
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent))
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 import wineenv  # noqa: E402
 
 HELPERS = Path("tests") / "wine"
@@ -48,8 +48,8 @@ SHELL_ERROR_CAPTION = "Error"
 class Disc:
     """A fresh folder laid out like the disc, and the log of its stand-ins."""
 
-    def __init__(self, win64_dir, case_dir):
-        self.win64_dir = win64_dir
+    def __init__(self, build_dir, case_dir):
+        self.build_dir = build_dir
         self.case_dir = case_dir
         self.root = case_dir / "disc"
         self.root.mkdir()
@@ -63,10 +63,10 @@ class Disc:
         return wineenv.to_windows_path(self.path(relative)).rstrip("\\")
 
     def add_program(self, built, relative=None):
-        """Copies a program of the win64 build (say launcher/Pagestart.exe) onto the disc."""
+        """Copies a program of the tier's build (say launcher/Pagestart.exe) onto the disc."""
         target = self.path(relative or Path(built).name)
         target.parent.mkdir(parents=True, exist_ok=True)
-        shutil.copyfile(self.win64_dir / built, target)
+        shutil.copyfile(self.build_dir / built, target)
         return target
 
     def add_standin(self, relative):
@@ -109,7 +109,7 @@ class RunningProgram:
         self.case = case
         self.disc = disc
         self.pid = pid
-        self.waiter = case.wine.start([case.win64_dir / DRIVER, "wait", "--pid", pid, "--timeout-ms",
+        self.waiter = case.wine.start([case.build_dir / DRIVER, "wait", "--pid", pid, "--timeout-ms",
                                        self.LONGEST_RUN_MS], output_dir=disc.case_dir)
         self.ended = None  # (exit code or None) once end() has run
 
@@ -173,7 +173,7 @@ class RunningProgram:
 
 
 class WineCase(unittest.TestCase):
-    """A case that runs Windows programs of the win64 build in the prepared Wine environment.
+    """A case that runs Windows programs of one tier's build in the prepared Wine environment.
 
     Every failure message ends with what the last driver run reported (its
     answer, Wine's error output and the stand-in records).
@@ -181,7 +181,7 @@ class WineCase(unittest.TestCase):
 
     context = ""
 
-    # Files of the win64 build (relative to it) that the cases of a class need.
+    # Files of the tier's build (relative to it) that the cases of a class need.
     PROGRAMS = ()
 
     @classmethod
@@ -190,11 +190,11 @@ class WineCase(unittest.TestCase):
             cls.wine = wineenv.WineEnvironment.from_environment()
         except wineenv.SkipRun as reason:
             raise unittest.SkipTest(str(reason))
-        cls.win64_dir = Path(os.environ.get(wineenv.WIN64_DIR_VARIABLE, ""))
+        cls.tier = cls.wine.tier.name
+        cls.build_dir = Path(os.environ.get(wineenv.BUILD_DIR_VARIABLE, ""))
         for built in (DRIVER, STANDIN, KEEP_LAST_ERROR, *cls.PROGRAMS):
-            if not (cls.win64_dir / built).is_file():
-                raise unittest.SkipTest(f"{built} is not built in {cls.win64_dir}; "
-                                        "run cmake --preset win64 && cmake --build --preset win64")
+            if not (cls.build_dir / built).is_file():
+                raise unittest.SkipTest(f"{built} is not built in {cls.build_dir}; run tools/build.sh")
 
     # Every assertion of unittest builds its message here.
     def _formatMessage(self, msg, standardMsg):
@@ -216,17 +216,17 @@ class WineCase(unittest.TestCase):
             print(f"case folder kept: {case_dir}")
         else:
             self.addCleanup(shutil.rmtree, case_dir, ignore_errors=True)
-        return Disc(self.win64_dir, case_dir)
+        return Disc(self.build_dir, case_dir)
 
     def drive(self, disc, command, *options, timeout=30.0, env=None):
         """Runs one driver command and returns its answer; fails the case when
         the driver could not do its work."""
-        args = [self.win64_dir / DRIVER, command, *map(str, options)]
+        args = [self.build_dir / DRIVER, command, *map(str, options)]
         extra = {"PAGEMERE_STANDIN_LOG": wineenv.to_windows_path(disc.log), **(env or {})}
         status, output, errors = self.wine.run(args, timeout=timeout, extra_env=extra, output_dir=disc.case_dir)
         answers = [line for line in output.splitlines() if line.startswith("{")]
         answer = json.loads(answers[-1]) if answers else {"error": "no answer"}
-        self.context = (f"\ndriver {command} (wine64 status {status}): {output.strip()}\nwine errors: {errors.strip()}"
+        self.context = (f"\ndriver {command} ({self.tier}, wine status {status}): {output.strip()}\nwine errors: {errors.strip()}"
                         f"\nstand-in records: {json.dumps(disc.records(), indent=1)}")
         self.assertNotIn("error", answer, f"the driver could not do {command} {options}")
         return answer
@@ -236,7 +236,7 @@ class WineCase(unittest.TestCase):
         running; it is ended when the case ends, if it has not ended before.
         `directory` and `env` as for run_program."""
         answer = self.drive(disc, "start", "--command", command_line, "--dir", directory or disc.win(),
-                            "--inject", wineenv.to_windows_path(self.win64_dir / KEEP_LAST_ERROR), env=env)
+                            "--inject", wineenv.to_windows_path(self.build_dir / KEEP_LAST_ERROR), env=env)
         program = RunningProgram(self, disc, answer["pid"])
         self.addCleanup(program.end, 0)
         self.assertTrue(answer["injected"], "the last-error DLL did not take effect")
@@ -256,7 +256,7 @@ class WineCase(unittest.TestCase):
         options = ["--command", command_line, "--dir", directory or disc.win(), "--wait-children",
                    "--timeout-ms", int(timeout * 1000)]
         if inject:
-            options += ["--inject", wineenv.to_windows_path(self.win64_dir / KEEP_LAST_ERROR)]
+            options += ["--inject", wineenv.to_windows_path(self.build_dir / KEEP_LAST_ERROR)]
         answer = self.drive(disc, "run", *options, timeout=timeout + 30, env=env)
         self.assertEqual(answer["command_line"], command_line, "the command line did not reach the driver intact")
         self.assertFalse(answer["timed_out"] or answer["children_timed_out"], "time-out")

@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """Sets up the Wine environment of the end-to-end tests (the wine_env fixture).
 
-usage: wine_setup.py <state folder> <win64 build folder>
+usage: wine_setup.py <state folder> <tier> <build folder>
 
-Starts an X server (Xvfb) on a free display, prepares the tests' own Wine
-prefix in <state folder>/prefix, or reuses it when an earlier run prepared it
-with the same settings and Wine version, and starts one persistent wine
-server for it. What it started is recorded in <state folder>/state.json for
-the tests and for wine_cleanup.py. Ends with 77 (skipped) when Wine or the
-win64 build is missing.
+For one tier (win64 or win32, see tools/wineenv.py) and the build folder of
+its programs: starts an X server (Xvfb) on a display of its own, prepares the
+tests' own Wine prefix of that tier in <state folder>/prefix, or reuses it
+when an earlier run prepared it with the same settings and Wine version, and
+starts one persistent wine server for it. What it started is recorded in
+<state folder>/state.json for the tests and for wine_cleanup.py. Ends with 77
+(skipped) when the machine cannot run the tier or the build is missing.
 
 The prefix: Mono and Gecko installers and the menu builder disabled, no crash
 dialog, Wine's virtual desktop (1024x768, so that windows get real captions
@@ -21,15 +22,13 @@ every setup.
 """
 
 import hashlib
-import os
-import select
 import shutil
 import subprocess
 import sys
 import time
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent))
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 import wineenv  # noqa: E402
 
 TEST_EXTENSIONS = (".pdf", ".kvpdf", ".txt", ".ppt", ".pptx", ".doc")
@@ -86,23 +85,15 @@ RESET_KEYS = (
 )
 
 
-def import_registry(env, name, text):
-    reg_file = env.state_dir / name
-    reg_file.write_bytes(b"\xff\xfe" + text.encode("utf-16-le"))
-    status, _, _ = env.run(["reg", "import", wineenv.to_windows_path(reg_file)], timeout=60)
-    if status != 0:
-        raise RuntimeError(f"reg import {reg_file} failed with {status}")
-
-
 def reset_registry(env):
     lines = ["Windows Registry Editor Version 5.00", ""]
     for key in RESET_KEYS:
         lines += [f"[-{key}]", ""]
-    import_registry(env, "reset.reg", "\r\n".join(lines) + "\r\n")
+    env.import_registry("reset.reg", "\r\n".join(lines) + "\r\n")
 
 
-def wine_version():
-    return subprocess.run([wineenv.WINE, "--version"], capture_output=True, text=True, timeout=30).stdout.strip()
+def wine_version(tier):
+    return subprocess.run([tier.loader, "--version"], capture_output=True, text=True, timeout=60).stdout.strip()
 
 
 def stop_leftovers(env):
@@ -118,30 +109,6 @@ def stop_leftovers(env):
         env.state_file.unlink()
 
 
-def start_xvfb(env):
-    """Starts Xvfb on a display it chooses itself; returns (pid, display)."""
-    read_end, write_end = os.pipe()
-    log = open(env.state_dir / "xvfb.log", "wb")
-    proc = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN, "-nolisten", "tcp"],
-                            stdin=subprocess.DEVNULL, stdout=log, stderr=log, pass_fds=(write_end,),
-                            start_new_session=True)
-    os.close(write_end)
-    number = b""
-    deadline = time.monotonic() + 20
-    while not number.endswith(b"\n") and time.monotonic() < deadline:
-        ready, _, _ = select.select([read_end], [], [], 0.5)
-        if ready:
-            chunk = os.read(read_end, 16)
-            if not chunk:
-                break
-            number += chunk
-    os.close(read_end)
-    if not number.strip():
-        wineenv.stop_process(proc.pid)
-        raise RuntimeError(f"Xvfb did not start; see {env.state_dir / 'xvfb.log'}")
-    return proc.pid, ":" + number.decode().strip()
-
-
 def prepare_prefix(env, stamp):
     """Creates the prefix anew unless the one there was made with this stamp."""
     stamp_file = env.state_dir / "prefix.stamp"
@@ -150,49 +117,34 @@ def prepare_prefix(env, stamp):
     if stamp_file.exists():
         stamp_file.unlink()
     shutil.rmtree(env.prefix, ignore_errors=True)
-    status, _, _ = env.run(["wineboot", "--init"], timeout=180)
-    if status != 0:
-        raise RuntimeError(f"wineboot --init failed with {status}")
-    env.wineserver("-w", timeout=120)
-    import_registry(env, "setup.reg", registry_text())
-    env.wineserver("-w", timeout=120)
+    env.create_prefix()
+    env.import_registry("setup.reg", registry_text())
+    env.wineserver("-w", timeout=180)
     stamp_file.write_text(stamp)
     return True
 
 
-def start_wineserver(env):
-    """Starts the persistent wine server of the prefix; returns its pid."""
-    log = open(env.state_dir / "wineserver.log", "wb")
-    proc = subprocess.Popen([wineenv.WINESERVER, "-f", "-p"], env=env.environ(), stdin=subprocess.DEVNULL,
-                            stdout=log, stderr=log, start_new_session=True)
-    deadline = time.monotonic() + 20
-    while not env.server_listening():
-        if proc.poll() is not None or time.monotonic() > deadline:
-            raise RuntimeError(f"wineserver did not start; see {env.state_dir / 'wineserver.log'}")
-        time.sleep(0.05)
-    return proc.pid
-
-
-def install_handlers(env, win64_dir):
+def install_handlers(env, build_dir):
     handlers = env.prefix / "drive_c" / HANDLER_DIR
     handlers.mkdir(parents=True, exist_ok=True)
-    standin = Path(win64_dir) / "tests" / "wine" / "standin.exe"
+    standin = Path(build_dir) / "tests" / "wine" / "standin.exe"
     for name in (DOCUMENT_HANDLER, FOLDER_HANDLER):
         shutil.copyfile(standin, handlers / name)
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 4 or sys.argv[2] not in wineenv.TIERS:
         print(__doc__, file=sys.stderr)
         return 2
-    env = wineenv.WineEnvironment(sys.argv[1])
-    win64_dir = Path(sys.argv[2])
-    if not wineenv.wine_installed():
-        print(f"SKIP: Wine is not installed at {wineenv.WINE}; run tools/setup.sh")
+    env = wineenv.WineEnvironment(sys.argv[1], sys.argv[2])
+    build_dir = Path(sys.argv[3])
+    reason = wineenv.why_tier_cannot_run(env.tier)
+    if reason:
+        print(f"SKIP: {reason}")
         return wineenv.SKIP
-    if not (win64_dir / "tests" / "wine" / "standin.exe").exists():
-        print(f"SKIP: no test helpers in {win64_dir}; build the win64 preset first "
-              "(cmake --preset win64 && cmake --build --preset win64)")
+    if not (build_dir / "tests" / "wine" / "standin.exe").exists():
+        print(f"SKIP: no test helpers in {build_dir}; build the {env.tier.name} preset first "
+              f"(cmake --preset {env.tier.name} && cmake --build --preset {env.tier.name})")
         return wineenv.SKIP
     if shutil.which("Xvfb") is None:
         print("SKIP: Xvfb is not installed; run tools/setup.sh")
@@ -201,22 +153,22 @@ def main():
     started = time.monotonic()
     env.state_dir.mkdir(parents=True, exist_ok=True)
     stop_leftovers(env)
-    xvfb_pid, env.display = start_xvfb(env)
-    state = {"display": env.display, "xvfb_pid": xvfb_pid, "prefix": str(env.prefix)}
+    xvfb_pid, env.display = wineenv.start_xvfb(env.state_dir / "xvfb.log", SCREEN)
+    state = {"display": env.display, "xvfb_pid": xvfb_pid, "prefix": str(env.prefix), "tier": env.tier.name}
     env.write_state(state)
     try:
-        stamp = hashlib.sha256((registry_text() + wine_version()).encode()).hexdigest()
+        stamp = hashlib.sha256((registry_text() + wine_version(env.tier)).encode()).hexdigest()
         created = prepare_prefix(env, stamp)
-        state["wineserver_pid"] = start_wineserver(env)
+        state["wineserver_pid"] = env.start_wineserver()
         env.write_state(state)
-        install_handlers(env, win64_dir)
+        install_handlers(env, build_dir)
         reset_registry(env)
     except Exception:
         env.wineserver("-k")
         wineenv.stop_process(xvfb_pid)
         env.state_file.unlink()
         raise
-    print(f"Wine environment ready in {time.monotonic() - started:.1f} s: display {env.display}, "
+    print(f"Wine environment ({env.tier.name}) ready in {time.monotonic() - started:.1f} s: display {env.display}, "
           f"prefix {env.prefix} ({'created' if created else 'reused'})")
     return 0
 

@@ -3,10 +3,11 @@
 
 usage: winerun.py [--timeout SECONDS] [--cwd DIR] [--env NAME=VALUE]... PROGRAM.exe [ARGUMENT]...
 
-For CTest tests that need Wine, such as a GoogleTest program of the win64
+For CTest tests that need Wine, such as a GoogleTest program of a Windows
 build. The environment comes from the wine_env fixture: the test must require
 it (FIXTURES_REQUIRED wine_env) and set PAGEMERE_WINE_STATE to its state
-folder; pagemere_add_wine_test() in tests/e2e/WineTest.cmake does both.
+folder and tier; pagemere_add_wine_test() in tests/e2e/WineTest.cmake does
+both.
 
 PROGRAM is a host path; the arguments are passed on unchanged (Wine builds
 the Windows command line from them). The program's standard output and
@@ -24,7 +25,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent))
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 import wineenv  # noqa: E402
 
 TIMED_OUT = 124
@@ -40,7 +41,7 @@ def main():
     args = parser.parse_args()
 
     if not Path(args.program).is_file():
-        print(f"SKIP: {args.program} is not built; run cmake --preset win64 && cmake --build --preset win64")
+        print(f"SKIP: {args.program} is not built; run tools/build.sh")
         return wineenv.SKIP
     try:
         env = wineenv.WineEnvironment.from_environment()
