@@ -24,14 +24,14 @@ NINE_ENTRIES = ["Catalogue.pdf", "Manuals\\Install.pdf", "Manuals\\Service.pdf",
 
 
 class Menu(harness.PagemereCase):
-    def start_menu(self, settings, programs=(KORVANE,), files=()):
+    def start_menu(self, settings, programs=(KORVANE,), files=(), wait=10.0):
         """A disc with Pagemere, its settings (None: no settings file), the
         given stand-ins and empty files; Pagemere started on it, its dialog
-        shown."""
+        shown within `wait` seconds."""
         disc = self.make_menu_disc(settings, programs, files)
         menu = self.start_program(disc, f'"{disc.win("Pagemere.exe")}"',
                                   directory=wineenv.to_windows_path(disc.case_dir))
-        menu.window()
+        menu.window(wait)
         return disc, menu
 
     def items(self, menu):
@@ -210,8 +210,9 @@ class Menu(harness.PagemereCase):
 
     def test_deeply_nested_entry(self):
         # One group folder per backslash: the menu shows them without
-        # running out of stack.
-        disc, menu = self.start_menu("en;pdf;a.pdf;" + "\\" * 100000 + "deep.pdf")
+        # running out of stack. Building 100,000 levels takes the emulated
+        # 32-bit tier about 14 s.
+        disc, menu = self.start_menu("en;pdf;a.pdf;" + "\\" * 100000 + "deep.pdf", wait=60)
         items = menu.drive("tree", "--max-items", 1000)["items"]
         self.assertEqual((items[0]["level"], items[0]["text"]), (0, "a.pdf"))
         self.assertEqual([(item["level"], item["text"]) for item in items[1:]], [(n, "") for n in range(999)])

@@ -27,7 +27,7 @@ import wineenv  # noqa: E402
 from show_menu import menu_shown, wait_for_menu  # noqa: E402
 
 PROGRAMS = {"menu": "menu/Pagemere.exe", "bare": "tests/bench/bare/BareDialog.exe"}
-WAIT_SECONDS = 600
+WAIT_SECONDS = 120
 
 
 def time_start(env, program):
