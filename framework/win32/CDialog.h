@@ -29,7 +29,7 @@ protected:
     virtual void OnOK();
     // Escape, Cancel or the close box (IDCANCEL): ends with IDCANCEL.
     virtual void OnCancel();
-    // The system's own painting.
+    // The dialog manager's own painting.
     void OnPaint();
 
 private:

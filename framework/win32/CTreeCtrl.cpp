@@ -45,6 +45,11 @@ BOOL CTreeCtrl::Expand(HTREEITEM hItem, UINT nCode)
     return BOOL(SendMessage(TVM_EXPAND, nCode, reinterpret_cast<LPARAM>(hItem)));
 }
 
+BOOL CTreeCtrl::DeleteItem(HTREEITEM hItem)
+{
+    return BOOL(SendMessage(TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(hItem)));
+}
+
 BOOL CTreeCtrl::GetItemRect(HTREEITEM hItem, LPRECT lpRect, BOOL bTextOnly)
 {
     // The message takes the item in the rectangle it fills.

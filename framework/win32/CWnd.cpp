@@ -20,7 +20,7 @@ bool Matches(const AFX_MSGMAP_ENTRY& entry, UINT nMsg, WPARAM wParam, LPARAM lPa
 
 }  // namespace
 
-CWnd::CWnd() : m_hWnd(nullptr), m_nMsg(0), m_wParam(0), m_lParam(0) {}
+CWnd::CWnd() : m_hWnd(nullptr), m_bDefault(false) {}
 
 CWnd* CWnd::FromHandlePermanent(HWND hWnd)
 {
@@ -64,6 +64,16 @@ LRESULT CWnd::SendMessage(UINT nMsg, WPARAM wParam, LPARAM lParam)
     return ::SendMessageW(m_hWnd, nMsg, wParam, lParam);
 }
 
+void CWnd::SetRedraw(BOOL bRedraw)
+{
+    ::SendMessageW(m_hWnd, WM_SETREDRAW, bRedraw, 0);
+}
+
+void CWnd::Invalidate(BOOL bErase)
+{
+    ::InvalidateRect(m_hWnd, nullptr, bErase);
+}
+
 BOOL CWnd::IsIconic() const
 {
     return ::IsIconic(m_hWnd);
@@ -91,26 +101,21 @@ bool CWnd::OnWndMsg(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lResult)
         for (const AFX_MSGMAP_ENTRY* pEntry = pMap->pEntries; pEntry->pfnHandler != nullptr; ++pEntry) {
             if (!Matches(*pEntry, nMsg, wParam, lParam))
                 continue;
-            // Handlers may send further messages; the current one is kept for Default.
-            UINT nSavedMsg = m_nMsg;
-            WPARAM wSavedParam = m_wParam;
-            LPARAM lSavedParam = m_lParam;
-            m_nMsg = nMsg;
-            m_wParam = wParam;
-            m_lParam = lParam;
+            // Handlers may send further messages, each with a request of its own.
+            bool bSavedDefault = m_bDefault;
+            m_bDefault = false;
             bool bHandled = pEntry->pfnHandler(this, wParam, lParam, lResult);
-            m_nMsg = nSavedMsg;
-            m_wParam = wSavedParam;
-            m_lParam = lSavedParam;
-            return bHandled;
+            bool bDefault = m_bDefault;
+            m_bDefault = bSavedDefault;
+            return bHandled && !bDefault;
         }
     }
     return false;
 }
 
-LRESULT CWnd::Default()
+void CWnd::Default()
 {
-    return DefWindowProcW(m_hWnd, m_nMsg, m_wParam, m_lParam);
+    m_bDefault = true;
 }
 
 HINSTANCE AfxGetResourceHandle()

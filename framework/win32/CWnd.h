@@ -3,9 +3,12 @@
 #include "../CString.h"
 #include "MessageMap.h"
 
-// A window of the program. The object knows its window by handle; windows
-// whose notifications it should see (the controls bound to a dialog) also
-// point back to their object through their user data.
+// A dialog of the program or a control in one: the only windows this layer
+// serves. The object knows its window by handle; windows whose notifications
+// it should see (the controls bound to a dialog) also point back to their
+// object through their user data. Messages reach the object through its
+// dialog's procedure, so what a handler leaves undone is done by the dialog
+// manager, never by DefWindowProc called from inside that procedure.
 class CWnd : public CObject {
 public:
     CWnd();
@@ -22,6 +25,9 @@ public:
     void MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint = TRUE);
     BOOL SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags);
     LRESULT SendMessage(UINT nMsg, WPARAM wParam = 0, LPARAM lParam = 0);
+    // Stops (FALSE) or resumes (TRUE) the window's redrawing after changes.
+    void SetRedraw(BOOL bRedraw = TRUE);
+    void Invalidate(BOOL bErase = TRUE);
     BOOL IsIconic() const;
 
     // A notification of this control, sent to its parent, which hands it back
@@ -35,15 +41,16 @@ public:
 protected:
     virtual const AFX_MSGMAP* GetMessageMap() const;
 
-    // Runs this class's (or a base class's) handler for the message.
+    // Runs this class's (or a base class's) handler for the message. True
+    // when a handler handled it and did not ask for the default processing.
     bool OnWndMsg(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lResult);
-    // The system's default processing of the message being handled.
-    LRESULT Default();
+    // Asks for the default processing of the message being handled: the
+    // message is reported as not handled, and the dialog manager does its own
+    // processing once the handler has returned.
+    void Default();
 
 private:
-    UINT m_nMsg;
-    WPARAM m_wParam;
-    LPARAM m_lParam;
+    bool m_bDefault;
 };
 
 class CButton : public CWnd {};

@@ -45,6 +45,11 @@ protected:                                     \
          static_cast<ThisClass*>(p)->OnPaint();                                          \
          return true;                                                                    \
      }},
+#define ON_WM_DESTROY()                                                                  \
+    {WM_DESTROY, 0, 0, [](CWnd* p, WPARAM, LPARAM, LRESULT&) {                           \
+         static_cast<ThisClass*>(p)->OnDestroy();                                        \
+         return true;                                                                    \
+     }},
 #define ON_WM_QUERYDRAGICON()                                                            \
     {WM_QUERYDRAGICON, 0, 0, [](CWnd* p, WPARAM, LPARAM, LRESULT& lResult) {             \
          lResult = reinterpret_cast<LRESULT>(static_cast<ThisClass*>(p)->OnQueryDragIcon()); \

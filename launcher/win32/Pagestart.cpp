@@ -1,21 +1,17 @@
 // Pagestart: asks the shell to open each file named on the command line and
 // ends with the error code of the first failed start, or 0.
 #include "OpenAll.h"
+#include "win32/ShellOpen.h"
 
-#include <windows.h>
 #include <objbase.h>
-#include <shellapi.h>
 
 namespace {
 
+// No process handle is asked for, and the shell may show its own error box.
 DWORD ShellOpen(const char16_t* pszFile)
 {
     SHELLEXECUTEINFOW sei;
-    ZeroMemory(&sei, sizeof(sei));
-    sei.cbSize = sizeof(sei);
-    sei.lpVerb = L"open";
-    sei.lpFile = reinterpret_cast<LPCWSTR>(pszFile);
-    sei.nShow = SW_SHOWNORMAL;
+    FillShellOpen(sei, 0, reinterpret_cast<LPCWSTR>(pszFile), nullptr, nullptr);
     return ShellExecuteExW(&sei) ? 0 : GetLastError();
 }
 

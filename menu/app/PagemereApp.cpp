@@ -6,6 +6,7 @@
 #include "SettingsFile.h"
 
 #include <commctrl.h>
+#include <objbase.h>
 
 CPagemereApp theApp;
 
@@ -13,6 +14,9 @@ CPagemereApp::CPagemereApp() {}
 
 BOOL CPagemereApp::InitInstance()
 {
+    // The shell may hand a document's start to handlers that need COM on
+    // this thread, in a single-threaded apartment.
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_WIN95_CLASSES};
     InitCommonControlsEx(&icc);
     LoadSettings();

@@ -3,6 +3,7 @@
 #include "AppSettings.h"
 #include "MenuLayout.h"
 #include "PagemereApp.h"
+#include "UserTexts.h"
 #include "ViewerFactory.h"
 #include "resource.h"
 #include "win32/CPaintDC.h"
@@ -36,6 +37,7 @@ BEGIN_MESSAGE_MAP(CPagemereDlg, CDialogEx)
     ON_WM_SIZING()
     ON_WM_GETMINMAXINFO()
     ON_NOTIFY(NM_DBLCLK, IDC_TREE_DOCUMENTS, OnTreeDblClick)
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 BOOL CPagemereDlg::OnInitDialog()
@@ -50,10 +52,12 @@ BOOL CPagemereDlg::OnInitDialog()
 void CPagemereDlg::SetupDialog()
 {
     LayoutControls();
+    // The template holds the English texts.
     if (IsRussian(GetLanguage())) {
-        SetWindowText(u"Открыть документ");
-        m_btnOpen.SetWindowText(u"Открыть");
-        m_btnCancel.SetWindowText(u"Отмена");
+        const CUserTexts& texts = GetUserTexts(true);
+        SetWindowText(texts.pszDialogCaption);
+        m_btnOpen.SetWindowText(texts.pszOpenButton);
+        m_btnCancel.SetWindowText(texts.pszCancelButton);
     }
     const CStringArray& astrDocuments = theApp.m_astrDocuments;
     if (astrDocuments.GetSize() == 1) {
@@ -140,6 +144,7 @@ void CPagemereDlg::OnOpen()
 
 void CPagemereDlg::OnSizing(UINT, LPRECT pRect)
 {
+    // The dialog manager's processing follows; it leaves the rectangle as it is.
     Default();
     // The window takes the proposed rectangle only after this message, so
     // the controls are placed for the client area that it will have.
@@ -163,4 +168,11 @@ void CPagemereDlg::OnTreeDblClick(NMHDR*, LRESULT* pResult)
     // Zero lets the tree go on with its own double-click handling: a folder
     // opens or closes.
     *pResult = 0;
+}
+
+void CPagemereDlg::OnDestroy()
+{
+    // The dialog goes before its controls: the tree is emptied while it can
+    // still be done without recursion.
+    m_treeDocuments.DeleteAllItemsDeepestFirst();
 }

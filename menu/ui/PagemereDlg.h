@@ -27,6 +27,7 @@ protected:
     void OnSizing(UINT fwSide, LPRECT pRect);
     void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
     void OnTreeDblClick(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnDestroy();
 
     DECLARE_MESSAGE_MAP()
 

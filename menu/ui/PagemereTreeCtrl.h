@@ -11,6 +11,10 @@ public:
     // must be bound to its window.
     void FillTree();
     void InsertPaths(const CStringArray& paths, CString strPrefix, HTREEITEM hParent);
+    // Deletes every item, the deepest first and each level's last first,
+    // without recursion: the control's own deletion recurses once per level
+    // and overflows the stack with a very deep tree.
+    void DeleteAllItemsDeepestFirst();
 
 protected:
     bool OnChildNotify(NMHDR* pNMHDR, LRESULT* pResult) override;

@@ -4,6 +4,7 @@
 #include "PathHelpers.h"
 #include "PdfViewers.h"
 #include "PresentationViewers.h"
+#include "UserTexts.h"
 #include "ViewerPlatform.h"
 
 CViewer* CreateViewer(CString strViewerType)
@@ -41,17 +42,6 @@ void ViewDocument(CWnd* pOwner, CString strDocument)
         if (!IsMissingViewerResult(dwResult))
             return;
     }
-    if (IsRussian(GetLanguage())) {
-        ShowMessageBox(pOwner,
-                       u"Программа просмотра не найдена.\n"
-                       u"Проверьте правильность структуры файлов и папок.\n"
-                       u"Подробную информацию см. на сайте RO Rorurad.",
-                       u"Внимание!");
-    } else {
-        ShowMessageBox(pOwner,
-                       u"Cannot find viewer.\n"
-                       u"Please check file and folder structure.\n"
-                       u"See RO Rorurad website for details.",
-                       u"Attention!");
-    }
+    const CUserTexts& texts = GetUserTexts(IsRussian(GetLanguage()));
+    ShowMessageBox(pOwner, texts.pszMissingViewerText, texts.pszMissingViewerCaption);
 }

@@ -44,6 +44,16 @@ MISSING_VIEWER_RU = ("Внимание!",
 # The caption of the box that Wine's shell shows itself when a start fails.
 SHELL_ERROR_CAPTION = "Error"
 
+# Wine reports a crashed Windows process to its Windows parent as ending with
+# 0, so the programs run with the error channels that tell of a crash on, and
+# a case fails when their output names one.
+CRASH_CHANNELS = "-all,err+virtual,err+seh"
+CRASH_SIGNS = ("stack overflow", "Unhandled")
+
+
+def crash_lines(errors):
+    return [line for line in errors.splitlines() if any(sign in line for sign in CRASH_SIGNS)]
+
 
 class Disc:
     """A fresh folder laid out like the disc, and the log of its stand-ins."""
@@ -105,10 +115,11 @@ class RunningProgram:
     # How long the waiter waits at most; a case ends its program long before.
     LONGEST_RUN_MS = 600000
 
-    def __init__(self, case, disc, pid):
+    def __init__(self, case, disc, pid, errors_dir):
         self.case = case
         self.disc = disc
         self.pid = pid
+        self.errors_dir = errors_dir
         self.waiter = case.wine.start([case.build_dir / DRIVER, "wait", "--pid", pid, "--timeout-ms",
                                        self.LONGEST_RUN_MS], output_dir=disc.case_dir)
         self.ended = None  # (exit code or None) once end() has run
@@ -133,10 +144,15 @@ class RunningProgram:
         return [(box["caption"], box["text"], box["owned"])
                 for box in self.drive("boxes", "--wait-ms", int(wait * 1000))["message_boxes"]]
 
+    def crashes(self):
+        """What Wine said of a crash of the program, or of anything it started."""
+        return [line for path in sorted(self.errors_dir.glob("*.stderr"))
+                for line in crash_lines(path.read_text(errors="replace"))]
+
     def end(self, timeout=10.0):
         """Waits at most `timeout` seconds for the program to end, and ends
         it after that. Returns its full exit code, or None when it had to be
-        ended."""
+        ended. A crash fails the case, whatever the exit code says."""
         if self.ended is None:
             stopped = False
             try:
@@ -147,6 +163,7 @@ class RunningProgram:
             _, output, _ = self.waiter.finish(30)
             answer = json.loads(output.strip().splitlines()[-1])
             self.ended = (None if stopped or answer["timed_out"] else answer["exit_code"],)
+            self.case.assertEqual(self.crashes(), [], "the program crashed")
         return self.ended[0]
 
     def xdotool(self, *args):
@@ -218,26 +235,36 @@ class WineCase(unittest.TestCase):
             self.addCleanup(shutil.rmtree, case_dir, ignore_errors=True)
         return Disc(self.build_dir, case_dir)
 
-    def drive(self, disc, command, *options, timeout=30.0, env=None):
+    def drive(self, disc, command, *options, timeout=30.0, env=None, output_dir=None):
         """Runs one driver command and returns its answer; fails the case when
-        the driver could not do its work."""
+        the driver could not do its work, or when Wine tells of a crash of
+        what it ran. The output of the driver and of every program it starts
+        goes to files in output_dir (the case's folder, where they are
+        removed at once; elsewhere they are kept)."""
         args = [self.build_dir / DRIVER, command, *map(str, options)]
-        extra = {"PAGEMERE_STANDIN_LOG": wineenv.to_windows_path(disc.log), **(env or {})}
-        status, output, errors = self.wine.run(args, timeout=timeout, extra_env=extra, output_dir=disc.case_dir)
+        extra = {"PAGEMERE_STANDIN_LOG": wineenv.to_windows_path(disc.log), "WINEDEBUG": CRASH_CHANNELS,
+                 **(env or {})}
+        status, output, errors = self.wine.run(args, timeout=timeout, extra_env=extra,
+                                               output_dir=output_dir or disc.case_dir,
+                                               keep_output=output_dir is not None)
         answers = [line for line in output.splitlines() if line.startswith("{")]
         answer = json.loads(answers[-1]) if answers else {"error": "no answer"}
         self.context = (f"\ndriver {command} ({self.tier}, wine status {status}): {output.strip()}\nwine errors: {errors.strip()}"
                         f"\nstand-in records: {json.dumps(disc.records(), indent=1)}")
         self.assertNotIn("error", answer, f"the driver could not do {command} {options}")
+        self.assertEqual(crash_lines(errors), [], f"a crash while the driver did {command}")
         return answer
 
     def start_program(self, disc, command_line, directory=None, env=None):
         """Starts a command line with the last-error DLL loaded and leaves it
         running; it is ended when the case ends, if it has not ended before.
         `directory` and `env` as for run_program."""
+        # The program keeps the driver's output files, which tell of a crash.
+        errors_dir = disc.case_dir / "started"
         answer = self.drive(disc, "start", "--command", command_line, "--dir", directory or disc.win(),
-                            "--inject", wineenv.to_windows_path(self.build_dir / KEEP_LAST_ERROR), env=env)
-        program = RunningProgram(self, disc, answer["pid"])
+                            "--inject", wineenv.to_windows_path(self.build_dir / KEEP_LAST_ERROR), env=env,
+                            output_dir=errors_dir)
+        program = RunningProgram(self, disc, answer["pid"], errors_dir)
         self.addCleanup(program.end, 0)
         self.assertTrue(answer["injected"], "the last-error DLL did not take effect")
         return program

@@ -209,15 +209,15 @@ class Menu(harness.PagemereCase):
         self.assertOpened(disc, 0, "KorvaneReader.exe", ["-lng:en", f"{data}\\Doc{count - 1:05}.pdf"], data)
 
     def test_deeply_nested_entry(self):
-        # One group folder per backslash: the menu shows them without
-        # running out of stack. Building 100,000 levels takes the emulated
-        # 32-bit tier about 14 s.
+        # One group folder per backslash: the menu shows them, and closes,
+        # without running out of stack. Building 100,000 levels takes the
+        # emulated 32-bit tier about 14 s.
         disc, menu = self.start_menu("en;pdf;a.pdf;" + "\\" * 100000 + "deep.pdf", wait=60)
         items = menu.drive("tree", "--max-items", 1000)["items"]
         self.assertEqual((items[0]["level"], items[0]["text"]), (0, "a.pdf"))
         self.assertEqual([(item["level"], item["text"]) for item in items[1:]], [(n, "") for n in range(999)])
         menu.key("Escape")
-        self.assertEqual(menu.end(), 0)
+        self.assertEqual(menu.end(timeout=60), 0)
 
 
 if __name__ == "__main__":

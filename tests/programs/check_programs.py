@@ -9,7 +9,7 @@ import sys
 import unittest
 import xml.etree.ElementTree as ET
 
-from pefile import RT_MANIFEST, RT_VERSION, PeFile, parse_version_info
+from pefile import RT_DIALOG, RT_MANIFEST, RT_VERSION, PeFile, parse_dialog_template, parse_version_info
 
 BUILD = sys.argv.pop(1) if len(sys.argv) > 1 else "build/win32"
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -93,6 +93,21 @@ class ShippedPrograms(unittest.TestCase):
             self.assertEqual(table["FileVersion"], "1.0.0.0")
             self.assertEqual(table["ProductVersion"], "1.0.0.0")
         self.check_each(check)
+
+    def test_menu_dialog_template(self):
+        # Dialog 102 exactly as designed; the resource script spells the
+        # styles as flags, so the numbers are checked here. The resource
+        # compiler stores class names in capitals (they match regardless).
+        dialogs = PeFile(os.path.join(BUILD, "menu", "Pagemere.exe")).resources(RT_DIALOG)
+        self.assertEqual([(d[0], d[1]) for d in dialogs], [(102, 0x409)])
+        header, controls = parse_dialog_template(dialogs[0][2])
+        self.assertEqual(header, {"style": 0x90CC0048, "exstyle": 0x00040000, "rect": (0, 0, 199, 255),
+                                  "title": "Open Document", "font": (8, "MS Shell Dlg", 0, 0, 1)})
+        self.assertEqual([(c["id"], c["class"], c["text"], c["style"], c["exstyle"], c["rect"]) for c in controls], [
+            (1, "BUTTON", "Open", 0x50010001, 0, (30, 240, 50, 14)),
+            (2, "BUTTON", "Cancel", 0x50010000, 0, (108, 240, 50, 14)),
+            (1002, "SYSTREEVIEW32", "", 0x50910027, 0, (0, 0, 199, 240)),
+        ])
 
 
 if __name__ == "__main__":

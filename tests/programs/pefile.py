@@ -1,6 +1,7 @@
 """Reads what the checks need from a PE file: headers, imports and resources."""
 import struct
 
+RT_DIALOG = 5
 RT_VERSION = 16
 RT_MANIFEST = 24
 
@@ -122,3 +123,37 @@ def parse_version_info(blob):
         for tkey, _, _, values in tables:
             strings[tkey] = {k: v.decode("utf-16-le").rstrip("\0") for k, _, v, _ in values}
     return version, strings
+
+
+def parse_dialog_template(blob):
+    """The header and the controls of a DIALOGEX template:
+    ({style, exstyle, rect, title, font}, [{id, class, text, style, rect}])."""
+
+    def sz_or_ordinal(o):
+        if struct.unpack_from("<H", blob, o)[0] == 0xFFFF:
+            return struct.unpack_from("<H", blob, o + 2)[0], o + 4
+        end = o
+        while blob[end:end + 2] != b"\0\0":
+            end += 2
+        return blob[o:end].decode("utf-16-le"), end + 2
+
+    version, signature, _, exstyle, style, count, x, y, cx, cy = struct.unpack_from("<HHIIIHhhhh", blob, 0)
+    assert (version, signature) == (1, 0xFFFF), "a DIALOGEX template"
+    menu, o = sz_or_ordinal(26)
+    window_class, o = sz_or_ordinal(o)
+    title, o = sz_or_ordinal(o)
+    points, weight, italic, charset = struct.unpack_from("<HHBB", blob, o)
+    face, o = sz_or_ordinal(o + 6)
+    header = {"style": style, "exstyle": exstyle, "rect": (x, y, cx, cy), "title": title,
+              "font": (points, face, weight, italic, charset)}
+    controls = []
+    for _ in range(count):
+        o = (o + 3) & ~3
+        _, cexstyle, cstyle, x, y, cx, cy, cid = struct.unpack_from("<IIIhhhhI", blob, o)
+        cclass, o = sz_or_ordinal(o + 24)
+        text, o = sz_or_ordinal(o)
+        extra = struct.unpack_from("<H", blob, o)[0]
+        o += 2 + extra
+        controls.append({"id": cid, "class": cclass, "text": text, "style": cstyle, "exstyle": cexstyle,
+                         "rect": (x, y, cx, cy)})
+    return header, controls

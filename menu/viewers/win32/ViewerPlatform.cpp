@@ -3,31 +3,13 @@
 #include "../ViewerPlatform.h"
 
 #include "win32/CWnd.h"
-
-#include <shellapi.h>
-#include <windows.h>
+#include "win32/ShellOpen.h"
 
 namespace {
-
-static_assert(sizeof(void*) != 4 || sizeof(SHELLEXECUTEINFOW) == 60, "the shell's record as 32-bit Windows knows it");
 
 LPCWSTR Text(const CString& str)
 {
     return reinterpret_cast<LPCWSTR>(str.GetString());
-}
-
-// Fills the start record; empty texts go to the shell as empty texts, not as null.
-void FillStart(SHELLEXECUTEINFOW& sei, ULONG fMask, const CString& strFile, const CString& strParameters,
-               const CString& strDirectory)
-{
-    ZeroMemory(&sei, sizeof(sei));
-    sei.cbSize = sizeof(sei);
-    sei.fMask = fMask;
-    sei.lpVerb = L"open";
-    sei.lpFile = Text(strFile);
-    sei.lpParameters = Text(strParameters);
-    sei.lpDirectory = Text(strDirectory);
-    sei.nShow = SW_SHOWNORMAL;
 }
 
 // Closes a registry key on every path out of the scope that opened it.
@@ -50,15 +32,16 @@ private:
 
 DWORD LaunchFile(CString strFile, CString strParameters, CString strDirectory)
 {
+    // Empty texts go to the shell as empty texts, not as null.
     SHELLEXECUTEINFOW sei;
-    FillStart(sei, 0, strFile, strParameters, strDirectory);
+    FillShellOpen(sei, 0, Text(strFile), Text(strParameters), Text(strDirectory));
     return ShellExecuteExW(&sei) ? 0 : GetLastError();
 }
 
 DWORD LaunchFileAndWait(CString strFile, CString strParameters, CString strDirectory)
 {
     SHELLEXECUTEINFOW sei;
-    FillStart(sei, SEE_MASK_NOCLOSEPROCESS, strFile, strParameters, strDirectory);
+    FillShellOpen(sei, SEE_MASK_NOCLOSEPROCESS, Text(strFile), Text(strParameters), Text(strDirectory));
     if (!ShellExecuteExW(&sei))
         return GetLastError();
     if (sei.hProcess != nullptr) {
