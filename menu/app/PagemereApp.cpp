@@ -1,9 +1,9 @@
 #include "PagemereApp.h"
 
-#include "AppSettings.h"
-#include "PagemereDlg.h"
-#include "PathHelpers.h"
-#include "SettingsFile.h"
+#include "app/paths/PathHelpers.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/SettingsFile.h"
+#include "ui/PagemereDlg.h"
 
 #include <commctrl.h>
 #include <objbase.h>
@@ -42,4 +42,9 @@ CString GetLanguage()
 CString GetViewerType()
 {
     return theApp.m_strViewerType;
+}
+
+const CStringArray& GetDocuments()
+{
+    return theApp.m_astrDocuments;
 }

@@ -1,7 +1,7 @@
 #include "DocumentGrouping.h"
 
+#include "app/paths/PathHelpers.h"
 #include "CArray.h"
-#include "PathHelpers.h"
 
 #include <string.h>
 

@@ -1,11 +1,10 @@
 #include "PagemereDlg.h"
 
-#include "AppSettings.h"
+#include "app/settings/AppSettings.h"
 #include "MenuLayout.h"
-#include "PagemereApp.h"
-#include "UserTexts.h"
-#include "ViewerFactory.h"
-#include "resource.h"
+#include "res/resource.h"
+#include "res/UserTexts.h"
+#include "viewers/ViewerFactory.h"
 #include "win32/CPaintDC.h"
 
 namespace {
@@ -59,7 +58,7 @@ void CPagemereDlg::SetupDialog()
         m_btnOpen.SetWindowText(texts.pszOpenButton);
         m_btnCancel.SetWindowText(texts.pszCancelButton);
     }
-    const CStringArray& astrDocuments = theApp.m_astrDocuments;
+    const CStringArray& astrDocuments = GetDocuments();
     if (astrDocuments.GetSize() == 1) {
         // A single document needs no menu: it is opened, and the dialog ends
         // before it is ever shown.

@@ -1,7 +1,8 @@
 #include "PagemereTreeCtrl.h"
 
-#include "PagemereApp.h"
-#include "resource.h"
+#include "app/settings/AppSettings.h"
+
+#include "res/resource.h"
 
 void CPagemereTreeCtrl::FillTree()
 {
@@ -11,7 +12,7 @@ void CPagemereTreeCtrl::FillTree()
     SetImageList(&m_imageList, TVSIL_NORMAL);
     // One repaint when all is in, instead of one per inserted item.
     SetRedraw(FALSE);
-    InsertPaths(theApp.m_astrDocuments, CString(), TVI_ROOT);
+    InsertPaths(GetDocuments(), CString(), TVI_ROOT);
     Expand(GetRootItem(), TVE_EXPAND);
     SetRedraw(TRUE);
     Invalidate();

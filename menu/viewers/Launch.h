@@ -1,19 +1,10 @@
 #pragma once
-#include "ViewerPlatform.h"
+#include "CString.h"
 
-// The three texts of one start through the shell.
+// The three texts of one start through the shell (see LaunchFile in
+// ViewerPlatform.h): the file, its parameters and the working directory.
 struct CLaunch {
     CString strFile;
     CString strParameters;
     CString strDirectory;
 };
-
-inline DWORD LaunchFile(const CLaunch& launch)
-{
-    return LaunchFile(launch.strFile, launch.strParameters, launch.strDirectory);
-}
-
-inline DWORD LaunchFileAndWait(const CLaunch& launch)
-{
-    return LaunchFileAndWait(launch.strFile, launch.strParameters, launch.strDirectory);
-}

@@ -1,9 +1,10 @@
 #include "PdfViewers.h"
 
-#include "AppSettings.h"
+#include "app/paths/PathHelpers.h"
+#include "app/settings/AppSettings.h"
 #include "CommandLine.h"
-#include "PathHelpers.h"
 #include "ViewerFactory.h"
+#include "ViewerPlatform.h"
 
 namespace {
 
@@ -67,12 +68,14 @@ void SetFoxitLanguage(CString strLanguage)
 
 DWORD CKorvaneReader::Open(CString strDocument)
 {
-    return LaunchFile(GetKorvaneReaderLaunch(GetModuleDir(), GetLanguage(), strDocument));
+    CLaunch launch = GetKorvaneReaderLaunch(GetModuleDir(), GetLanguage(), strDocument);
+    return LaunchFile(launch.strFile, launch.strParameters, launch.strDirectory);
 }
 
 DWORD CKorvaneReaderWithContainer::Open(CString strDocument)
 {
-    return LaunchFile(GetKorvaneReaderWithContainerLaunch(GetModuleDir(), GetLanguage(), strDocument));
+    CLaunch launch = GetKorvaneReaderWithContainerLaunch(GetModuleDir(), GetLanguage(), strDocument);
+    return LaunchFile(launch.strFile, launch.strParameters, launch.strDirectory);
 }
 
 DWORD CFoxitReader::Open(CString strDocument)
@@ -80,5 +83,6 @@ DWORD CFoxitReader::Open(CString strDocument)
     // The reader takes its language from the registry, so it is written first.
     if (IsBrandedPdf(strDocument))
         SetFoxitLanguage(GetLanguage());
-    return LaunchFile(GetFoxitReaderLaunch(GetModuleDir(), strDocument));
+    CLaunch launch = GetFoxitReaderLaunch(GetModuleDir(), strDocument);
+    return LaunchFile(launch.strFile, launch.strParameters, launch.strDirectory);
 }

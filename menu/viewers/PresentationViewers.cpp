@@ -1,7 +1,8 @@
 #include "PresentationViewers.h"
 
+#include "app/paths/PathHelpers.h"
 #include "CommandLine.h"
-#include "PathHelpers.h"
+#include "ViewerPlatform.h"
 
 namespace {
 
@@ -42,12 +43,14 @@ bool IsPowerPointViewer2010Installed()
 
 DWORD InstallPowerPointViewer2010()
 {
-    return LaunchFileAndWait(GetPowerPointViewer2010InstallerLaunch(GetModuleDir()));
+    CLaunch launch = GetPowerPointViewer2010InstallerLaunch(GetModuleDir());
+    return LaunchFileAndWait(launch.strFile, launch.strParameters, launch.strDirectory);
 }
 
 DWORD CPowerPoint2007Viewer::Open(CString strDocument)
 {
-    return LaunchFile(GetPowerPoint2007ViewerLaunch(GetModuleDir(), strDocument));
+    CLaunch launch = GetPowerPoint2007ViewerLaunch(GetModuleDir(), strDocument);
+    return LaunchFile(launch.strFile, launch.strParameters, launch.strDirectory);
 }
 
 DWORD CPowerPoint2010Viewer::Open(CString strDocument)
@@ -59,5 +62,6 @@ DWORD CPowerPoint2010Viewer::Open(CString strDocument)
         if (dwError != 0)
             return dwError;
     }
-    return LaunchFile(GetPowerPoint2010ViewerLaunch(GetModuleDir(), strDocument));
+    CLaunch launch = GetPowerPoint2010ViewerLaunch(GetModuleDir(), strDocument);
+    return LaunchFile(launch.strFile, launch.strParameters, launch.strDirectory);
 }

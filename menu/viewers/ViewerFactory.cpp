@@ -1,10 +1,10 @@
 #include "ViewerFactory.h"
 
-#include "AppSettings.h"
-#include "PathHelpers.h"
+#include "app/paths/PathHelpers.h"
+#include "app/settings/AppSettings.h"
 #include "PdfViewers.h"
 #include "PresentationViewers.h"
-#include "UserTexts.h"
+#include "res/UserTexts.h"
 #include "ViewerPlatform.h"
 
 CViewer* CreateViewer(CString strViewerType)

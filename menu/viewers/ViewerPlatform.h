@@ -1,8 +1,10 @@
 #pragma once
 #include "CString.h"
 
-// What the viewers ask of the system. win32/ViewerPlatform.cpp supplies it
-// on Windows; the unit tests link a recording version.
+// What the viewers ask of the system: shell starts, the registry and the
+// message box. On Windows it is viewers/win32/ViewerPlatform.cpp; the native
+// tests link tests/unit/viewers/RecordingSystem.cpp, which records every call
+// and answers as the test says.
 
 class CWnd;
 

@@ -1,6 +1,6 @@
 // The viewers' side of the system on Windows: shell starts, the registry and
 // the message box.
-#include "../ViewerPlatform.h"
+#include "viewers/ViewerPlatform.h"
 
 #include "win32/CWnd.h"
 #include "win32/ShellOpen.h"

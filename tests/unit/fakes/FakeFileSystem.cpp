@@ -1,6 +1,6 @@
 #include "FakeFileSystem.h"
 
-#include "PathHelpers.h"
+#include "app/paths/PathHelpers.h"
 
 #include <vector>
 

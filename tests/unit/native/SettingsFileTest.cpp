@@ -2,7 +2,7 @@
 // that is missing, is a folder, is 2 GiB or more, or does not fit in memory
 // leaves every output as it was.
 #include "AddressSpace.h"
-#include "SettingsFile.h"
+#include "app/settings/SettingsFile.h"
 #include "TestText.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Grouping the flat document list into the menu's tree: every item's level,
 // text, kind and item path, in the order of insertion.
-#include "DocumentGrouping.h"
 #include "RecordingTreeBuilder.h"
 #include "TestText.h"
+#include "ui/DocumentGrouping.h"
 
 #include <gtest/gtest.h>
 

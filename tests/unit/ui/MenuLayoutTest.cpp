@@ -1,6 +1,6 @@
 // The arithmetic of the menu's layout: where the tree and the buttons go in a
 // client area, and how tall the fitted tree and dialog become.
-#include "MenuLayout.h"
+#include "ui/MenuLayout.h"
 
 #include <gtest/gtest.h>
 

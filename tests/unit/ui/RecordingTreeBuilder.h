@@ -1,6 +1,6 @@
 #pragma once
 // A tree that writes down what grouping the document list inserts into it.
-#include "DocumentGrouping.h"
+#include "ui/DocumentGrouping.h"
 
 #include <memory>
 #include <string>

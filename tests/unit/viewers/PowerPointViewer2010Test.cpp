@@ -1,6 +1,6 @@
 // The presentation viewer 2010: when it counts as installed, and how opening
 // runs the installer first when it is not.
-#include "PresentationViewers.h"
+#include "viewers/PresentationViewers.h"
 #include "ViewerTesting.h"
 
 #include <vector>

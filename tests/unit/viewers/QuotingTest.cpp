@@ -4,9 +4,9 @@
 // quote, must still reach the program as one argument equal to the original.
 // The reference below splits parameters the way the system's command-line
 // splitter does for everything after the program name.
-#include "CommandLine.h"
-#include "PdfViewers.h"
-#include "PresentationViewers.h"
+#include "viewers/CommandLine.h"
+#include "viewers/PdfViewers.h"
+#include "viewers/PresentationViewers.h"
 #include "ViewerTesting.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #include "RecordingSystem.h"
 
-#include "AppSettings.h"
-#include "PathHelpers.h"
-#include "ViewerPlatform.h"
+#include "app/paths/PathHelpers.h"
+#include "app/settings/AppSettings.h"
+#include "viewers/ViewerPlatform.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The choice of the viewer for the configured type, and opening a document
 // with it: which results tell the user that the viewer is missing, and how.
-#include "PdfViewers.h"
-#include "PresentationViewers.h"
-#include "ViewerFactory.h"
+#include "viewers/PdfViewers.h"
+#include "viewers/PresentationViewers.h"
+#include "viewers/ViewerFactory.h"
 #include "ViewerTesting.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 // The texts of every start the viewers make, exact to the character, from a
 // program in a folder and at the root of a drive, for every kind of language
 // token; and what the Foxit-based reader is told about the language.
-#include "PdfViewers.h"
-#include "PresentationViewers.h"
+#include "viewers/PdfViewers.h"
+#include "viewers/PresentationViewers.h"
 #include "ViewerTesting.h"
 
 #include <vector>

@@ -5,7 +5,7 @@
 // the language token.
 #include "RecordingSystem.h"
 #include "TestText.h"
-#include "Viewer.h"
+#include "viewers/Viewer.h"
 
 #include <gtest/gtest.h>
 

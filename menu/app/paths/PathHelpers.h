@@ -1,5 +1,6 @@
 #pragma once
 #include "CString.h"
+#include "FileSystem.h"
 
 // Building and taking apart Windows paths. The only characters looked at are
 // "/", "\" and "."; everything else, drive letters included, is ordinary text.
@@ -21,9 +22,5 @@ CString ReplaceFileName(CString strPath, CString strName);
 // extended by) "." and the extension.
 CString ReplaceExtension(CString strPath, CString strExtension);
 
-// The full path of the running program file, however long it is.
-CString GetModulePath();
 // GetDir(GetModulePath()): the program's folder without a trailing "\", such as E: at a drive's root.
 CString GetModuleDir();
-// TRUE when a file-system search for the path finds a file or a folder.
-BOOL FileExists(CString strPath);
