@@ -40,10 +40,12 @@ STATE_DIR_VARIABLE = "PAGEMERE_WINE_STATE"
 TIER_VARIABLE = "PAGEMERE_WINE_TIER"
 BUILD_DIR_VARIABLE = "PAGEMERE_BUILD_DIR"
 
-Tier = namedtuple("Tier", "name loader arch build")
+# patience: how many times longer than on the fast tier a wait for a
+# program of the tier may take before it counts as failed.
+Tier = namedtuple("Tier", "name loader arch build patience")
 TIERS = {
-    "win64": Tier("win64", "/usr/lib/wine/wine64", "win64", "build/win64"),
-    "win32": Tier("win32", "/usr/lib/wine/wine", "win32", "build/win32"),
+    "win64": Tier("win64", "/usr/lib/wine/wine64", "win64", "build/win64", 1),
+    "win32": Tier("win32", "/usr/lib/wine/wine", "win32", "build/win32", 4),
 }
 
 # binfmt_misc's entry that hands i386 programs to the emulator.

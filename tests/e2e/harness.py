@@ -10,6 +10,9 @@ temporary folder:
     <case>/standin.jsonl  one JSON line per stand-in that was started
 
 and is removed afterwards unless PAGEMERE_E2E_KEEP=1 is set.
+
+Every time-out and wait below is the one for the fast tier; the emulated
+tier's programs get the tier's patience times as long.
 """
 
 import json
@@ -58,8 +61,9 @@ def crash_lines(errors):
 class Disc:
     """A fresh folder laid out like the disc, and the log of its stand-ins."""
 
-    def __init__(self, build_dir, case_dir):
+    def __init__(self, build_dir, case_dir, patience):
         self.build_dir = build_dir
+        self.patience = patience
         self.case_dir = case_dir
         self.root = case_dir / "disc"
         self.root.mkdir()
@@ -98,7 +102,7 @@ class Disc:
     def wait_records(self, count, timeout=10.0):
         """The stand-in records once there are `count` of them, or all there
         are after `timeout` seconds."""
-        deadline = time.monotonic() + timeout
+        deadline = time.monotonic() + timeout * self.patience
         while len(self.records()) < count and time.monotonic() < deadline:
             time.sleep(0.05)
         return self.records()
@@ -121,7 +125,7 @@ class RunningProgram:
         self.pid = pid
         self.errors_dir = errors_dir
         self.waiter = case.wine.start([case.build_dir / DRIVER, "wait", "--pid", pid, "--timeout-ms",
-                                       self.LONGEST_RUN_MS], output_dir=disc.case_dir)
+                                       self.LONGEST_RUN_MS * case.patience], output_dir=disc.case_dir)
         self.ended = None  # (exit code or None) once end() has run
 
     def drive(self, command, *options, timeout=30.0):
@@ -129,20 +133,22 @@ class RunningProgram:
 
     def window(self, wait=10.0):
         """The dialog: caption, rectangles and controls (see wdrive window)."""
-        return self.drive("window", "--wait-ms", int(wait * 1000))
+        return self.drive("window", "--wait-ms", int(wait * 1000 * self.case.patience), timeout=wait + 30)
 
     def control(self, control_id):
         window = self.window()
         return next(control for control in window["controls"] if control["id"] == control_id)
 
     def tree(self):
-        """The tree view's items in display order (see wdrive tree)."""
-        return self.drive("tree")
+        """The tree view's items in display order (see wdrive tree); reading
+        10,000 of them from the other process takes a while."""
+        return self.drive("tree", timeout=60)
 
     def boxes(self, wait=5.0):
         """Reads and closes the message boxes shown within `wait` seconds."""
         return [(box["caption"], box["text"], box["owned"])
-                for box in self.drive("boxes", "--wait-ms", int(wait * 1000))["message_boxes"]]
+                for box in self.drive("boxes", "--wait-ms", int(wait * 1000 * self.case.patience),
+                                      timeout=wait + 30)["message_boxes"]]
 
     def crashes(self):
         """What Wine said of a crash of the program, or of anything it started."""
@@ -156,11 +162,11 @@ class RunningProgram:
         if self.ended is None:
             stopped = False
             try:
-                self.waiter.proc.wait(timeout)
+                self.waiter.proc.wait(timeout * self.case.patience)
             except subprocess.TimeoutExpired:
                 self.drive("wait", "--timeout-ms", 0)
                 stopped = True
-            _, output, _ = self.waiter.finish(30)
+            _, output, _ = self.waiter.finish(30 * self.case.patience)
             answer = json.loads(output.strip().splitlines()[-1])
             self.ended = (None if stopped or answer["timed_out"] else answer["exit_code"],)
             self.case.assertEqual(self.crashes(), [], "the program crashed")
@@ -208,6 +214,7 @@ class WineCase(unittest.TestCase):
         except wineenv.SkipRun as reason:
             raise unittest.SkipTest(str(reason))
         cls.tier = cls.wine.tier.name
+        cls.patience = cls.wine.tier.patience
         cls.build_dir = Path(os.environ.get(wineenv.BUILD_DIR_VARIABLE, ""))
         for built in (DRIVER, STANDIN, KEEP_LAST_ERROR, *cls.PROGRAMS):
             if not (cls.build_dir / built).is_file():
@@ -220,7 +227,7 @@ class WineCase(unittest.TestCase):
     def assertBecomes(self, read, expected, timeout=5.0):
         """Reads a value until it equals `expected` (input is handled in its
         own time), at most `timeout` seconds; fails with the last value."""
-        deadline = time.monotonic() + timeout
+        deadline = time.monotonic() + timeout * self.patience
         value = read()
         while value != expected and time.monotonic() < deadline:
             time.sleep(0.1)
@@ -233,7 +240,7 @@ class WineCase(unittest.TestCase):
             print(f"case folder kept: {case_dir}")
         else:
             self.addCleanup(shutil.rmtree, case_dir, ignore_errors=True)
-        return Disc(self.build_dir, case_dir)
+        return Disc(self.build_dir, case_dir, self.patience)
 
     def drive(self, disc, command, *options, timeout=30.0, env=None, output_dir=None):
         """Runs one driver command and returns its answer; fails the case when
@@ -244,7 +251,7 @@ class WineCase(unittest.TestCase):
         args = [self.build_dir / DRIVER, command, *map(str, options)]
         extra = {"PAGEMERE_STANDIN_LOG": wineenv.to_windows_path(disc.log), "WINEDEBUG": CRASH_CHANNELS,
                  **(env or {})}
-        status, output, errors = self.wine.run(args, timeout=timeout, extra_env=extra,
+        status, output, errors = self.wine.run(args, timeout=timeout * self.patience, extra_env=extra,
                                                output_dir=output_dir or disc.case_dir,
                                                keep_output=output_dir is not None)
         answers = [line for line in output.splitlines() if line.startswith("{")]
@@ -281,7 +288,7 @@ class WineCase(unittest.TestCase):
         "message_boxes" that were closed.
         """
         options = ["--command", command_line, "--dir", directory or disc.win(), "--wait-children",
-                   "--timeout-ms", int(timeout * 1000)]
+                   "--timeout-ms", int(timeout * 1000 * self.patience)]
         if inject:
             options += ["--inject", wineenv.to_windows_path(self.build_dir / KEEP_LAST_ERROR)]
         answer = self.drive(disc, "run", *options, timeout=timeout + 30, env=env)

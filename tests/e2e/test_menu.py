@@ -216,8 +216,10 @@ class Menu(harness.PagemereCase):
         items = menu.drive("tree", "--max-items", 1000)["items"]
         self.assertEqual((items[0]["level"], items[0]["text"]), (0, "a.pdf"))
         self.assertEqual([(item["level"], item["text"]) for item in items[1:]], [(n, "") for n in range(999)])
+        # Closing deletes the items one by one, and Wine's tree view searches
+        # its whole item list for each: about 20 s here, 100 s emulated.
         menu.key("Escape")
-        self.assertEqual(menu.end(timeout=60), 0)
+        self.assertEqual(menu.end(timeout=45), 0)
 
 
 if __name__ == "__main__":

@@ -8,10 +8,11 @@ manifest, the same items inserted with the tree's redrawing off). It reports
 the median time from the start until each one's window is shown, and their
 ratio. A persistent wine server keeps Wine's own start out of the figures.
 
-Usage: menu_startup.py [--tier win64|win32] [--runs N] [sizes...]
+Usage: menu_startup.py [--tier win64|win32] [--build DIR] [--runs N] [sizes...]
   --tier   which build runs: win64, the x86_64 twins (default), or win32, the
            shipped 32-bit programs (emulated on this machine: slower, and the
            ratio is what counts)
+  --build  the build folder of the programs (default: that of the tier)
   sizes    numbers of top-level entries (default 10 1000 10000)"""
 import argparse
 import shutil
@@ -65,12 +66,13 @@ def median(times):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--tier", choices=sorted(wineenv.TIERS), default="win64")
+    parser.add_argument("--build", type=Path)
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("sizes", nargs="*", type=int, default=[10, 1000, 10000])
     args = parser.parse_args()
 
     tier = wineenv.TIERS[args.tier]
-    build = ROOT / tier.build
+    build = args.build or ROOT / tier.build
     for built in PROGRAMS.values():
         if not (build / built).is_file():
             sys.exit("%s is not built; run tools/build.sh" % (build / built))
