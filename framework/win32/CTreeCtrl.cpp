@@ -16,15 +16,6 @@ HTREEITEM CTreeCtrl::InsertItem(UINT nMask, const CString& strItem, int nImage, 
     return reinterpret_cast<HTREEITEM>(SendMessage(TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&tvis)));
 }
 
-BOOL CTreeCtrl::SetItemData(HTREEITEM hItem, DWORD_PTR dwData)
-{
-    TVITEMW item = {};
-    item.mask = TVIF_PARAM;
-    item.hItem = hItem;
-    item.lParam = LPARAM(dwData);
-    return BOOL(SendMessage(TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item)));
-}
-
 DWORD_PTR CTreeCtrl::GetItemData(HTREEITEM hItem)
 {
     TVITEMW item = {};

@@ -7,7 +7,6 @@ class CTreeCtrl : public CWnd {
 public:
     HTREEITEM InsertItem(UINT nMask, const CString& strItem, int nImage, int nSelectedImage, UINT nState,
                          UINT nStateMask, LPARAM lParam, HTREEITEM hParent, HTREEITEM hInsertAfter);
-    BOOL SetItemData(HTREEITEM hItem, DWORD_PTR dwData);
     DWORD_PTR GetItemData(HTREEITEM hItem);
     HTREEITEM GetNextItem(HTREEITEM hItem, UINT nCode);
     HTREEITEM GetRootItem() { return GetNextItem(nullptr, TVGN_ROOT); }

@@ -104,7 +104,7 @@ private:
     {
         HTREEITEM hFolder =
             m_tree.InsertItem(CString(Text(level.aRun[0], level.nOffset), level.nRunNameLength), kFolderImage,
-                              level.hParent);
+                              level.hParent, nullptr);
         CLevel* pChild = new CLevel;
         pChild->aEntries.Swap(level.aRun);
         Start(pChild, level.nOffset + level.nRunNameLength + 1, hFolder);
@@ -113,8 +113,7 @@ private:
 
     void InsertOpenable(CLevel& level, const CString& strText, int nImage)
     {
-        HTREEITEM hItem = m_tree.InsertItem(strText, nImage, level.hParent);
-        m_tree.SetItemPath(hItem, new CString(AddTrailingBackslash(GetPrefix(level)) + strText));
+        m_tree.InsertItem(strText, nImage, level.hParent, new CString(AddTrailingBackslash(GetPrefix(level)) + strText));
     }
 
     // The prefix of the level, normalised: the base prefix, then each folder

@@ -9,11 +9,11 @@ enum { kDocumentImage = 0, kFolderImage = 1 };
 class CDocumentTreeBuilder {
 public:
     // Inserts an item with the text, showing the image whether selected or
-    // not, as the last child of hParent.
-    virtual HTREEITEM InsertItem(const CString& strText, int nImage, HTREEITEM hParent) = 0;
-    // Attaches the path that opening the item hands to the viewer; the tree
-    // owns the string from then on.
-    virtual void SetItemPath(HTREEITEM hItem, CString* pstrPath) = 0;
+    // not, as the last child of hParent, carrying the path that opening it
+    // hands to the viewer (null for none). The tree owns the string from
+    // then on. The path goes in with the item: each further call that names
+    // an item costs the control a search among its items.
+    virtual HTREEITEM InsertItem(const CString& strText, int nImage, HTREEITEM hParent, CString* pstrPath) = 0;
 
 protected:
     ~CDocumentTreeBuilder() {}

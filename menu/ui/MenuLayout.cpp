@@ -6,7 +6,6 @@ const int kButtonRowHeight = 26;
 const int kButtonTopFromBottom = 25;
 const int kButtonDistanceFromMiddle = 25;
 const int kMinRows = 7;
-const int kMaxRows = 25;
 
 }  // namespace
 
@@ -29,8 +28,8 @@ int GetFittedRows(int nTopLevelItems)
 {
     if (nTopLevelItems < kMinRows)
         return kMinRows;
-    if (nTopLevelItems > kMaxRows)
-        return kMaxRows;
+    if (nTopLevelItems > kMaxFittedRows)
+        return kMaxFittedRows;
     return nTopLevelItems;
 }
 

@@ -21,7 +21,9 @@ CPlacement GetTreePlacement(int cx, int cy);
 CPlacement GetOpenButtonPlacement(int cx, int cy, int nWidth, int nHeight);
 CPlacement GetCancelButtonPlacement(int cx, int cy, int nWidth, int nHeight);
 
-// Rows the fitted tree shows for its top-level items: at least 7, at most 25.
+// The most rows the fitted tree shows.
+const int kMaxFittedRows = 25;
+// Rows the fitted tree shows for its top-level items: at least 7, at most kMaxFittedRows.
 int GetFittedRows(int nTopLevelItems);
 // The fitted tree's height: one row more than it shows.
 int GetFittedTreeHeight(int nRowHeight, int nTopLevelItems);

@@ -75,8 +75,10 @@ void CPagemereDlg::FitToContent()
     HTREEITEM hItem = m_treeDocuments.GetRootItem();
     RECT rcItem = {};
     m_treeDocuments.GetItemRect(hItem, &rcItem, TRUE);
+    // More than kMaxFittedRows items fit no differently, so counting stops
+    // there: each step names an item, which the control may have to search for.
     int nTopLevelItems = 0;
-    for (; hItem != nullptr; hItem = m_treeDocuments.GetNextSiblingItem(hItem))
+    for (; hItem != nullptr && nTopLevelItems <= kMaxFittedRows; hItem = m_treeDocuments.GetNextSiblingItem(hItem))
         ++nTopLevelItems;
     int nNewTreeHeight = GetFittedTreeHeight(rcItem.bottom - rcItem.top, nTopLevelItems);
 
@@ -171,7 +173,7 @@ void CPagemereDlg::OnTreeDblClick(NMHDR*, LRESULT* pResult)
 
 void CPagemereDlg::OnDestroy()
 {
-    // The dialog goes before its controls: the tree is emptied while it can
-    // still be done without recursion.
-    m_treeDocuments.DeleteAllItemsDeepestFirst();
+    // The dialog goes before its controls: a very deep tree is emptied while
+    // that can still be done without recursion.
+    m_treeDocuments.DeleteDeepTree();
 }

@@ -1,29 +1,29 @@
 #include "PagemereTreeCtrl.h"
 
 #include "app/settings/AppSettings.h"
-
 #include "res/resource.h"
 
-void CPagemereTreeCtrl::FillTree()
-{
-    m_imageList.Create(16, 16, ILC_COLORDDB | ILC_MASK, 5, 5);
-    m_imageList.Add(LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDI_DOCUMENT)));
-    m_imageList.Add(LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDI_FOLDER)));
-    SetImageList(&m_imageList, TVSIL_NORMAL);
-    // One repaint when all is in, instead of one per inserted item.
-    SetRedraw(FALSE);
-    InsertPaths(GetDocuments(), CString(), TVI_ROOT);
-    Expand(GetRootItem(), TVE_EXPAND);
-    SetRedraw(TRUE);
-    Invalidate();
-}
-
-void CPagemereTreeCtrl::InsertPaths(const CStringArray& paths, CString strPrefix, HTREEITEM hParent)
-{
-    ::InsertPaths(*this, paths, strPrefix, hParent);
-}
-
 namespace {
+
+// The control deletes an item's children recursively, one call per level; a
+// tree no deeper than this cannot exhaust the stack that way.
+const int kSafeDepth = 1000;
+
+// How deep the tree of the entries can go: one level more than the most
+// backslashes in an entry.
+int GetDepthBound(const CStringArray& astrEntries)
+{
+    int nDeepest = 0;
+    for (INT_PTR i = 0; i < astrEntries.GetSize(); ++i) {
+        const CString& strEntry = astrEntries[i];
+        int nBackslashes = 0;
+        for (int j = 0; j < strEntry.GetLength(); ++j)
+            nBackslashes += strEntry[j] == u'\\';
+        if (nBackslashes > nDeepest)
+            nDeepest = nBackslashes;
+    }
+    return nDeepest + 1;
+}
 
 HTREEITEM GetLastChildItem(CTreeCtrl& tree, HTREEITEM hParent)
 {
@@ -35,8 +35,32 @@ HTREEITEM GetLastChildItem(CTreeCtrl& tree, HTREEITEM hParent)
 
 }  // namespace
 
-void CPagemereTreeCtrl::DeleteAllItemsDeepestFirst()
+CPagemereTreeCtrl::CPagemereTreeCtrl() : m_nDepthBound(0) {}
+
+void CPagemereTreeCtrl::FillTree()
 {
+    m_imageList.Create(16, 16, ILC_COLORDDB | ILC_MASK, 5, 5);
+    m_imageList.Add(LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDI_DOCUMENT)));
+    m_imageList.Add(LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDI_FOLDER)));
+    SetImageList(&m_imageList, TVSIL_NORMAL);
+    // One repaint when all is in, instead of one per inserted item.
+    SetRedraw(FALSE);
+    m_nDepthBound = GetDepthBound(GetDocuments());
+    InsertPaths(GetDocuments(), CString(), TVI_ROOT);
+    Expand(GetRootItem(), TVE_EXPAND);
+    SetRedraw(TRUE);
+    Invalidate();
+}
+
+void CPagemereTreeCtrl::InsertPaths(const CStringArray& paths, CString strPrefix, HTREEITEM hParent)
+{
+    ::InsertPaths(*this, paths, strPrefix, hParent);
+}
+
+void CPagemereTreeCtrl::DeleteDeepTree()
+{
+    if (m_nDepthBound <= kSafeDepth)
+        return;
     SetRedraw(FALSE);
     // Only leaves are deleted, so the control never recurses. Going from the
     // last sibling backwards leaves no later items for it to move up.
@@ -54,15 +78,14 @@ void CPagemereTreeCtrl::DeleteAllItemsDeepestFirst()
     }
 }
 
-HTREEITEM CPagemereTreeCtrl::InsertItem(const CString& strText, int nImage, HTREEITEM hParent)
+HTREEITEM CPagemereTreeCtrl::InsertItem(const CString& strText, int nImage, HTREEITEM hParent, CString* pstrPath)
 {
-    return CTreeCtrl::InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE, strText, nImage, nImage, 0, 0, 0,
-                                 hParent, TVI_LAST);
-}
-
-void CPagemereTreeCtrl::SetItemPath(HTREEITEM hItem, CString* pstrPath)
-{
-    SetItemData(hItem, reinterpret_cast<DWORD_PTR>(pstrPath));
+    HTREEITEM hItem = CTreeCtrl::InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, strText, nImage,
+                                            nImage, 0, 0, reinterpret_cast<LPARAM>(pstrPath), hParent, TVI_LAST);
+    // An item that did not go in is never deleted, so its path is freed here.
+    if (hItem == nullptr)
+        delete pstrPath;
+    return hItem;
 }
 
 bool CPagemereTreeCtrl::OnChildNotify(NMHDR* pNMHDR, LRESULT* pResult)

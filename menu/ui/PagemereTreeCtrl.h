@@ -7,21 +7,24 @@
 // released when the item is deleted).
 class CPagemereTreeCtrl : public CTreeCtrl, private CDocumentTreeBuilder {
 public:
+    CPagemereTreeCtrl();
+
     // Loads the images and inserts the application's documents. The control
     // must be bound to its window.
     void FillTree();
     void InsertPaths(const CStringArray& paths, CString strPrefix, HTREEITEM hParent);
-    // Deletes every item, the deepest first and each level's last first,
-    // without recursion: the control's own deletion recurses once per level
-    // and overflows the stack with a very deep tree.
-    void DeleteAllItemsDeepestFirst();
+    // Before the control goes: deletes the items of a tree too deep for the
+    // control's own deletion, which recurses once per level, one leaf at a
+    // time, the deepest first and each level's last first. A shallower tree
+    // is left to the control.
+    void DeleteDeepTree();
 
 protected:
     bool OnChildNotify(NMHDR* pNMHDR, LRESULT* pResult) override;
 
 private:
-    HTREEITEM InsertItem(const CString& strText, int nImage, HTREEITEM hParent) override;
-    void SetItemPath(HTREEITEM hItem, CString* pstrPath) override;
+    HTREEITEM InsertItem(const CString& strText, int nImage, HTREEITEM hParent, CString* pstrPath) override;
 
     CImageList m_imageList;
+    int m_nDepthBound;  // how deep the filled tree can be
 };

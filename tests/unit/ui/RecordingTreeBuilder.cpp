@@ -17,7 +17,7 @@ size_t ToIndex(HTREEITEM hItem)
 
 }  // namespace
 
-HTREEITEM CRecordingTreeBuilder::InsertItem(const CString& strText, int nImage, HTREEITEM hParent)
+HTREEITEM CRecordingTreeBuilder::InsertItem(const CString& strText, int nImage, HTREEITEM hParent, CString* pstrPath)
 {
     int nLevel = 0;
     if (hParent == TVI_ROOT)
@@ -26,21 +26,8 @@ HTREEITEM CRecordingTreeBuilder::InsertItem(const CString& strText, int nImage, 
         nLevel = m_aItems[ToIndex(hParent)].nLevel + 1;
     else
         m_astrMisuses.push_back("an item inserted below an unknown parent");
-    m_aItems.push_back({nLevel, strText, nImage, nullptr});
+    m_aItems.push_back({nLevel, strText, nImage, std::unique_ptr<CString>(pstrPath)});
     return ToHandle(m_aItems.size() - 1);
-}
-
-void CRecordingTreeBuilder::SetItemPath(HTREEITEM hItem, CString* pstrPath)
-{
-    std::unique_ptr<CString> path(pstrPath);
-    if (m_aItems.empty() || ToIndex(hItem) != m_aItems.size() - 1) {
-        m_astrMisuses.push_back("a path set on an item other than the one just inserted");
-        return;
-    }
-    CItem& item = m_aItems.back();
-    if (item.pstrPath != nullptr)
-        m_astrMisuses.push_back("a path set twice");
-    item.pstrPath = std::move(path);
 }
 
 std::vector<std::string> CRecordingTreeBuilder::Describe() const

@@ -15,15 +15,14 @@ public:
         std::unique_ptr<CString> pstrPath;  // null for an item without a path
     };
 
-    HTREEITEM InsertItem(const CString& strText, int nImage, HTREEITEM hParent) override;
-    void SetItemPath(HTREEITEM hItem, CString* pstrPath) override;
+    HTREEITEM InsertItem(const CString& strText, int nImage, HTREEITEM hParent, CString* pstrPath) override;
 
     const std::vector<CItem>& GetItems() const { return m_aItems; }
     // Every item as "level|text|kind|item path", kind being document, folder
     // (a folder item with a path) or group (a folder item without one).
     std::vector<std::string> Describe() const;
-    // Anything done against the rules of a tree filled once: a path set on
-    // an item other than the one just inserted, or set twice.
+    // Anything done against the rules of a tree: an item inserted below a
+    // parent that the tree never gave out.
     const std::vector<std::string>& GetMisuses() const { return m_astrMisuses; }
 
 private:
