@@ -2,6 +2,8 @@
 
 #include "Memory.h"
 
+#include <limits.h>
+#include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
 #include <utility>
@@ -77,12 +79,7 @@ CString& CString::operator=(const char16_t* psz)
 
 CString& CString::operator+=(const CString& str)
 {
-    if (this == &str) {
-        CString copy(str);
-        Append(copy.m_pch, copy.m_nLength);
-    } else {
-        Append(str.m_pch, str.m_nLength);
-    }
+    Append(str.m_pch, str.m_nLength);
     return *this;
 }
 
@@ -131,13 +128,18 @@ void CString::Append(const char16_t* pch, int nLength)
 {
     if (nLength <= 0)
         return;
-    int nNeeded = m_nLength + nLength;
-    if (nNeeded < m_nLength)
+    if (nLength > INT_MAX - m_nLength)
         AfxFailOutOfMemory();
+    int nNeeded = m_nLength + nLength;
     if (nNeeded > m_nCapacity) {
-        int nGrown = m_nCapacity + m_nCapacity / 2;
+        // The units may be this string's own, which growing can move.
+        uintptr_t nOwnOffset = uintptr_t(pch) - uintptr_t(m_pch);
+        bool bOwn = nOwnOffset < uintptr_t(m_nLength) * sizeof(char16_t);
+        int nGrown = m_nCapacity <= INT_MAX - m_nCapacity / 2 ? m_nCapacity + m_nCapacity / 2 : INT_MAX;
         if (!Reserve(nGrown > nNeeded ? nGrown : nNeeded) && !Reserve(nNeeded))
             AfxFailOutOfMemory();
+        if (bOwn)
+            pch = m_pch + nOwnOffset / sizeof(char16_t);
     }
     memmove(m_pch + m_nLength, pch, nLength * sizeof(char16_t));
     m_nLength = nNeeded;

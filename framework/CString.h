@@ -17,6 +17,7 @@ public:
     CString& operator=(const CString& str);
     CString& operator=(CString&& str) noexcept;
     CString& operator=(const char16_t* psz);
+    // The text appended may be this string or a piece of its own text.
     CString& operator+=(const CString& str);
     CString& operator+=(const char16_t* psz);
     CString& operator+=(char16_t ch);

@@ -34,9 +34,12 @@ bool CStringArray::Reserve(INT_PTR nCapacity)
 
 INT_PTR CStringArray::Add(const CString& str)
 {
+    // The copy comes first: str may be an element of this array, which
+    // growing moves to a new block and frees.
+    CString strCopy(str);
     if (m_nSize == m_nCapacity && !Reserve(m_nCapacity < 4 ? 4 : m_nCapacity * 2) && !Reserve(m_nSize + 1))
         AfxFailOutOfMemory();
-    new (&m_pData[m_nSize]) CString(str);
+    new (&m_pData[m_nSize]) CString(static_cast<CString&&>(strCopy));
     return m_nSize++;
 }
 

@@ -14,7 +14,7 @@ public:
     const CString& operator[](INT_PTR nIndex) const { return m_pData[nIndex]; }
     CString& operator[](INT_PTR nIndex) { return m_pData[nIndex]; }
 
-    // Appends a copy and returns its index.
+    // Appends a copy and returns its index; str may be one of the elements.
     INT_PTR Add(const CString& str);
     // Grows or shrinks to nNewSize elements; new ones are empty. Returns false,
     // and leaves the array as it was, when the memory cannot be had.

@@ -12,6 +12,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ python3
+  clang libclang-rt-14-dev llvm
   googletest libgtest-dev libbenchmark-dev
   g++-mingw-w64-i686-win32 g++-mingw-w64-x86-64-win32 binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
   wine64 wine32:i386 xvfb xdotool x11-utils imagemagick

@@ -20,13 +20,14 @@ bool ReadSettingsFile(const CString& strPath, CString& strLanguage, CString& str
     if (file.Open(strPath, CFile::modeRead) != 0 || file.GetLength(nLength) != 0 || nLength > kMaxSettingsLength)
         return false;
 
-    // One byte more than the file holds, zeroed: the text always ends in a
-    // zero byte, and a file that grew meanwhile is cut at the size first seen.
-    BYTE* pBytes = static_cast<BYTE*>(calloc(size_t(nLength) + 1, 1));
+    // Exactly the length first seen: a file that grew meanwhile is cut there.
+    // The parser ends the text at the first zero byte or after the bytes read.
+    // An empty file still gets a block, as a block of none may come back null.
+    BYTE* pBytes = static_cast<BYTE*>(malloc(nLength != 0 ? size_t(nLength) : 1));
     if (pBytes == nullptr)
         return false;
     DWORD nRead = 0;
-    bool bParsed = file.Read(pBytes, DWORD(nLength) + 1, nRead) == 0;
+    bool bParsed = file.Read(pBytes, DWORD(nLength), nRead) == 0;
     file.Close();
     if (bParsed)
         bParsed = ParseSettings(pBytes, nRead, strLanguage, strViewerType, astrDocuments);

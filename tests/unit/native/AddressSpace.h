@@ -2,6 +2,7 @@
 // Makes large allocations fail the way they do on a machine short of memory.
 #include <stddef.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -23,4 +24,18 @@ inline bool LimitAddressSpace(size_t nHeadroom)
         return false;
     limit.rlim_cur = rlim_t(nPages) * rlim_t(sysconf(_SC_PAGESIZE)) + nHeadroom;
     return setrlimit(RLIMIT_AS, &limit) == 0;
+}
+
+// Runs in a death-test child: limits the address space as above, then ends
+// the process with 0 when fnCheck returns true, with 1 when it returns false,
+// and with 3 when the limit cannot be set. A check that runs out of memory
+// where the framework cannot report it ends the process its own way.
+template <typename TCheck>
+[[noreturn]] void RunWithHeadroom(size_t nHeadroom, const TCheck& fnCheck)
+{
+    if (!LimitAddressSpace(nHeadroom)) {
+        fprintf(stderr, "cannot limit the address space\n");
+        _Exit(3);
+    }
+    _Exit(fnCheck() ? 0 : 1);
 }

@@ -1,6 +1,6 @@
-// Reading the settings file: a file that can be read whole is parsed; one
-// that is missing, is a folder, is 2 GiB or more, or does not fit in memory
-// leaves every output as it was.
+// Reading the settings file: the bytes up to the length first seen are
+// parsed; a file that is missing, is a folder, is 2 GiB or more, or does not
+// fit in memory leaves every output as it was.
 #include "AddressSpace.h"
 #include "app/settings/SettingsFile.h"
 #include "TestText.h"
@@ -90,19 +90,35 @@ protected:
     CStringArray m_astrDocuments;
 };
 
-TEST_F(ReadSettingsFileTest, ParsesAFileReadWhole)
+TEST_F(ReadSettingsFileTest, ParsesTheLengthFirstSeen)
 {
-    const char kBytes[] = "RU;PDF;Manual.pdf;Guides\\Setup.pdf\0;ignored.pdf";
-    ASSERT_TRUE(Read(WriteFile("Pagemere.ini", std::string(kBytes, sizeof(kBytes) - 1))));
-    EXPECT_EQ(m_strLanguage, CString(u"ru"));
-    EXPECT_EQ(m_strViewerType, CString(u"pdf"));
-    EXPECT_EQ(ToVector(m_astrDocuments), (std::vector<CString>{u"Manual.pdf", u"Guides\\Setup.pdf"}));
-}
-
-TEST_F(ReadSettingsFileTest, AnEmptyFileChangesNothing)
-{
-    EXPECT_TRUE(Read(WriteFile("Pagemere.ini", "")));
-    EXPECT_TRUE(OutputsUnchanged());
+    const char kEndsInZero[] = "RU;PDF;Manual.pdf;Guides\\Setup.pdf\0;ignored.pdf";
+    const struct {
+        const char* pszName;
+        std::string strPath;
+        const char16_t* pszLanguage;
+        const char16_t* pszViewerType;
+        std::vector<CString> documents;
+    } aCases[] = {
+        {"text that ends at a zero byte", WriteFile("zero.ini", std::string(kEndsInZero, sizeof(kEndsInZero) - 1)),
+         u"ru", u"pdf", {u"Manual.pdf", u"Guides\\Setup.pdf"}},
+        {"text up to the last byte", WriteFile("full.ini", "ru;pptx;a.pdf;b.ppt"), u"ru", u"pptx",
+         {u"a.pdf", u"b.ppt"}},
+        {"an empty file", WriteFile("empty.ini", ""), kBefore, kBefore, {kBeforeDocument}},
+        // The system gives its length as 0, as of a file that was empty when
+        // its length was taken and has grown since.
+        {"a file that holds more than its length", "/proc/self/comm", kBefore, kBefore, {kBeforeDocument}},
+    };
+    for (const auto& c : aCases) {
+        m_strLanguage = kBefore;
+        m_strViewerType = kBefore;
+        m_astrDocuments.RemoveAll();
+        m_astrDocuments.Add(kBeforeDocument);
+        EXPECT_TRUE(Read(c.strPath)) << c.pszName;
+        EXPECT_EQ(m_strLanguage, CString(c.pszLanguage)) << c.pszName;
+        EXPECT_EQ(m_strViewerType, CString(c.pszViewerType)) << c.pszName;
+        EXPECT_EQ(ToVector(m_astrDocuments), c.documents) << c.pszName;
+    }
 }
 
 TEST_F(ReadSettingsFileTest, RefusesWhatItCannotReadWhole)

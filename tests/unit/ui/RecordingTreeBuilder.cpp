@@ -20,13 +20,16 @@ size_t ToIndex(HTREEITEM hItem)
 HTREEITEM CRecordingTreeBuilder::InsertItem(const CString& strText, int nImage, HTREEITEM hParent, CString* pstrPath)
 {
     int nLevel = 0;
-    if (hParent == TVI_ROOT)
+    int iParent = -1;
+    if (hParent == TVI_ROOT) {
         nLevel = 1;
-    else if (ToIndex(hParent) < m_aItems.size())
-        nLevel = m_aItems[ToIndex(hParent)].nLevel + 1;
-    else
+    } else if (ToIndex(hParent) < m_aItems.size()) {
+        iParent = int(ToIndex(hParent));
+        nLevel = m_aItems[iParent].nLevel + 1;
+    } else {
         m_astrMisuses.push_back("an item inserted below an unknown parent");
-    m_aItems.push_back({nLevel, strText, nImage, std::unique_ptr<CString>(pstrPath)});
+    }
+    m_aItems.push_back({nLevel, iParent, strText, nImage, std::unique_ptr<CString>(pstrPath)});
     return ToHandle(m_aItems.size() - 1);
 }
 

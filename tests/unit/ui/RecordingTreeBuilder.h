@@ -9,7 +9,8 @@
 class CRecordingTreeBuilder : public CDocumentTreeBuilder {
 public:
     struct CItem {
-        int nLevel;  // 1 below the root, 0 when the parent was unknown
+        int nLevel;   // 1 below the root, 0 when the parent was unknown
+        int iParent;  // index of the parent item; -1 below the root or an unknown parent
         CString strText;
         int nImage;
         std::unique_ptr<CString> pstrPath;  // null for an item without a path

@@ -2,8 +2,9 @@
 // double-quote character and not ending in a backslash is put between quotes
 // and nothing more; any other path, and a language token with a blank or a
 // quote, must still reach the program as one argument equal to the original.
-// The reference below splits parameters the way the system's command-line
+// ParameterSplitter.h splits parameters the way the system's command-line
 // splitter does for everything after the program name.
+#include "ParameterSplitter.h"
 #include "viewers/CommandLine.h"
 #include "viewers/PdfViewers.h"
 #include "viewers/PresentationViewers.h"
@@ -14,53 +15,20 @@
 
 namespace {
 
-// The arguments in a parameters text: blanks and tabs outside quotes
-// separate; 2n backslashes and a quote give n backslashes and open or close
-// the quotes; 2n+1 backslashes and a quote give n backslashes and a literal
-// quote; other backslashes are literal. Two quotes in a row inside quotes are
-// read differently by different system versions, so they must not occur.
-std::vector<std::u16string> SplitParameters(const CString& strParameters)
-{
-    std::u16string s(strParameters.GetString(), strParameters.GetLength());
-    std::vector<std::u16string> args;
-    size_t i = 0;
-    for (;;) {
-        while (i < s.size() && (s[i] == u' ' || s[i] == u'\t'))
-            ++i;
-        if (i == s.size())
-            return args;
-        std::u16string arg;
-        bool bQuoted = false;
-        while (i < s.size() && (bQuoted || (s[i] != u' ' && s[i] != u'\t'))) {
-            if (s[i] == u'\\') {
-                size_t nBackslashes = 0;
-                for (; i < s.size() && s[i] == u'\\'; ++i)
-                    ++nBackslashes;
-                if (i < s.size() && s[i] == u'"') {
-                    arg.append(nBackslashes / 2, u'\\');
-                    if (nBackslashes % 2 == 1) {
-                        arg += u'"';
-                        ++i;
-                    }
-                } else {
-                    arg.append(nBackslashes, u'\\');
-                }
-            } else if (s[i] == u'"') {
-                if (bQuoted && i + 1 < s.size() && s[i + 1] == u'"')
-                    ADD_FAILURE() << "two quotes in a row inside quotes in " << Describe(strParameters);
-                bQuoted = !bQuoted;
-                ++i;
-            } else {
-                arg += s[i++];
-            }
-        }
-        args.push_back(arg);
-    }
-}
-
 std::u16string ToU16(const CString& str)
 {
     return std::u16string(str.GetString(), str.GetLength());
+}
+
+// The arguments the program receives, with a failure where system versions
+// would disagree about them.
+std::vector<std::u16string> SplitParameters(const CString& strParameters)
+{
+    bool bAmbiguous = false;
+    std::vector<std::u16string> args = ::SplitParameters(ToU16(strParameters), bAmbiguous);
+    if (bAmbiguous)
+        ADD_FAILURE() << "two quotes in a row inside quotes in " << Describe(strParameters);
+    return args;
 }
 
 std::string DescribeArguments(const std::vector<std::u16string>& args)
