@@ -60,12 +60,17 @@ fi
 [ ${#missing_backports[@]} -eq 0 ] || apt_get install -y --no-install-recommends -t bookworm-backports "${missing_backports[@]}"
 
 # The emulator's registration for i386 programs: made when missing, made
-# anew when it differs from the one wanted.
-[ -f "$BINFMT/register" ] || $sudo mount -t binfmt_misc binfmt_misc "$BINFMT"
-wanted="interpreter $EMULATOR
+# anew when it differs from the one wanted. A machine that refuses it can
+# still build everything; the tests of the 32-bit tier then say why they skip.
+register_i386() {
+  [ -f "$BINFMT/register" ] || $sudo mount -t binfmt_misc binfmt_misc "$BINFMT" || return 1
+  local wanted current
+  wanted="interpreter $EMULATOR
 flags: $I386_FLAGS"
-current=$(grep -E '^(interpreter|flags:)' "$BINFMT/qemu-i386" 2>/dev/null || true)
-if [ "$current" != "$wanted" ] || ! grep -qx enabled "$BINFMT/qemu-i386"; then
-  [ -f "$BINFMT/qemu-i386" ] && echo -1 | $sudo tee "$BINFMT/qemu-i386" >/dev/null
-  printf '%s' ":qemu-i386:M::$I386_MAGIC:$I386_MASK:$EMULATOR:$I386_FLAGS" | $sudo tee "$BINFMT/register" >/dev/null
-fi
+  current=$(grep -E '^(interpreter|flags:)' "$BINFMT/qemu-i386" 2>/dev/null || true)
+  if [ "$current" != "$wanted" ] || ! grep -qx enabled "$BINFMT/qemu-i386"; then
+    if [ -f "$BINFMT/qemu-i386" ]; then echo -1 | $sudo tee "$BINFMT/qemu-i386" >/dev/null || return 1; fi
+    printf '%s' ":qemu-i386:M::$I386_MAGIC:$I386_MASK:$EMULATOR:$I386_FLAGS" | $sudo tee "$BINFMT/register" >/dev/null || return 1
+  fi
+}
+register_i386 || echo "setup: could not register $EMULATOR for i386 programs; the 32-bit programs will not run here" >&2
