@@ -62,6 +62,7 @@ void RecordOpens(CDiscReport& report)
             continue;
         COpenRecord* pRecord = report.opens.Add(new COpenRecord);
         RecordOpen(item.strPath, *pRecord);
+        pRecord->bFolderItem = item.kind == kItemFolder;
         pRecord->iEntry = item.kind == kItemFolder ? index.Find(item.strPath + u"\\") : index.Find(item.strPath);
     }
 }

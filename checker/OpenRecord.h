@@ -8,6 +8,7 @@
 struct COpenRecord {
     CString strPath;             // the item's path, as Open hands it over
     INT_PTR iEntry;              // the entry it came from (1 for the first), or 0
+    bool bFolderItem;            // a folder entry's item, which opens the folder
     COwnedArray<CLaunch> starts;
     bool bInstallerStep;         // the first start runs the installer and waits for it
     bool bAssociation;           // a start opens the document itself

@@ -30,6 +30,8 @@ void AddStart(const CString& strFile, const CString& strParameters, const CStrin
 void RecordOpen(const CString& strPath, COpenRecord& record)
 {
     record.strPath = strPath;
+    record.iEntry = 0;
+    record.bFolderItem = false;
     record.bInstallerStep = false;
     record.bAssociation = false;
     record.bMissingViewerMessage = false;

@@ -50,7 +50,8 @@ void FindViewerFaults(CDiscReport& report)
                                   u" is not on the disc, so opening this document and every other that needs it "
                                   u"shows the \"Cannot find viewer\" message: copy the program there.");
         }
-        if (open.bAssociation)
+        // A folder entry opens the folder in the file manager, as intended.
+        if (open.bAssociation && !open.bFolderItem)
             report.AddFinding(kWarning, u"association-needed", open.iEntry,
                               u"The menu opens " + QuoteVisibly(open.strPath) +
                                   u" with whatever program the user's machine associates with its type, or with "
