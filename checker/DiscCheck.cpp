@@ -20,8 +20,11 @@ public:
         for (INT_PTR i = 0; i < astrEntries.GetSize(); ++i)
             m_aOrder.Add(i);
         if (m_aOrder.GetSize() > 1)
-            std::stable_sort(&m_aOrder[0], &m_aOrder[0] + m_aOrder.GetSize(),
-                             [&](INT_PTR i1, INT_PTR i2) { return Less(astrEntries[i1], astrEntries[i2]); });
+            std::sort(&m_aOrder[0], &m_aOrder[0] + m_aOrder.GetSize(),
+                             [&](INT_PTR i1, INT_PTR i2) {
+                int nResult = astrEntries[i1].Compare(astrEntries[i2].GetString());
+                return nResult != 0 ? nResult < 0 : i1 < i2;
+            });
     }
 
     // 1 for the first entry, 0 for none.

@@ -31,8 +31,9 @@ void FindDuplicates(CDiscReport& report)
         aOrder.Add(i);
     if (aOrder.GetSize() < 2)
         return;
-    std::stable_sort(&aOrder[0], &aOrder[0] + aOrder.GetSize(), [&](INT_PTR i1, INT_PTR i2) {
-        return astrEntries[i1].Compare(astrEntries[i2].GetString()) < 0;
+    std::sort(&aOrder[0], &aOrder[0] + aOrder.GetSize(), [&](INT_PTR i1, INT_PTR i2) {
+        int nResult = astrEntries[i1].Compare(astrEntries[i2].GetString());
+        return nResult != 0 ? nResult < 0 : i1 < i2;
     });
     CArray<INT_PTR> aFirstOf;  // for each duplicate, in entry order: the entry it repeats
     for (INT_PTR i = 0; i < astrEntries.GetSize(); ++i)
