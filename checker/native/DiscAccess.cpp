@@ -56,8 +56,12 @@ bool ListFolder(const CString& strPath, CFolderVisitor& visitor)
     while (struct dirent* pEntry = readdir(pDir)) {
         if (strcmp(pEntry->d_name, ".") == 0 || strcmp(pEntry->d_name, "..") == 0)
             continue;
+        // The entry's type comes with the listing on most file systems; only
+        // where it does not is the entry asked for it.
+        bool bFolder = pEntry->d_type == DT_DIR;
         struct stat st;
-        bool bFolder = fstatat(fdDir, pEntry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+        if (pEntry->d_type == DT_UNKNOWN)
+            bFolder = fstatat(fdDir, pEntry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
         CString strName;
         ConvertUtf8ToUtf16(pEntry->d_name, int(strlen(pEntry->d_name)), strName);
         visitor.OnEntry(strName, bFolder);
