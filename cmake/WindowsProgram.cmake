@@ -12,14 +12,26 @@ target_compile_options(windows_program_options INTERFACE
   -Os -Wall -Wextra -Werror=cast-function-type -fno-exceptions -fno-rtti -fno-threadsafe-statics
   -fno-asynchronous-unwind-tables -ffunction-sections -fdata-sections)
 
-# Turns a target into a shipped Windows GUI program with a Unicode entry point.
-function(pagemere_windows_program target)
+# Turns a target into a shipped Windows program of the subsystem ("windows"
+# or "console") with a Unicode entry point.
+function(pagemere_program_for_subsystem target subsystem)
   target_link_libraries(${target} PRIVATE windows_program_options)
   target_link_options(${target} PRIVATE
-    -static -municode -mwindows -s -Wl,--gc-sections -Wl,--subsystem,windows:5.01)
+    -static -municode -s -Wl,--gc-sections -Wl,--subsystem,${subsystem}:5.01)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -DFILE=$<TARGET_FILE:${target}> -P ${PROJECT_SOURCE_DIR}/cmake/PrintSize.cmake
     VERBATIM)
+endfunction()
+
+# A shipped GUI program: no console window opens with it.
+function(pagemere_windows_program target)
+  target_link_options(${target} PRIVATE -mwindows)
+  pagemere_program_for_subsystem(${target} windows)
+endfunction()
+
+# A shipped console program: it writes to the console it was started from.
+function(pagemere_console_program target)
+  pagemere_program_for_subsystem(${target} console)
 endfunction()
 
 # The manifest's processor architecture for this build.

@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# The main job: installs what is missing, builds both programs in every
-# preset and lays out the sample discs (build/disc with the shipped 32-bit
-# programs, build/disc-x64 with their 64-bit twins), then starts the shipped
-# disc's menu under Wine.
+# The main job: installs what is missing, builds the programs in every
+# preset, lays out the sample discs (build/disc with the shipped 32-bit
+# programs, build/disc-x64 with their 64-bit twins, each with a faulty twin
+# beside it), shows the native checker's report on the shipped disc and its
+# faulty twin, packs the disc kit, then starts the shipped disc's menu under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash tools/build.sh
 python3 tools/disc/make_disc.py build/win32 build/disc
 python3 tools/disc/make_disc.py build/win64 build/disc-x64
+build/native/checker/pagecheck build/disc
+# The faulty example has errors by design: its report is shown, its status is not a failure.
+build/native/checker/pagecheck build/disc-faulty || true
+python3 tools/disc/make_kit.py build/win32 build
 python3 tools/show_menu.py build/disc build/menu-screenshot.png

@@ -19,9 +19,10 @@ ASM3 = "{urn:schemas-microsoft-com:asm.v3}"
 SMI = "{http://schemas.microsoft.com/SMI/2005/WindowsSettings}"
 
 PROGRAMS = [
-    # file, folder, description, size limit in KB, common controls 6 and DPI awareness
-    ("Pagemere.exe", "menu", "Document access menu", 100, True),
-    ("Pagestart.exe", "launcher", "Launcher", 32, False),
+    # file, folder, description, size limit in KB, common controls 6 and DPI awareness, subsystem
+    ("Pagemere.exe", "menu", "Document access menu", 100, True, 2),
+    ("Pagestart.exe", "launcher", "Launcher", 32, False, 2),
+    ("Pagecheck.exe", "checker", "Disc menu checker", 100, False, 3),
 ]
 
 
@@ -43,11 +44,11 @@ class ShippedPrograms(unittest.TestCase):
                 check(program[0], os.path.join(BUILD, program[1], program[0]), *program[2:])
 
     def test_format_subsystem_and_size(self):
-        def check(name, path, description, limit_kb, uses_controls):
+        def check(name, path, description, limit_kb, uses_controls, subsystem):
             pe = PeFile(path)
             self.assertEqual(pe.magic, 0x10B, "PE32")
             self.assertEqual(pe.machine, 0x14C, "i386")
-            self.assertEqual(pe.subsystem, 2, "Windows GUI subsystem")
+            self.assertEqual(pe.subsystem, subsystem, "2: Windows GUI, 3: console")
             self.assertEqual((pe.subsystem_major, pe.subsystem_minor), (5, 1), "runs on Windows XP")
             self.assertLess(os.path.getsize(path), limit_kb * 1024)
         self.check_each(check)
@@ -55,14 +56,14 @@ class ShippedPrograms(unittest.TestCase):
     def test_imports_exist_on_windows_xp(self):
         allowed = load_xp_imports()
 
-        def check(name, path, description, limit_kb, uses_controls):
+        def check(name, path, description, limit_kb, uses_controls, subsystem):
             unknown = ["%s!%s" % (dll, function) for dll, functions in PeFile(path).imports().items()
                        for function in functions if (dll.lower(), function) not in allowed]
             self.assertEqual(unknown, [], "imports not known to exist on Windows XP")
         self.check_each(check)
 
     def test_one_manifest_as_designed(self):
-        def check(name, path, description, limit_kb, uses_controls):
+        def check(name, path, description, limit_kb, uses_controls, subsystem):
             manifests = PeFile(path).resources(RT_MANIFEST)
             self.assertEqual([(m[0], m[1]) for m in manifests], [(1, 0x409)])
             root = ET.fromstring(manifests[0][2])
@@ -83,7 +84,7 @@ class ShippedPrograms(unittest.TestCase):
         self.check_each(check)
 
     def test_version_information(self):
-        def check(name, path, description, limit_kb, uses_controls):
+        def check(name, path, description, limit_kb, uses_controls, subsystem):
             versions = PeFile(path).resources(RT_VERSION)
             self.assertEqual(len(versions), 1)
             fixed, strings = parse_version_info(versions[0][2])

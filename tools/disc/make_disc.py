@@ -1,6 +1,8 @@
 """Lays out a sample disc folder: the two programs, a settings file, a Data
 folder with small sample documents made here, and a Viewer folder whose
 reader programs are stand-ins that show what they were asked to open.
+Beside it, in <disc folder>-faulty, the same disc with a settings file that
+falls into the usual traps, for Pagecheck to show its findings on.
 
 Usage: make_disc.py <build folder of a Windows preset> <disc folder>"""
 import shutil
@@ -16,6 +18,11 @@ DOCUMENTS = {
     "Guides/Safety.pdf": "Safety notes",
     "Price list.pdf": "Price list",
 }
+
+# A byte-order mark, a blank before an entry, a folder split in two runs, a
+# forward slash, a misspelt document, a duplicate and a final line break.
+FAULTY_SETTINGS = ("\ufeffru;pdf;Welcome.pdf;Guides\\Getting started.pdf; Price list.pdf;Extras\\Notes.pdf;"
+                   "Guides/Safety.pdf;Guides\\Servise.kvpdf;Welcome.pdf\r\n")
 
 VIEWERS = ["KorvaneReader.exe", "FoxitReader.exe"]
 
@@ -47,12 +54,17 @@ def make_pdf(title):
 
 def main(build, disc):
     build, disc = Path(build), Path(disc)
+    lay_out(build, disc, SETTINGS)
+    lay_out(build, disc.with_name(disc.name + "-faulty"), FAULTY_SETTINGS)
+
+
+def lay_out(build, disc, settings):
     if disc.exists():
         shutil.rmtree(disc)
     (disc / "Viewer").mkdir(parents=True)
     shutil.copy2(build / "menu" / "Pagemere.exe", disc)
     shutil.copy2(build / "launcher" / "Pagestart.exe", disc)
-    (disc / "Pagemere.ini").write_bytes(SETTINGS.encode("utf-8"))
+    (disc / "Pagemere.ini").write_bytes(settings.encode("utf-8"))
     for name, title in DOCUMENTS.items():
         path = disc / "Data" / name
         path.parent.mkdir(parents=True, exist_ok=True)

@@ -1,0 +1,57 @@
+// The menu's seams, answered for a disc that the checker holds in memory.
+#include "CheckedDisc.h"
+
+#include "app/paths/FileSystem.h"
+#include "app/settings/AppSettings.h"
+
+const char16_t kDiscPlaceholder[] = u"<disc>";
+
+namespace {
+
+const CDiscTree* g_pDisc = nullptr;
+CString g_strMenuName;
+CString g_strLanguage;
+CString g_strViewerType;
+
+}  // namespace
+
+void SetCheckedDisc(const CDiscTree* pDisc, const CString& strMenuName)
+{
+    g_pDisc = pDisc;
+    g_strMenuName = strMenuName;
+}
+
+void SetCheckedSettings(const CString& strLanguage, const CString& strViewerType)
+{
+    g_strLanguage = strLanguage;
+    g_strViewerType = strViewerType;
+}
+
+const CDiscNode* FindOnCheckedDisc(const CString& strPath)
+{
+    CString strPrefix = CString(kDiscPlaceholder) + u"\\";
+    if (g_pDisc == nullptr || strPath.Left(strPrefix.GetLength()) != strPrefix)
+        return nullptr;
+    bool bExactCase;
+    return g_pDisc->Find(g_pDisc->GetRoot(), strPath.Mid(strPrefix.GetLength()), bExactCase);
+}
+
+CString GetModulePath()
+{
+    return CString(kDiscPlaceholder) + u"\\" + g_strMenuName;
+}
+
+BOOL FileExists(CString strPath)
+{
+    return FindOnCheckedDisc(strPath) != nullptr;
+}
+
+CString GetLanguage()
+{
+    return g_strLanguage;
+}
+
+CString GetViewerType()
+{
+    return g_strViewerType;
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include "CString.h"
+
+// What the checker asks of the file system of the machine it runs on. The
+// Windows side is win32/DiscAccess.cpp, the POSIX side native/DiscAccess.cpp.
+// Paths are those of this machine: the disc folder as the user gave it,
+// extended by JoinPath.
+
+enum PathKind { kPathMissing, kPathFile, kPathFolder };
+
+// What the path names; kPathMissing also when it cannot be asked.
+PathKind GetPathKind(const CString& strPath);
+
+// The path of a name inside a folder.
+CString JoinPath(const CString& strFolder, const CString& strName);
+
+// Receives the entries of a folder, one call each.
+class CFolderVisitor {
+public:
+    virtual void OnEntry(const CString& strName, bool bFolder) = 0;
+
+protected:
+    ~CFolderVisitor() {}
+};
+
+// Hands every entry of the folder but "." and ".." to the visitor, in no
+// particular order. Links to folders are reported as files, so that a loop
+// of links cannot make a scan endless. False when the folder cannot be read.
+bool ListFolder(const CString& strPath, CFolderVisitor& visitor);
+
+// Writes the bytes as the file at strPath: first into a temporary file
+// beside it, then renamed over it, so that the file is either written whole
+// or left as it was. Returns 0 or the system's error code.
+DWORD WriteFileAtomically(const CString& strPath, const char* pBytes, size_t nBytes);

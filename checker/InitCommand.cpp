@@ -1,0 +1,58 @@
+#include "InitCommand.h"
+
+#include "Console.h"
+#include "DiscAccess.h"
+#include "Pagecheck.h"
+#include "ScanDisc.h"
+#include "SettingsDraft.h"
+#include "TextFormat.h"
+#include "Utf8Text.h"
+
+namespace {
+
+const char16_t kMenuName[] = u"Pagemere.exe";
+const char16_t kSettingsName[] = u"Pagemere.ini";
+
+}  // namespace
+
+int RunInit(const CInitOptions& options)
+{
+    if (GetPathKind(options.strDisc) != kPathFolder) {
+        WriteErrorOutput(u"Pagecheck: " + QuoteVisibly(options.strDisc) + u" is no folder.\n");
+        return kExitUsage;
+    }
+    CDiscTree disc;
+    if (!ScanDisc(options.strDisc, disc)) {
+        WriteErrorOutput(u"Pagecheck: the folder " + QuoteVisibly(options.strDisc) + u" cannot be read.\n");
+        return kExitErrors;
+    }
+    // The settings file keeps the letter case it has on the disc.
+    const CDiscNode* pExisting = disc.FindChild(disc.GetRoot(), kSettingsName);
+    CString strPath = JoinPath(options.strDisc, pExisting != nullptr ? pExisting->strName : CString(kSettingsName));
+    if (pExisting != nullptr && !options.bForce) {
+        WriteErrorOutput(u"Pagecheck: " + QuoteVisibly(strPath) +
+                         u" exists already; give --force to replace it.\n");
+        return kExitErrors;
+    }
+
+    CString strViewerType = options.strViewerType;
+    if (strViewerType.IsEmpty()) {
+        CString strReason;
+        strViewerType = ChooseViewerType(disc, strReason);
+        WriteOutput(u"Viewer type " + strViewerType + u": " + strReason + u".\n");
+    }
+    CStringArray astrEntries;
+    DraftEntries(disc, strViewerType, options.bAll, astrEntries);
+    CString strText = ComposeSettings(options.strLanguage, strViewerType, astrEntries);
+    CByteBuffer bytes;
+    AppendUtf8(bytes, strText.GetString(), strText.GetLength());
+    DWORD dwError = WriteFileAtomically(strPath, bytes.GetData(), bytes.GetSize());
+    if (dwError != 0) {
+        WriteErrorOutput(u"Pagecheck: " + QuoteVisibly(strPath) + u" cannot be written (error " +
+                         FormatNumber(dwError) + u"); nothing was changed.\n");
+        return kExitErrors;
+    }
+    WriteOutput(u"Wrote " + QuoteVisibly(strPath) + u" with " + FormatNumber(astrEntries.GetSize()) +
+                u" documents.\n\n");
+    return RunCheck(CCheckOptions{options.strDisc, kMenuName, false, false});
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include "DiscReport.h"
+
+// The report of a check, as text for a reader and as one JSON document for
+// scripts. Each is appended to the output in pieces: a report of a million
+// entries is written without holding it whole.
+
+// Receives the report in pieces.
+class CReportSink {
+public:
+    virtual void Write(const CString& strText) = 0;
+
+protected:
+    ~CReportSink() {}
+};
+
+// strDisc is the disc folder as the user named it.
+void WriteTextReport(const CString& strDisc, const CDiscReport& report, CReportSink& sink);
+void WriteJsonReport(const CDiscReport& report, CReportSink& sink);
+
+// The severity's name in both reports: "error", "warning", "note".
+const char16_t* GetSeverityName(Severity severity);

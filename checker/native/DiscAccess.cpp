@@ -1,0 +1,95 @@
+// The checker's file-system questions on POSIX systems; paths are UTF-8.
+#include "DiscAccess.h"
+
+#include "ByteBuffer.h"
+#include "Utf8.h"
+#include "Utf8Text.h"
+
+#include <dirent.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The path as a zero-terminated UTF-8 text.
+class CNativePath {
+public:
+    explicit CNativePath(const CString& strPath)
+    {
+        AppendUtf8(m_bytes, strPath.GetString(), strPath.GetLength());
+        m_bytes.Append('\0');
+    }
+    const char* Get() const { return m_bytes.GetData(); }
+
+private:
+    CByteBuffer m_bytes;
+};
+
+}  // namespace
+
+PathKind GetPathKind(const CString& strPath)
+{
+    struct stat st;
+    if (stat(CNativePath(strPath).Get(), &st) != 0)
+        return kPathMissing;
+    return S_ISDIR(st.st_mode) ? kPathFolder : kPathFile;
+}
+
+CString JoinPath(const CString& strFolder, const CString& strName)
+{
+    if (!strFolder.IsEmpty() && strFolder[strFolder.GetLength() - 1] == u'/')
+        return strFolder + strName;
+    return strFolder + u"/" + strName;
+}
+
+bool ListFolder(const CString& strPath, CFolderVisitor& visitor)
+{
+    CNativePath path(strPath);
+    DIR* pDir = opendir(path.Get());
+    if (pDir == nullptr)
+        return false;
+    int fdDir = dirfd(pDir);
+    while (struct dirent* pEntry = readdir(pDir)) {
+        if (strcmp(pEntry->d_name, ".") == 0 || strcmp(pEntry->d_name, "..") == 0)
+            continue;
+        // The entry's type comes with the listing on most file systems; only
+        // where it does not is the entry asked for it.
+        bool bFolder = pEntry->d_type == DT_DIR;
+        struct stat st;
+        if (pEntry->d_type == DT_UNKNOWN)
+            bFolder = fstatat(fdDir, pEntry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+        CString strName;
+        ConvertUtf8ToUtf16(pEntry->d_name, int(strlen(pEntry->d_name)), strName);
+        visitor.OnEntry(strName, bFolder);
+    }
+    closedir(pDir);
+    return true;
+}
+
+DWORD WriteFileAtomically(const CString& strPath, const char* pBytes, size_t nBytes)
+{
+    CNativePath path(strPath);
+    CNativePath tempPath(strPath + u".tmp");
+    int fd = open(tempPath.Get(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        return DWORD(errno);
+    size_t nDone = 0;
+    while (nDone < nBytes) {
+        ssize_t nWritten = write(fd, pBytes + nDone, nBytes - nDone);
+        if (nWritten <= 0)
+            break;
+        nDone += size_t(nWritten);
+    }
+    int nError = nDone == nBytes && fsync(fd) == 0 ? 0 : errno != 0 ? errno : EIO;
+    if (close(fd) != 0 && nError == 0)
+        nError = errno;
+    if (nError == 0 && rename(tempPath.Get(), path.Get()) != 0)
+        nError = errno;
+    if (nError != 0)
+        unlink(tempPath.Get());
+    return DWORD(nError);
+}

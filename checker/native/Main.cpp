@@ -1,0 +1,17 @@
+// The checker's entry point on POSIX systems: the arguments arrive as UTF-8.
+#include "CStringArray.h"
+#include "Pagecheck.h"
+#include "Utf8.h"
+
+#include <string.h>
+
+int main(int argc, char** argv)
+{
+    CStringArray astrArgs;
+    for (int i = 1; i < argc; ++i) {
+        CString strArg;
+        ConvertUtf8ToUtf16(argv[i], int(strlen(argv[i])), strArg);
+        astrArgs.Add(strArg);
+    }
+    return RunPagecheck(astrArgs);
+}

@@ -1,0 +1,11 @@
+// The checker's entry point on Windows: the arguments arrive as UTF-16.
+#include "CStringArray.h"
+#include "Pagecheck.h"
+
+int wmain(int argc, wchar_t** argv)
+{
+    CStringArray astrArgs;
+    for (int i = 1; i < argc; ++i)
+        astrArgs.Add(CString(reinterpret_cast<const char16_t*>(argv[i])));
+    return RunPagecheck(astrArgs);
+}

@@ -1,0 +1,124 @@
+"""The native pagecheck program, run the way a publisher runs it: exit
+statuses, the JSON report read back, UTF-8 names, and init writing a settings
+file that the check then finds clean.
+
+Usage: test_pagecheck.py <pagecheck program>"""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+PAGECHECK = sys.argv.pop(1) if len(sys.argv) > 1 else "build/native/checker/pagecheck"
+
+
+def make_disc(root, files, settings=None):
+    """Lays out a disc: each file empty, paths with "/" between folders."""
+    for path in files:
+        full = os.path.join(root, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        open(full, "wb").close()
+    if settings is not None:
+        with open(os.path.join(root, "Pagemere.ini"), "wb") as f:
+            f.write(settings)
+
+
+PDF_DISC = ["Pagemere.exe", "Viewer/KorvaneReader.exe", "Data/a.pdf", "Data/Руководства/Установка.pdf"]
+PDF_SETTINGS = "ru;pdf;a.pdf;Руководства\\Установка.pdf".encode()
+
+
+def run(*args):
+    return subprocess.run([PAGECHECK, *args], capture_output=True, timeout=60)
+
+
+class Pagecheck(unittest.TestCase):
+    def setUp(self):
+        self.temp = tempfile.TemporaryDirectory()
+        self.disc = self.temp.name
+
+    def tearDown(self):
+        self.temp.cleanup()
+
+    def test_exit_statuses(self):
+        make_disc(self.disc, PDF_DISC + ["Data/extra.pdf"], PDF_SETTINGS)
+        file_path = os.path.join(self.disc, "Pagemere.exe")
+        cases = [
+            ("clean but for a note", [self.disc], 0),
+            ("check named", ["check", self.disc], 0),
+            ("missing folder", [os.path.join(self.disc, "nowhere")], 2),
+            ("a file instead of a folder", [file_path], 2),
+            ("no folder", [], 2),
+            ("unknown option", [self.disc, "--fast"], 2),
+            ("--menu without a name", [self.disc, "--menu"], 2),
+            ("renamed menu without its settings", [self.disc, "--menu", "Catalogue.exe"], 1),
+        ]
+        for name, args, status in cases:
+            with self.subTest(name):
+                self.assertEqual(run(*args).returncode, status)
+
+    def test_strict_counts_warnings(self):
+        make_disc(self.disc, PDF_DISC, "ru;pdf;a.pdf;Руководства/Установка.pdf".encode())
+        self.assertEqual(run(self.disc).returncode, 0)
+        self.assertEqual(run(self.disc, "--strict").returncode, 1)
+
+    def test_json_report(self):
+        make_disc(self.disc, PDF_DISC, PDF_SETTINGS + b";missing.pdf")
+        result = run(self.disc, "--json")
+        self.assertEqual(result.returncode, 1)
+        report = json.loads(result.stdout.decode("utf-8"))
+        self.assertEqual(report["settings"], {"language": "ru", "russian": True, "viewerType": "pdf", "documents": 3})
+        self.assertEqual([(i["level"], i["text"], i["kind"], i.get("path")) for i in report["menu"]], [
+            (1, "a.pdf", "document", "a.pdf"),
+            (1, "missing.pdf", "document", "missing.pdf"),
+            (1, "Руководства", "group", None),
+            (2, "Установка.pdf", "document", "Руководства\\Установка.pdf"),
+        ])
+        self.assertEqual(report["opens"][0], {"path": "a.pdf", "association": False, "starts": [{
+            "file": '"<disc>\\Viewer\\KorvaneReader.exe"',
+            "parameters": '-lng:ru "<disc>\\Data\\a.pdf"',
+            "directory": "<disc>\\Data"}]})
+        self.assertEqual([(f["severity"], f["code"], f.get("entry")) for f in report["findings"]],
+                         [("error", "document-missing", 3)])
+        self.assertEqual(report["summary"], {"errors": 1, "warnings": 0, "notes": 0})
+
+    def test_text_report_names_in_utf8(self):
+        make_disc(self.disc, PDF_DISC, PDF_SETTINGS)
+        text = run(self.disc).stdout.decode("utf-8")
+        self.assertIn("    Установка.pdf\n", text)
+        self.assertIn("(the menu will be Russian)", text)
+        self.assertIn("Summary: 0 errors, 0 warnings, 0 notes", text)
+
+    def test_init_writes_then_refuses_to_replace(self):
+        make_disc(self.disc, PDF_DISC + ["Data/b10.pdf", "Data/B2.pdf", "Data/notes.txt"])
+        result = run("init", self.disc, "--language", "ru")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        ini = os.path.join(self.disc, "Pagemere.ini")
+        with open(ini, "rb") as f:
+            self.assertEqual(f.read(), "ru;pdf;a.pdf;B2.pdf;b10.pdf;Руководства\\Установка.pdf".encode())
+        self.assertEqual(run("init", self.disc, "--viewer", "ppt").returncode, 1)
+        with open(ini, "rb") as f:
+            self.assertTrue(f.read().startswith(b"ru;pdf;"))
+        self.assertEqual(run("init", self.disc, "--viewer", "pdf", "--all", "--force").returncode, 0)
+        with open(ini, "rb") as f:
+            self.assertEqual(f.read(), "en;pdf;a.pdf;B2.pdf;b10.pdf;notes.txt;Руководства\\Установка.pdf".encode())
+        self.assertEqual(sorted(os.listdir(self.disc)), ["Data", "Pagemere.exe", "Pagemere.ini", "Viewer"])
+
+    def test_pathological_settings_survive(self):
+        cases = [
+            ("100,000 nested folders", b"en;pdf;" + b"a\\" * 100000 + b"b.pdf;a.pdf", 1),
+            ("a million entries", b"en;pdf" + b";a.pdf" * 1000000, 0),
+            ("invalid UTF-8 and zero bytes", b"en;pdf;a.pdf;\xff\xfe\x00;b\x00", 1),
+        ]
+        make_disc(self.disc, PDF_DISC)
+        for name, settings, status in cases:
+            with self.subTest(name):
+                with open(os.path.join(self.disc, "Pagemere.ini"), "wb") as f:
+                    f.write(settings)
+                result = run(self.disc, "--json")
+                self.assertEqual(result.returncode, status)
+                json.loads(result.stdout.decode("utf-8"))
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,166 @@
+// The findings of a check: a table of settings files and disc trees, each
+// with the findings it must give, as "severity code@entry" (entry 0 for a
+// finding about no entry), in any order.
+#include "DiscCheck.h"
+#include "Utf8.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CFindingsCase {
+    const char* pszName;
+    SettingsState state;
+    std::string strSettings;
+    std::vector<const char*> astrFiles;  // below the disc folder, "\" between names
+    std::vector<std::string> astrExpected;
+};
+
+// A disc whose settings are clean but for what a row changes.
+const std::vector<const char*> kPdfDisc = {"Pagemere.exe", "Viewer\\KorvaneReader.exe", "Data\\a.pdf",
+                                           "Data\\G\\b.pdf"};
+const std::string kPdfSettings = "en;pdf;a.pdf;G\\b.pdf";
+
+std::vector<const char*> With(std::vector<const char*> astrFiles, std::initializer_list<const char*> more)
+{
+    astrFiles.insert(astrFiles.end(), more);
+    return astrFiles;
+}
+
+std::vector<const char*> Without(std::vector<const char*> astrFiles, const char* pszFile)
+{
+    astrFiles.erase(std::find(astrFiles.begin(), astrFiles.end(), std::string(pszFile)));
+    return astrFiles;
+}
+
+std::string ToUtf8(const CString& str)
+{
+    std::string s;
+    for (int i = 0; i < str.GetLength(); ++i)
+        s += char(str[i]);  // codes are ASCII
+    return s;
+}
+
+std::vector<std::string> CheckFindings(const CFindingsCase& row)
+{
+    CDiscTree disc;
+    for (const char* pszFile : row.astrFiles) {
+        CString strFile;
+        ConvertUtf8ToUtf16(pszFile, int(strlen(pszFile)), strFile);
+        disc.AddFile(strFile);
+    }
+    disc.Seal();
+    CDiscReport report;
+    CheckDisc(disc, u"Pagemere.exe", row.state, reinterpret_cast<const BYTE*>(row.strSettings.data()),
+              row.strSettings.size(), report);
+    std::vector<std::string> astrFound;
+    for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
+        const CFinding& finding = report.findings[i];
+        const char* pszSeverity =
+            finding.severity == kError ? "error" : finding.severity == kWarning ? "warning" : "note";
+        astrFound.push_back(std::string(pszSeverity) + " " + ToUtf8(finding.pszCode) + "@" +
+                            std::to_string(finding.iEntry));
+    }
+    std::sort(astrFound.begin(), astrFound.end());
+    return astrFound;
+}
+
+TEST(Findings, TableOfSettingsAndDiscs)
+{
+    const std::string strDeep = "en;pdf;" + [] {
+        std::string s;
+        for (int i = 0; i < 100000; ++i)
+            s += "a\\";
+        return s + "b.pdf";
+    }() + ";a.pdf;G\\b.pdf";
+    const std::string strLong = "en;pdf;a.pdf;G\\b.pdf;" + std::string(260, 'x') + ".pdf";
+
+    const CFindingsCase kCases[] = {
+        {"clean disc", kSettingsRead, kPdfSettings, kPdfDisc, {}},
+        {"no menu program", kSettingsRead, kPdfSettings, Without(kPdfDisc, "Pagemere.exe"),
+         {"error program-missing@0"}},
+        {"no settings file", kSettingsMissing, "", kPdfDisc, {"error settings-missing@0"}},
+        {"unreadable settings file", kSettingsUnreadable, "", kPdfDisc, {"error settings-unreadable@0"}},
+        {"empty settings file", kSettingsRead, "", kPdfDisc,
+         {"note unlisted-document@0", "note unlisted-document@0", "warning settings-empty@0"}},
+        {"only separators", kSettingsRead, ";;;", kPdfDisc,
+         {"note unlisted-document@0", "note unlisted-document@0", "warning settings-empty@0"}},
+        {"byte-order mark before ru", kSettingsRead, "\xEF\xBB\xBFru;pdf;a.pdf;G\\b.pdf", kPdfDisc,
+         {"error byte-order-mark@0"}},
+        {"byte-order mark before en", kSettingsRead, "\xEF\xBB\xBF" + kPdfSettings, kPdfDisc,
+         {"warning byte-order-mark@0"}},
+        {"blank before the viewer type", kSettingsRead, "en; pdf;a.pdf;G\\b.pdf", kPdfDisc,
+         {"error blank-around-token@0", "error unknown-viewer-type@0"}},
+        {"blank after the language", kSettingsRead, "ru ;pdf;a.pdf;G\\b.pdf", kPdfDisc,
+         {"warning blank-around-token@0"}},
+        {"blank after an entry: found, but no longer a PDF to the menu", kSettingsRead, "en;pdf;a.pdf ;G\\b.pdf",
+         kPdfDisc, {"warning association-needed@1", "warning blank-around-token@1"}},
+        {"final line break", kSettingsRead, kPdfSettings + "\r\n", kPdfDisc,
+         {"error document-missing@2", "note unlisted-document@0", "warning association-needed@2",
+          "warning line-break-in-token@2"}},
+        {"tokens on separate lines", kSettingsRead, "en;\r\npdf;a.pdf;G\\b.pdf", kPdfDisc,
+         {"error unknown-viewer-type@0", "warning line-break-in-token@0"}},
+        {"zero byte", kSettingsRead, kPdfSettings + std::string(1, '\0') + ";c.pdf", kPdfDisc,
+         {"warning zero-byte@0"}},
+        {"invalid UTF-8 in an entry", kSettingsRead, kPdfSettings + ";\xFFx.pdf", kPdfDisc,
+         {"error document-missing@3", "error invalid-utf8@3"}},
+        {"language neither ru nor en", kSettingsRead, "de;pdf;a.pdf;G\\b.pdf", kPdfDisc,
+         {"warning language-not-recognised@0"}},
+        {"unknown viewer type", kSettingsRead, "en;doc;a.pdf;G\\b.pdf", kPdfDisc,
+         {"error unknown-viewer-type@0"}},
+        {"viewer type in capitals", kSettingsRead, "EN;PDF;a.pdf;G\\b.pdf", kPdfDisc, {}},
+        {"no documents", kSettingsRead, "en;pdf", kPdfDisc,
+         {"note unlisted-document@0", "note unlisted-document@0", "warning no-documents@0"}},
+        {"one document", kSettingsRead, "en;pdf;a.pdf", kPdfDisc,
+         {"note single-document@1", "note unlisted-document@0"}},
+        {"other letter case", kSettingsRead, "en;pdf;A.PDF;g\\B.pdf", kPdfDisc,
+         {"note case-differs@1", "note case-differs@2"}},
+        {"misspelt document", kSettingsRead, "en;pdf;a.pdf;G\\c.pdf", kPdfDisc,
+         {"error document-missing@2", "note unlisted-document@0"}},
+        {"no Data folder", kSettingsRead, kPdfSettings, {"Pagemere.exe", "Viewer\\KorvaneReader.exe"},
+         {"error document-missing@1", "error document-missing@2"}},
+        {"pdfcont without its reader", kSettingsRead, "en;pdfcont;x.pdf;y.pdf",
+         {"Pagemere.exe", "Viewer\\x.pdf", "Viewer\\y.pdf"}, {"error viewer-missing@1"}},
+        {"branded PDF without either reader", kSettingsRead, "en;pdf;a.kvpdf;b.kvpdf",
+         {"Pagemere.exe", "Data\\a.kvpdf", "Data\\b.kvpdf"}, {"error viewer-missing@1"}},
+        {"branded PDF with the Foxit-based reader", kSettingsRead, "en;pdf;a.kvpdf;b.kvpdf",
+         {"Pagemere.exe", "Viewer\\FoxitReader.exe", "Data\\a.kvpdf", "Data\\b.kvpdf"}, {}},
+        {"PDF without the branded reader", kSettingsRead, kPdfSettings,
+         Without(kPdfDisc, "Viewer\\KorvaneReader.exe"),
+         {"warning association-needed@1", "warning association-needed@2"}},
+        {"other document type with the branded reader", kSettingsRead, "en;pdf;a.pdf;c.doc",
+         With(kPdfDisc, {"Data\\c.doc"}), {"note unlisted-document@0", "warning association-needed@2"}},
+        {"folder entry", kSettingsRead, "en;pdf;a.pdf;G\\", kPdfDisc, {}},
+        {"ppt without its viewer", kSettingsRead, "en;ppt;s.ppt;t.pps", {"Pagemere.exe", "Data\\s.ppt", "Data\\t.pps"},
+         {"error viewer-missing@1"}},
+        {"pptx without its installer", kSettingsRead, "en;pptx;s.pptx;t.ppt",
+         {"Pagemere.exe", "Data\\PPTVIEW.EXE", "Data\\s.pptx", "Data\\t.ppt"}, {"warning installer-missing@0"}},
+        {"pptx with viewer and installer", kSettingsRead, "en;pptx;s.pptx;t.ppt",
+         {"Pagemere.exe", "Data\\PPTVIEW.EXE", "Data\\PowerPointViewer.exe", "Data\\s.pptx", "Data\\t.ppt"}, {}},
+        {"folder split in two runs", kSettingsRead, "en;pdf;G\\b.pdf;a.pdf;H\\c.pdf;G\\d.pdf",
+         With(kPdfDisc, {"Data\\H\\c.pdf", "Data\\G\\d.pdf"}), {"warning folder-split@4"}},
+        {"nested folder split", kSettingsRead, "en;pdf;G\\S\\b.pdf;G\\T\\c.pdf;G\\S\\d.pdf;a.pdf",
+         {"Pagemere.exe", "Viewer\\KorvaneReader.exe", "Data\\a.pdf", "Data\\G\\S\\b.pdf", "Data\\G\\T\\c.pdf",
+          "Data\\G\\S\\d.pdf"},
+         {"warning folder-split@3"}},
+        {"forward slash", kSettingsRead, "en;pdf;a.pdf;G/b.pdf", kPdfDisc, {"warning forward-slash@2"}},
+        {"duplicate entry", kSettingsRead, kPdfSettings + ";a.pdf", kPdfDisc, {"warning duplicate-entry@3"}},
+        {"path too long", kSettingsRead, strLong, kPdfDisc, {"error document-missing@3", "warning path-too-long@3"}},
+        {"unlisted documents, programs excepted", kSettingsRead, kPdfSettings,
+         With(kPdfDisc, {"Data\\c.pdf", "Data\\PPTVIEW.EXE", "Data\\PowerPointViewer.exe"}),
+         {"note unlisted-document@0"}},
+        {"100,000 nested folders", kSettingsRead, strDeep, kPdfDisc,
+         {"error document-missing@1", "warning path-too-long@1"}},
+    };
+    for (const CFindingsCase& row : kCases) {
+        std::vector<std::string> astrExpected = row.astrExpected;
+        std::sort(astrExpected.begin(), astrExpected.end());
+        EXPECT_EQ(CheckFindings(row), astrExpected) << row.pszName;
+    }
+}
+
+}  // namespace
