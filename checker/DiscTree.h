@@ -15,6 +15,27 @@ struct CDiscNode {
     mutable bool bListed;        // the checker's mark for what an entry names
 };
 
+// Hands each file below the folder, at any depth, to visit (which takes a
+// const CDiscNode*) until visit returns true; returns whether one did. Deep
+// folders cost heap, not stack.
+template <typename VISIT>
+bool VisitFilesBelow(const CDiscNode* pFolder, VISIT visit)
+{
+    CArray<const CDiscNode*> aPending;
+    aPending.Add(pFolder);
+    while (!aPending.IsEmpty()) {
+        const CDiscNode* p = aPending.RemoveLast();
+        for (INT_PTR i = 0; i < p->aChildren.GetSize(); ++i) {
+            const CDiscNode* pChild = p->aChildren[i];
+            if (pChild->bFolder)
+                aPending.Add(pChild);
+            else if (visit(pChild))
+                return true;
+        }
+    }
+    return false;
+}
+
 class CDiscTree {
 public:
     CDiscTree();

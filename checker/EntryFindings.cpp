@@ -53,19 +53,12 @@ void FindDuplicates(CDiscReport& report)
 
 void FindUnlisted(const CDiscNode* pDocuments, CDiscReport& report)
 {
-    CArray<const CDiscNode*> aPending;
-    aPending.Add(pDocuments);
     CArray<const CDiscNode*> aUnlisted;
-    while (!aPending.IsEmpty()) {
-        const CDiscNode* p = aPending.RemoveLast();
-        for (INT_PTR i = 0; i < p->aChildren.GetSize(); ++i) {
-            const CDiscNode* pChild = p->aChildren[i];
-            if (pChild->bFolder)
-                aPending.Add(pChild);
-            else if (!pChild->bListed && IsDocumentFile(pChild->strName))
-                aUnlisted.Add(pChild);
-        }
-    }
+    VisitFilesBelow(pDocuments, [&](const CDiscNode* pFile) {
+        if (!pFile->bListed && IsDocumentFile(pFile->strName))
+            aUnlisted.Add(pFile);
+        return false;
+    });
     CArray<CString*> aPaths;
     for (INT_PTR i = 0; i < aUnlisted.GetSize(); ++i)
         aPaths.Add(new CString(GetDiscPath(aUnlisted[i])));

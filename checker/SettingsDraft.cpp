@@ -18,19 +18,7 @@ bool IsProgram(const CString& strName)
 template <typename TEST>
 bool HoldsFile(const CDiscNode* pFolder, TEST test)
 {
-    CArray<const CDiscNode*> aPending;
-    aPending.Add(pFolder);
-    while (!aPending.IsEmpty()) {
-        const CDiscNode* p = aPending.RemoveLast();
-        for (INT_PTR i = 0; i < p->aChildren.GetSize(); ++i) {
-            const CDiscNode* pChild = p->aChildren[i];
-            if (pChild->bFolder)
-                aPending.Add(pChild);
-            else if (test(pChild->strName))
-                return true;
-        }
-    }
-    return false;
+    return VisitFilesBelow(pFolder, [&](const CDiscNode* pFile) { return test(pFile->strName); });
 }
 
 const CDiscNode* FindFolder(const CDiscTree& disc, const char16_t* pszName)
