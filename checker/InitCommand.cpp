@@ -44,9 +44,9 @@ int RunInit(const CInitOptions& options)
     CStringArray astrEntries;
     DraftEntries(disc, strViewerType, options.bAll, astrEntries);
     CString strText = ComposeSettings(options.strLanguage, strViewerType, astrEntries);
-    CByteBuffer bytes;
+    CArray<char> bytes;
     AppendUtf8(bytes, strText.GetString(), strText.GetLength());
-    DWORD dwError = WriteFileAtomically(strPath, bytes.GetData(), bytes.GetSize());
+    DWORD dwError = WriteFileAtomically(strPath, bytes.GetData(), size_t(bytes.GetSize()));
     if (dwError != 0) {
         WriteErrorOutput(u"Pagecheck: " + QuoteVisibly(strPath) + u" cannot be written (error " +
                          FormatNumber(dwError) + u"); nothing was changed.\n");

@@ -1,6 +1,6 @@
 #include "Utf8Text.h"
 
-void AppendUtf8(CByteBuffer& bytes, const char16_t* pch, int nLength)
+void AppendUtf8(CArray<char>& bytes, const char16_t* pch, int nLength)
 {
     for (int i = 0; i < nLength; ++i) {
         unsigned long cp = pch[i];
@@ -11,19 +11,19 @@ void AppendUtf8(CByteBuffer& bytes, const char16_t* pch, int nLength)
                 cp = 0xFFFD;
         }
         if (cp < 0x80) {
-            bytes.Append(char(cp));
+            bytes.Add(char(cp));
         } else if (cp < 0x800) {
-            bytes.Append(char(0xC0 | (cp >> 6)));
-            bytes.Append(char(0x80 | (cp & 0x3F)));
+            bytes.Add(char(0xC0 | (cp >> 6)));
+            bytes.Add(char(0x80 | (cp & 0x3F)));
         } else if (cp < 0x10000) {
-            bytes.Append(char(0xE0 | (cp >> 12)));
-            bytes.Append(char(0x80 | ((cp >> 6) & 0x3F)));
-            bytes.Append(char(0x80 | (cp & 0x3F)));
+            bytes.Add(char(0xE0 | (cp >> 12)));
+            bytes.Add(char(0x80 | ((cp >> 6) & 0x3F)));
+            bytes.Add(char(0x80 | (cp & 0x3F)));
         } else {
-            bytes.Append(char(0xF0 | (cp >> 18)));
-            bytes.Append(char(0x80 | ((cp >> 12) & 0x3F)));
-            bytes.Append(char(0x80 | ((cp >> 6) & 0x3F)));
-            bytes.Append(char(0x80 | (cp & 0x3F)));
+            bytes.Add(char(0xF0 | (cp >> 18)));
+            bytes.Add(char(0x80 | ((cp >> 12) & 0x3F)));
+            bytes.Add(char(0x80 | ((cp >> 6) & 0x3F)));
+            bytes.Add(char(0x80 | (cp & 0x3F)));
         }
     }
 }

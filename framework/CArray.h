@@ -18,6 +18,8 @@ public:
     bool IsEmpty() const { return m_nSize == 0; }
     TYPE& operator[](INT_PTR nIndex) { return m_pData[nIndex]; }
     const TYPE& operator[](INT_PTR nIndex) const { return m_pData[nIndex]; }
+    // The values in order, or null while there are none.
+    const TYPE* GetData() const { return m_pData; }
 
     INT_PTR Add(TYPE value)
     {

@@ -9,10 +9,10 @@ namespace {
 
 void WriteUtf8(int fd, const CString& strText)
 {
-    CByteBuffer bytes;
+    CArray<char> bytes;
     AppendUtf8(bytes, strText.GetString(), strText.GetLength());
-    for (size_t nDone = 0; nDone < bytes.GetSize();) {
-        ssize_t nWritten = write(fd, bytes.GetData() + nDone, bytes.GetSize() - nDone);
+    for (size_t nDone = 0; nDone < size_t(bytes.GetSize());) {
+        ssize_t nWritten = write(fd, bytes.GetData() + nDone, size_t(bytes.GetSize()) - nDone);
         if (nWritten <= 0)
             return;
         nDone += size_t(nWritten);

@@ -1,7 +1,7 @@
 // The checker's file-system questions on POSIX systems; paths are UTF-8.
 #include "DiscAccess.h"
 
-#include "ByteBuffer.h"
+#include "CArray.h"
 #include "Utf8.h"
 #include "Utf8Text.h"
 
@@ -21,12 +21,12 @@ public:
     explicit CNativePath(const CString& strPath)
     {
         AppendUtf8(m_bytes, strPath.GetString(), strPath.GetLength());
-        m_bytes.Append('\0');
+        m_bytes.Add('\0');
     }
     const char* Get() const { return m_bytes.GetData(); }
 
 private:
-    CByteBuffer m_bytes;
+    CArray<char> m_bytes;
 };
 
 }  // namespace

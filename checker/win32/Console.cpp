@@ -25,10 +25,10 @@ void WriteTo(DWORD nStdHandle, const CString& strText)
         }
         return;
     }
-    CByteBuffer bytes;
+    CArray<char> bytes;
     AppendUtf8(bytes, strText.GetString(), strText.GetLength());
     const char* p = bytes.GetData();
-    for (size_t nLeft = bytes.GetSize(); nLeft > 0;) {
+    for (size_t nLeft = size_t(bytes.GetSize()); nLeft > 0;) {
         DWORD nWritten = 0;
         if (!WriteFile(hOutput, p, DWORD(nLeft), &nWritten, nullptr) || nWritten == 0)
             return;
