@@ -12,6 +12,37 @@
 
 #include <stdlib.h>
 
+namespace {
+
+// The disc's files on this machine, below the folder that was checked.
+class CMachineDiscFiles : public CDiscFiles {
+public:
+    explicit CMachineDiscFiles(const CString& strDisc) : m_strDisc(strDisc) {}
+
+    bool ReadPart(const CDiscNode* pFile, uint64_t nOffset, BYTE* pBuffer, size_t nBytes, size_t& nRead,
+                  uint64_t& nFileSize) override
+    {
+        return ReadFilePart(GetMachinePath(pFile), nOffset, pBuffer, nBytes, nRead, nFileSize);
+    }
+
+private:
+    // A loop, not recursion: a deep file costs heap, not stack.
+    CString GetMachinePath(const CDiscNode* pNode) const
+    {
+        CArray<const CDiscNode*> aNodes;
+        for (; pNode->pParent != nullptr; pNode = pNode->pParent)
+            aNodes.Add(pNode);
+        CString strPath = m_strDisc;
+        while (!aNodes.IsEmpty())
+            strPath = JoinPath(strPath, aNodes.RemoveLast()->strName);
+        return strPath;
+    }
+
+    CString m_strDisc;
+};
+
+}  // namespace
+
 int RunCheck(const CCheckOptions& options)
 {
     PathKind kind = GetPathKind(options.strDisc);
@@ -37,7 +68,8 @@ int RunCheck(const CCheckOptions& options)
             pBytes = ReadSettingsBytes(JoinPath(options.strDisc, pSettings->strName), nBytes);
         state = pBytes != nullptr ? kSettingsRead : kSettingsUnreadable;
     }
-    CheckDisc(disc, options.strMenuName, state, pBytes, nBytes, report);
+    CMachineDiscFiles files(options.strDisc);
+    CheckDisc(disc, files, options.strMenuName, state, pBytes, nBytes, report);
     free(pBytes);
 
     CConsoleSink sink;

@@ -1,6 +1,9 @@
 #pragma once
 #include "CString.h"
 
+#include <stddef.h>
+#include <stdint.h>
+
 // What the checker asks of the file system of the machine it runs on. The
 // Windows side is win32/DiscAccess.cpp, the POSIX side native/DiscAccess.cpp.
 // Paths are those of this machine: the disc folder as the user gave it,
@@ -27,6 +30,13 @@ protected:
 // particular order. Links to folders are reported as files, so that a loop
 // of links cannot make a scan endless. False when the folder cannot be read.
 bool ListFolder(const CString& strPath, CFolderVisitor& visitor);
+
+// Copies up to nBytes of the file at strPath from byte nOffset on into
+// pBuffer: nRead gets how many were copied (fewer at the file's end, 0 past
+// it) and nFileSize the file's size. False when the file cannot be opened or
+// read. Nothing but the asked part is read.
+bool ReadFilePart(const CString& strPath, uint64_t nOffset, BYTE* pBuffer, size_t nBytes, size_t& nRead,
+                  uint64_t& nFileSize);
 
 // Writes the bytes as the file at strPath: first into a temporary file
 // beside it, then renamed over it, so that the file is either written whole

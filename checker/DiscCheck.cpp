@@ -72,8 +72,8 @@ void RecordOpens(CDiscReport& report)
 
 }  // namespace
 
-void CheckDisc(const CDiscTree& disc, const CString& strMenuName, SettingsState state, const BYTE* pBytes,
-               size_t nBytes, CDiscReport& report)
+void CheckDisc(const CDiscTree& disc, CDiscFiles& files, const CString& strMenuName, SettingsState state,
+               const BYTE* pBytes, size_t nBytes, CDiscReport& report)
 {
     report.strMenuName = strMenuName;
     report.strSettingsName = ReplaceExtension(strMenuName, u"ini");
@@ -84,6 +84,7 @@ void CheckDisc(const CDiscTree& disc, const CString& strMenuName, SettingsState 
         report.AddFinding(kError, u"program-missing", 0,
                           u"The disc has no menu program " + QuoteVisibly(strMenuName) +
                               u" at its top, so there is nothing to start: copy it there.");
+    FindProgramFaults(disc, files, report);
     if (state == kSettingsMissing) {
         report.AddFinding(kError, u"settings-missing", 0,
                           u"There is no settings file " + QuoteVisibly(report.strSettingsName) +

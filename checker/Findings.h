@@ -1,6 +1,7 @@
 #pragma once
 #include "DiscReport.h"
 #include "DiscTree.h"
+#include "ProgramHeader.h"
 
 // The groups of findings that CheckDisc collects, each in a file of its own.
 
@@ -12,3 +13,6 @@ void FindEntryFaults(const CDiscTree& disc, CDiscReport& report);
 void FindMenuFaults(CDiscReport& report);
 // The viewer type and the programs that opening needs.
 void FindViewerFaults(CDiscReport& report);
+// The programs at the disc's top, from their headers: the menu's format and
+// word size, and the signatures of the menu, Pagestart.exe and Pagecheck.exe.
+void FindProgramFaults(const CDiscTree& disc, CDiscFiles& files, CDiscReport& report);

@@ -70,6 +70,34 @@ bool ListFolder(const CString& strPath, CFolderVisitor& visitor)
     return true;
 }
 
+bool ReadFilePart(const CString& strPath, uint64_t nOffset, BYTE* pBuffer, size_t nBytes, size_t& nRead,
+                  uint64_t& nFileSize)
+{
+    nRead = 0;
+    nFileSize = 0;
+    // Not blocking, so that a FIFO in place of a program cannot hang the check.
+    int fd = open(CNativePath(strPath).Get(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    bool bRead = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (bRead) {
+        nFileSize = uint64_t(st.st_size);
+        while (nRead < nBytes && nOffset + nRead < nFileSize) {
+            ssize_t nPart = pread(fd, pBuffer + nRead, nBytes - nRead, off_t(nOffset + nRead));
+            if (nPart < 0 && errno == EINTR)
+                continue;
+            if (nPart <= 0) {
+                bRead = nPart == 0;
+                break;
+            }
+            nRead += size_t(nPart);
+        }
+    }
+    close(fd);
+    return bRead;
+}
+
 DWORD WriteFileAtomically(const CString& strPath, const char* pBytes, size_t nBytes)
 {
     CNativePath path(strPath);

@@ -62,6 +62,37 @@ bool ListFolder(const CString& strPath, CFolderVisitor& visitor)
     return true;
 }
 
+bool ReadFilePart(const CString& strPath, uint64_t nOffset, BYTE* pBuffer, size_t nBytes, size_t& nRead,
+                  uint64_t& nFileSize)
+{
+    nRead = 0;
+    nFileSize = 0;
+    // Others may go on reading and writing the file, as Explorer lets them.
+    HANDLE hFile = CreateFileW(Text(strPath), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (hFile == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD nSizeHigh = 0;
+    DWORD nSizeLow = GetFileSize(hFile, &nSizeHigh);
+    bool bRead = nSizeLow != INVALID_FILE_SIZE || GetLastError() == NO_ERROR;
+    if (bRead) {
+        nFileSize = uint64_t(nSizeHigh) << 32 | nSizeLow;
+        if (nOffset < nFileSize) {
+            // ReadFile reads from the position in OVERLAPPED on a handle
+            // opened for synchronous reading, as SetFilePointerEx would set it.
+            OVERLAPPED overlapped = {};
+            overlapped.Offset = DWORD(nOffset);
+            overlapped.OffsetHigh = DWORD(nOffset >> 32);
+            DWORD nDone = 0;
+            bRead = ReadFile(hFile, pBuffer, DWORD(nBytes), &nDone, &overlapped) != 0 ||
+                    GetLastError() == ERROR_HANDLE_EOF;
+            nRead = nDone;
+        }
+    }
+    CloseHandle(hFile);
+    return bRead;
+}
+
 DWORD WriteFileAtomically(const CString& strPath, const char* pBytes, size_t nBytes)
 {
     CString strTemp = strPath + u".tmp";

@@ -1,6 +1,8 @@
 // Checking a disc of 100,000 document entries and 100,000 files, held in
-// memory, and writing both reports: build/native/tests/bench/check_benchmark
+// memory, its menu program a small signed image, and writing both reports:
+// build/native/tests/bench/check_benchmark
 #include "DiscCheck.h"
+#include "ProgramImages.h"
 #include "Reports.h"
 
 #include <benchmark/benchmark.h>
@@ -59,9 +61,10 @@ void BM_CheckDisc(benchmark::State& state)
     CDiscTree disc;
     FillDisc(disc);
     const std::string& strSettings = Settings();
+    program_images::CImageFile menu(program_images::MakeProgramImage(false, program_images::kGui, true));
     for (auto _ : state) {
         CDiscReport report;
-        CheckDisc(disc, u"Pagemere.exe", kSettingsRead, reinterpret_cast<const BYTE*>(strSettings.data()),
+        CheckDisc(disc, menu, u"Pagemere.exe", kSettingsRead, reinterpret_cast<const BYTE*>(strSettings.data()),
                   strSettings.size(), report);
         CCountingSink sink;
         if (state.range(0) == 0)

@@ -5,6 +5,7 @@ file that the check then finds clean.
 Usage: test_pagecheck.py <pagecheck program>"""
 import json
 import os
+import struct
 import subprocess
 import sys
 import tempfile
@@ -13,12 +14,33 @@ import unittest
 PAGECHECK = sys.argv.pop(1) if len(sys.argv) > 1 else "build/native/checker/pagecheck"
 
 
+def program_image(bits=32, subsystem=2, signed=False):
+    """A small PE file with no sections: i386 or AMD64, of the subsystem (2 GUI,
+    3 console), signed with a certificate table after its headers."""
+    image = bytearray(0x200)
+    image[0:2] = b"MZ"
+    struct.pack_into("<I", image, 0x3C, 0x40)
+    struct.pack_into("<4sHHIIIHH", image, 0x40, b"PE\0\0", 0x8664 if bits == 64 else 0x14C, 0, 0, 0, 0,
+                     240 if bits == 64 else 224, 0x22 if bits == 64 else 0x102)
+    optional = 0x40 + 24
+    struct.pack_into("<H", image, optional, 0x20B if bits == 64 else 0x10B)
+    struct.pack_into("<H", image, optional + 68, subsystem)
+    directories = optional + (108 if bits == 64 else 92)
+    struct.pack_into("<I", image, directories, 16)
+    if signed:
+        struct.pack_into("<II", image, directories + 4 + 4 * 8, len(image), 16)
+        image += struct.pack("<IHH8x", 16, 0x200, 2)
+    return bytes(image)
+
+
 def make_disc(root, files, settings=None):
-    """Lays out a disc: each file empty, paths with "/" between folders."""
+    """Lays out a disc, paths with "/" between folders: Pagemere.exe an
+    unsigned 32-bit GUI program, every other file empty."""
     for path in files:
         full = os.path.join(root, path)
         os.makedirs(os.path.dirname(full), exist_ok=True)
-        open(full, "wb").close()
+        with open(full, "wb") as f:
+            f.write(program_image() if path == "Pagemere.exe" else b"")
     if settings is not None:
         with open(os.path.join(root, "Pagemere.ini"), "wb") as f:
             f.write(settings)
@@ -79,15 +101,46 @@ class Pagecheck(unittest.TestCase):
             "parameters": '-lng:ru "<disc>\\Data\\a.pdf"',
             "directory": "<disc>\\Data"}]})
         self.assertEqual([(f["severity"], f["code"], f.get("entry")) for f in report["findings"]],
-                         [("error", "document-missing", 3)])
-        self.assertEqual(report["summary"], {"errors": 1, "warnings": 0, "notes": 0})
+                         [("note", "unsigned-program", None), ("error", "document-missing", 3)])
+        self.assertEqual(report["summary"], {"errors": 1, "warnings": 0, "notes": 1})
 
     def test_text_report_names_in_utf8(self):
         make_disc(self.disc, PDF_DISC, PDF_SETTINGS)
         text = run(self.disc).stdout.decode("utf-8")
         self.assertIn("    Установка.pdf\n", text)
         self.assertIn("(the menu will be Russian)", text)
-        self.assertIn("Summary: 0 errors, 0 warnings, 0 notes", text)
+        self.assertIn("Summary: 0 errors, 0 warnings, 1 notes", text)
+
+    def test_programs_read_from_the_disc(self):
+        """The headers of the programs at the disc's top, whatever their bytes;
+        a FIFO in the menu's place must not hang the check."""
+        cases = [
+            ("signed menu, unsigned launcher and checker",
+             {"Pagemere.exe": program_image(signed=True), "Pagestart.exe": program_image(),
+              "Pagecheck.exe": program_image(subsystem=3)},
+             [("note", "unsigned-program"), ("note", "unsigned-program")], 0, 0),
+            ("signed 64-bit menu", {"Pagemere.exe": program_image(64, signed=True)},
+             [("warning", "program-64-bit")], 0, 1),
+            ("console menu", {"Pagemere.exe": program_image(subsystem=3, signed=True)},
+             [("error", "program-not-windows")], 1, 1),
+            ("menu cut short", {"Pagemere.exe": program_image()[:0x60]}, [("error", "program-not-windows")], 1, 1),
+            ("menu that is a FIFO", {"Pagemere.exe": None}, [], 0, 0),
+        ]
+        for name, programs, findings, status, strict_status in cases:
+            with self.subTest(name):
+                with tempfile.TemporaryDirectory() as disc:
+                    make_disc(disc, PDF_DISC[1:], PDF_SETTINGS)
+                    for program, image in programs.items():
+                        if image is None:
+                            os.mkfifo(os.path.join(disc, program))
+                        else:
+                            with open(os.path.join(disc, program), "wb") as f:
+                                f.write(image)
+                    result = run(disc, "--json")
+                    self.assertEqual(result.returncode, status)
+                    report = json.loads(result.stdout.decode("utf-8"))
+                    self.assertEqual([(f["severity"], f["code"]) for f in report["findings"]], findings)
+                    self.assertEqual(run(disc, "--strict").returncode, strict_status)
 
     def test_init_writes_then_refuses_to_replace(self):
         make_disc(self.disc, PDF_DISC + ["Data/b10.pdf", "Data/B2.pdf", "Data/notes.txt"])

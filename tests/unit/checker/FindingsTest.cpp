@@ -2,15 +2,25 @@
 // with the findings it must give, as "severity code@entry" (entry 0 for a
 // finding about no entry), in any order.
 #include "DiscCheck.h"
+#include "ProgramImages.h"
 #include "Utf8.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
+using namespace program_images;
+
 namespace {
+
+// What a row's program files hold: an image, or kUnreadable for a file that
+// cannot be read. Files that a row gives nothing hold a signed 32-bit GUI
+// program.
+using CProgramFiles = std::map<std::string, std::string>;
+const std::string kUnreadable = "(cannot be read)";
 
 struct CFindingsCase {
     const char* pszName;
@@ -18,6 +28,27 @@ struct CFindingsCase {
     std::string strSettings;
     std::vector<const char*> astrFiles;  // below the disc folder, "\" between names
     std::vector<std::string> astrExpected;
+    CProgramFiles programs = {};
+};
+
+// The row's program images, by name at the disc's top.
+class CRowFiles : public CDiscFiles {
+public:
+    explicit CRowFiles(const CProgramFiles& programs) : m_programs(programs) {}
+
+    bool ReadPart(const CDiscNode* pFile, uint64_t nOffset, BYTE* pBuffer, size_t nBytes, size_t& nRead,
+                  uint64_t& nFileSize) override
+    {
+        std::string strName;
+        for (int i = 0; i < pFile->strName.GetLength(); ++i)
+            strName += char(pFile->strName[i]);  // program names are ASCII
+        auto it = m_programs.find(strName);
+        std::string image = it != m_programs.end() ? it->second : MakeProgramImage(false, kGui, true);
+        return CImageFile(image, image != kUnreadable).ReadPart(pFile, nOffset, pBuffer, nBytes, nRead, nFileSize);
+    }
+
+private:
+    const CProgramFiles& m_programs;
 };
 
 // A disc whose settings are clean but for what a row changes.
@@ -55,7 +86,8 @@ std::vector<std::string> CheckFindings(const CFindingsCase& row)
     }
     disc.Seal();
     CDiscReport report;
-    CheckDisc(disc, u"Pagemere.exe", row.state, reinterpret_cast<const BYTE*>(row.strSettings.data()),
+    CRowFiles files(row.programs);
+    CheckDisc(disc, files, u"Pagemere.exe", row.state, reinterpret_cast<const BYTE*>(row.strSettings.data()),
               row.strSettings.size(), report);
     std::vector<std::string> astrFound;
     for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
@@ -78,6 +110,9 @@ TEST(Findings, TableOfSettingsAndDiscs)
         return s + "b.pdf";
     }() + ";a.pdf;G\\b.pdf";
     const std::string strLong = "en;pdf;a.pdf;G\\b.pdf;" + std::string(260, 'x') + ".pdf";
+    const std::string gui32 = MakeProgramImage(false, kGui, false);
+    const std::string gui64 = MakeProgramImage(true, kGui, false);
+    const std::vector<const char*> astrThreePrograms = With(kPdfDisc, {"Pagestart.exe", "Pagecheck.exe"});
 
     const CFindingsCase kCases[] = {
         {"clean disc", kSettingsRead, kPdfSettings, kPdfDisc, {}},
@@ -155,6 +190,39 @@ TEST(Findings, TableOfSettingsAndDiscs)
          {"note unlisted-document@0"}},
         {"100,000 nested folders", kSettingsRead, strDeep, kPdfDisc,
          {"error document-missing@1", "warning path-too-long@1"}},
+        {"three signed programs", kSettingsRead, kPdfSettings, astrThreePrograms, {}},
+        {"three unsigned programs", kSettingsRead, kPdfSettings, astrThreePrograms,
+         {"note unsigned-program@0", "note unsigned-program@0", "note unsigned-program@0"},
+         {{"Pagemere.exe", gui32}, {"Pagestart.exe", gui32},
+          {"Pagecheck.exe", MakeProgramImage(false, kConsole, false)}}},
+        {"unsigned launcher in capitals, other programs not looked at", kSettingsRead, kPdfSettings,
+         With(kPdfDisc, {"PAGESTART.EXE", "Data\\Pagecheck.exe", "Viewer\\Pagestart.exe"}),
+         {"note unsigned-program@0"}, {{"PAGESTART.EXE", gui32}, {"Pagecheck.exe", gui32}, {"Pagestart.exe", gui32}}},
+        {"menu that is a text file", kSettingsRead, kPdfSettings, kPdfDisc, {"error program-not-windows@0"},
+         {{"Pagemere.exe", "Pagemere menu"}}},
+        {"menu that is a DLL", kSettingsRead, kPdfSettings, kPdfDisc, {"error program-not-windows@0"},
+         {{"Pagemere.exe", [] {
+               std::string image = MakeProgramImage(false, kGui, true);
+               Poke16(image, kCharacteristicsAt, 0x2102);
+               return image;
+           }()}}},
+        {"unsigned console menu", kSettingsRead, kPdfSettings, kPdfDisc,
+         {"error program-not-windows@0", "note unsigned-program@0"},
+         {{"Pagemere.exe", MakeProgramImage(false, kConsole, false)}}},
+        {"signed 64-bit menu", kSettingsRead, kPdfSettings, kPdfDisc, {"warning program-64-bit@0"},
+         {{"Pagemere.exe", MakeProgramImage(true, kGui, true)}}},
+        {"unsigned 64-bit menu", kSettingsRead, kPdfSettings, kPdfDisc,
+         {"note unsigned-program@0", "warning program-64-bit@0"}, {{"Pagemere.exe", gui64}}},
+        {"64-bit launcher: only the menu's word size counts", kSettingsRead, kPdfSettings, astrThreePrograms, {},
+         {{"Pagestart.exe", MakeProgramImage(true, kGui, true)}}},
+        {"launcher that is not a program", kSettingsRead, kPdfSettings, astrThreePrograms, {},
+         {{"Pagestart.exe", ""}}},
+        {"unreadable menu", kSettingsRead, kPdfSettings, kPdfDisc, {}, {{"Pagemere.exe", kUnreadable}}},
+        {"menu checked without settings", kSettingsMissing, "", kPdfDisc,
+         {"error settings-missing@0", "note unsigned-program@0"}, {{"Pagemere.exe", gui32}}},
+        {"menu as a folder", kSettingsRead, kPdfSettings,
+         {"Pagemere.exe\\x", "Viewer\\KorvaneReader.exe", "Data\\a.pdf", "Data\\G\\b.pdf"},
+         {"error program-missing@0"}, {{"Pagemere.exe", ""}}},
     };
     for (const CFindingsCase& row : kCases) {
         std::vector<std::string> astrExpected = row.astrExpected;
