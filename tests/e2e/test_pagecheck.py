@@ -1,24 +1,33 @@
 #!/usr/bin/env python3
 """Pagecheck.exe, run under Wine as a console program: its exit statuses, its
-JSON report read back from a redirected output, and a Cyrillic name written
-as UTF-8 when the output goes to a file."""
+JSON report read back from a redirected output, a Cyrillic name written as
+UTF-8 when the output goes to a file, and what it reads from the headers of
+the tier's own programs on the disc."""
 
 import json
 
 import harness
 
 PROGRAM = "checker/Pagecheck.exe"
+LAUNCHER = "launcher/Pagestart.exe"
 SETTINGS = "ru;pdf;a.pdf;Руководства\\Установка.pdf"
 
 
 class Pagecheck(harness.WineCase):
-    PROGRAMS = (PROGRAM,)
+    PROGRAMS = (PROGRAM, harness.PAGEMERE, LAUNCHER)
 
     def setUp(self):
         self.disc = self.make_disc()
         self.disc.add_program(PROGRAM, "Tools/Pagecheck.exe")
-        for name in ("Pagemere.exe", "Viewer/KorvaneReader.exe", "Data/a.pdf", "Data/Руководства/Установка.pdf"):
+        self.disc.add_program(harness.PAGEMERE)
+        for name in ("Viewer/KorvaneReader.exe", "Data/a.pdf", "Data/Руководства/Установка.pdf"):
             self.disc.add_file(name)
+
+    def program_findings(self):
+        """The findings that the tier's unsigned menu gives: a note, and on
+        the 64-bit tier a warning."""
+        findings = [("note", "unsigned-program")]
+        return [("warning", "program-64-bit")] + findings if self.tier == "win64" else findings
 
     def check(self, arguments, output="Tools/report.txt"):
         """Runs Pagecheck through the command interpreter with its output
@@ -46,7 +55,25 @@ class Pagecheck(harness.WineCase):
         self.assertEqual([(i["level"], i["text"], i["kind"]) for i in report["menu"]],
                          [(1, "a.pdf", "document"), (1, "missing.pdf", "document"), (1, "Руководства", "group"),
                           (2, "Установка.pdf", "document")])
-        self.assertEqual([(f["code"], f.get("entry")) for f in report["findings"]], [("document-missing", 3)])
+        self.assertEqual([(f["severity"], f["code"]) for f in report["findings"]],
+                         self.program_findings() + [("error", "document-missing")])
+        self.assertEqual(report["findings"][-1]["entry"], 3)
+
+    def test_programs_read_from_the_disc(self):
+        self.disc.add_file("Pagemere.ini", SETTINGS.encode())
+        self.disc.add_program(LAUNCHER)
+        self.disc.add_program(PROGRAM)
+        status, output = self.check(f'"{self.disc.win()}" --json')
+        self.assertEqual(status, 0)
+        findings = [(f["severity"], f["code"]) for f in json.loads(output.decode("utf-8"))["findings"]]
+        self.assertEqual(findings, self.program_findings() + [("note", "unsigned-program")] * 2)
+
+        self.disc.add_file("Pagemere.exe", b"MZ" + bytes(100))
+        status, output = self.check(f'"{self.disc.win()}" --json')
+        self.assertEqual(status, 1)
+        findings = [(f["severity"], f["code"]) for f in json.loads(output.decode("utf-8"))["findings"]]
+        self.assertEqual(findings, [("error", "program-not-windows"), ("note", "unsigned-program"),
+                                    ("note", "unsigned-program")])
 
     def test_cyrillic_name_redirected_as_utf8(self):
         self.disc.add_file("Pagemere.ini", SETTINGS.encode())
