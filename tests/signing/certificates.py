@@ -1,33 +1,96 @@
-"""A throwaway certificate authority and a code-signing certificate issued
-by it, made with openssl in a folder of the caller's, for the tests that sign
-programs. Nothing of it is trusted anywhere else."""
+"""A throwaway certificate authority with a code-signing certificate and a
+time-stamping one issued by it, and a small RFC 3161 time-stamp server on
+this machine, all made with openssl in a folder of the caller's, for the
+tests that sign programs. Nothing of it is trusted anywhere else."""
+import http.server
 import subprocess
+import threading
 from pathlib import Path
 
 PASSWORD = "throwaway pässword"
 
+TSA_CONFIG = """[tsa]
+default_tsa = throwaway
+[throwaway]
+serial = {folder}/tsa-serial
+crypto_device = builtin
+signer_cert = {folder}/tsa.pem
+signer_key = {folder}/tsa.key
+certs = {folder}/ca.pem
+signer_digest = sha256
+default_policy = 1.3.6.1.4.1.99999.1
+digests = sha1, sha256
+accuracy = secs:1
+ess_cert_id_chain = no
+ess_cert_id_alg = sha256
+"""
+
+
+def openssl(*args, **kwargs):
+    return subprocess.run(["openssl", *map(str, args)], check=True, stdout=subprocess.PIPE,
+                          stderr=subprocess.PIPE, **kwargs)
+
 
 class ThrowawayCA:
     def __init__(self, folder):
-        folder = Path(folder)
-        self.ca = folder / "ca.pem"
+        self.folder = folder = Path(folder)
+        folder.mkdir(parents=True, exist_ok=True)
+        self.ca, self.ca_key = folder / "ca.pem", folder / "ca.key"
         self.p12 = folder / "signer.p12"
         self.password_file = folder / "password.txt"
-        ca_key, signer_key, signer = folder / "ca.key", folder / "signer.key", folder / "signer.pem"
         self.password_file.write_text(PASSWORD + "\n", encoding="utf-8")
-        self.openssl("req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", ca_key, "-out", self.ca,
-                     "-days", "2", "-subj", "/CN=Pagemere throwaway test CA",
-                     "-addext", "basicConstraints=critical,CA:TRUE",
-                     "-addext", "keyUsage=critical,keyCertSign,cRLSign")
-        self.openssl("req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", signer_key, "-out", signer,
-                     "-CA", self.ca, "-CAkey", ca_key, "-days", "2", "-subj", "/CN=Pagemere throwaway publisher",
-                     "-addext", "basicConstraints=critical,CA:FALSE",
-                     "-addext", "keyUsage=critical,digitalSignature",
-                     "-addext", "extendedKeyUsage=codeSigning")
-        self.openssl("pkcs12", "-export", "-inkey", signer_key, "-in", signer, "-certfile", self.ca,
-                     "-out", self.p12, "-passout", "file:%s" % self.password_file)
+        openssl("req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", self.ca_key, "-out", self.ca,
+                "-days", "2", "-subj", "/CN=Pagemere throwaway test CA",
+                "-addext", "basicConstraints=critical,CA:TRUE",
+                "-addext", "keyUsage=critical,keyCertSign,cRLSign")
+        self.issue("signer", "Pagemere throwaway publisher", "codeSigning")
+        openssl("pkcs12", "-export", "-inkey", folder / "signer.key", "-in", folder / "signer.pem",
+                "-certfile", self.ca, "-out", self.p12, "-passout", "file:%s" % self.password_file)
 
-    @staticmethod
-    def openssl(*args):
-        subprocess.run(["openssl", *map(str, args)], check=True, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.PIPE)
+    def issue(self, name, common_name, purpose):
+        """name.key and name.pem: a key and its certificate for one purpose."""
+        openssl("req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", self.folder / (name + ".key"),
+                "-out", self.folder / (name + ".pem"), "-CA", self.ca, "-CAkey", self.ca_key, "-days", "2",
+                "-subj", "/CN=" + common_name,
+                "-addext", "basicConstraints=critical,CA:FALSE",
+                "-addext", "keyUsage=critical,digitalSignature",
+                "-addext", "extendedKeyUsage=critical," + purpose)
+
+
+class TimeStampServer:
+    """An RFC 3161 time-stamp server on a free local port, answering with
+    time stamps signed by the CA's time-stamping certificate; a context
+    manager whose value is the server's URL."""
+
+    def __init__(self, ca):
+        ca.issue("tsa", "Pagemere throwaway time stamps", "timeStamping")
+        config = ca.folder / "tsa.cnf"
+        config.write_text(TSA_CONFIG.format(folder=ca.folder))
+        (ca.folder / "tsa-serial").write_text("01\n")
+        self.requests = 0
+        server = self
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def do_POST(self):
+                query = ca.folder / "query.tsq"
+                query.write_bytes(self.rfile.read(int(self.headers["Content-Length"])))
+                reply = openssl("ts", "-reply", "-config", config, "-queryfile", query, "-out", "-").stdout
+                server.requests += 1
+                self.send_response(200)
+                self.send_header("Content-Type", "application/timestamp-reply")
+                self.send_header("Content-Length", str(len(reply)))
+                self.end_headers()
+                self.wfile.write(reply)
+
+            def log_message(self, *args):
+                pass
+
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+
+    def __enter__(self):
+        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
+        return "http://127.0.0.1:%d/" % self.httpd.server_address[1]
+
+    def __exit__(self, *exc):
+        self.httpd.shutdown()
+        self.httpd.server_close()
