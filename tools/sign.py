@@ -13,6 +13,8 @@ The password of the PKCS#12 file, or the PIN of the token, is the first
 line of --password-file, or else the value of the environment variable
 PAGEMERE_SIGN_PASSWORD; it never goes on a command line, where other users
 of the machine could read it. A token that asks for no PIN needs neither.
+osslsigncode reaches a token through OpenSSL's PKCS#11 engine (Debian's
+libengine-pkcs11-openssl).
 """
 import argparse
 import os

@@ -3,6 +3,7 @@ time-stamping one issued by it, and a small RFC 3161 time-stamp server on
 this machine, all made with openssl in a folder of the caller's, for the
 tests that sign programs. Nothing of it is trusted anywhere else."""
 import http.server
+import os
 import subprocess
 import threading
 from pathlib import Path
@@ -94,3 +95,30 @@ class TimeStampServer:
     def __exit__(self, *exc):
         self.httpd.shutdown()
         self.httpd.server_close()
+
+
+class SoftToken:
+    """A PKCS#11 token in software (SoftHSM) holding the CA's code-signing
+    key, in a folder of its own; `environment` points SoftHSM at it."""
+
+    MODULE = "/usr/lib/softhsm/libsofthsm2.so"
+    PIN = "2718"
+    KEY = "pkcs11:token=pagemere;object=signer;type=private"
+
+    def __init__(self, ca):
+        folder = ca.folder / "token"
+        (folder / "tokens").mkdir(parents=True)
+        config = folder / "softhsm2.conf"
+        config.write_text("directories.tokendir = %s\nobjectstore.backend = file\nlog.level = ERROR\n"
+                          % (folder / "tokens"))
+        self.environment = {"SOFTHSM2_CONF": str(config)}
+        self.pin_file = folder / "pin.txt"
+        self.pin_file.write_text(self.PIN + "\n")
+        key = folder / "signer.p8"
+        openssl("pkcs8", "-topk8", "-nocrypt", "-in", ca.folder / "signer.key", "-out", key)
+        for args in (["--init-token", "--free", "--label", "pagemere", "--so-pin", "31415"],
+                     ["--import", key, "--token", "pagemere", "--label", "signer", "--id", "01"]):
+            subprocess.run(["softhsm2-util", *map(str, args), "--pin", self.PIN], check=True,
+                           stdout=subprocess.DEVNULL, env=dict(os.environ, **self.environment))
+        key.unlink()
+        self.certs = ca.folder / "signer.pem"

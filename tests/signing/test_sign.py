@@ -18,7 +18,7 @@ import unittest
 import zipfile
 from pathlib import Path
 
-from certificates import ThrowawayCA, TimeStampServer
+from certificates import SoftToken, ThrowawayCA, TimeStampServer
 
 ROOT = Path(__file__).resolve().parents[2]
 SIGN = ROOT / "tools" / "sign.py"
@@ -90,6 +90,16 @@ class Signing(unittest.TestCase):
         self.assertEqual(command_lines.count("sign -pkcs12 "), 3, command_lines)
         self.assertNotIn("not it", command_lines)
         self.assertNotIn(password, command_lines)
+
+    def test_key_on_a_pkcs11_token(self):
+        token = SoftToken(self.ca)
+        program = self.copy()
+        result = subprocess.run([sys.executable, SIGN, "--pkcs11-module", token.MODULE, "--key", token.KEY,
+                                 "--certs", token.certs, "--password-file", token.pin_file, program],
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, timeout=120,
+                                env=dict(os.environ, **token.environment))
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertVerified(program)
 
     def test_time_stamps_from_a_server_on_both_signatures(self):
         program = self.copy()
