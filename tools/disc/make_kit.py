@@ -69,7 +69,7 @@ def main(argv):
                 for index, program in enumerate(programs):
                     programs[index] = Path(shutil.copy(program, work))
                     signer.sign(programs[index])
-            except sign.SigningError as error:
+            except (sign.SigningError, OSError) as error:
                 print("make_kit: %s" % error, file=sys.stderr)
                 return 1
         entries = kit_entries(programs)
