@@ -12,6 +12,17 @@ target_compile_options(windows_program_options INTERFACE
   -Os -Wall -Wextra -Werror=cast-function-type -fno-exceptions -fno-rtti -fno-threadsafe-statics
   -fno-asynchronous-unwind-tables -ffunction-sections -fdata-sections)
 
+# Reproducible programs: the same source gives the same bytes in any folder
+# and at any time. The linker writes no time stamp into the PE header, and
+# no source or build folder reaches the programs through __FILE__, from the
+# compiler or from the resource compiler's preprocessor.
+target_link_options(windows_program_options INTERFACE -Wl,--no-insert-timestamp)
+set(PAGEMERE_PREFIX_MAPS -ffile-prefix-map=${PROJECT_SOURCE_DIR}/= -ffile-prefix-map=${PROJECT_BINARY_DIR}/=)
+add_compile_options(${PAGEMERE_PREFIX_MAPS})
+foreach(map ${PAGEMERE_PREFIX_MAPS})
+  string(APPEND CMAKE_RC_FLAGS " --preprocessor-arg=${map}")
+endforeach()
+
 # Turns a target into a shipped Windows program of the subsystem ("windows"
 # or "console") with a Unicode entry point.
 function(pagemere_program_for_subsystem target subsystem)

@@ -3,7 +3,8 @@
 # preset, lays out the sample discs (build/disc with the shipped 32-bit
 # programs, build/disc-x64 with their 64-bit twins, each with a faulty twin
 # beside it), shows the native checker's report on the shipped disc and its
-# faulty twin, packs the disc kit, then starts the shipped disc's menu under Wine.
+# faulty twin, packs the disc kit and shows its checksums, then starts the
+# shipped disc's menu under Wine. It signs nothing: it says how to.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,4 +15,11 @@ build/native/checker/pagecheck build/disc
 # The faulty example has errors by design: its report is shown, its status is not a failure.
 build/native/checker/pagecheck build/disc-faulty || true
 python3 tools/disc/make_kit.py build/win32 build
+cat <<'EOF'
+The programs in the kit are not signed. To pack them signed with your own
+code-signing certificate (a PKCS#12 file, its password in the file named or
+in $PAGEMERE_SIGN_PASSWORD; or a PKCS#11 token, see tools/sign.py):
+  python3 tools/disc/make_kit.py build/win32 build --pkcs12 <key.p12> --password-file <file> --timestamp <RFC 3161 server URL>
+More in docs/publishing.md, "Signing".
+EOF
 python3 tools/show_menu.py build/disc build/menu-screenshot.png

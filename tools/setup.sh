@@ -16,6 +16,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   g++-mingw-w64-i686-win32 g++-mingw-w64-x86-64-win32 binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
   wine64 wine32:i386 xvfb xdotool x11-utils imagemagick
+  osslsigncode openssl libengine-pkcs11-openssl softhsm2
 )
 # From bookworm-backports, newer than bookworm's own.
 backports_packages=(qemu-user-static)
@@ -37,13 +38,28 @@ apt_get() { $sudo apt-get -o DPkg::Lock::Timeout=900 "$@"; }
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 
+# The archive that this machine's own bookworm source names (Debian's, a
+# mirror or a proxy of it), so that backports come the same way. apt lists
+# only the sources whose indexes it has fetched; Debian's own archive where
+# no bookworm source is found even then.
+bookworm_archive() {
+  apt-get indextargets --format '$(RELEASE) $(REPO_URI)' 'Created-By: Packages' 2>/dev/null |
+    awk '$1 == "bookworm" { print $2; exit }'
+}
+debian_archive() {
+  local uri
+  uri=$(bookworm_archive)
+  [ -n "$uri" ] || { apt_get update >&2 && uri=$(bookworm_archive); }
+  echo "${uri:-http://deb.debian.org/debian/}"
+}
+
 sources_changed=0
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
   $sudo dpkg --add-architecture i386
   sources_changed=1
 fi
 if [ ! -f "$BACKPORTS_SOURCES" ]; then
-  printf '%s\n' 'Types: deb' 'URIs: http://deb.debian.org/debian' 'Suites: bookworm-backports' \
+  printf '%s\n' 'Types: deb' "URIs: $(debian_archive)" 'Suites: bookworm-backports' \
     'Components: main' 'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' | $sudo tee "$BACKPORTS_SOURCES" >/dev/null
   sources_changed=1
 fi

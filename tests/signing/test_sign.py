@@ -1,0 +1,162 @@
+#!/usr/bin/env python3
+"""Signing the shipped programs with tools/sign.py and the disc kit step,
+checked with osslsigncode against a throwaway CA made for each case: both
+signatures present and valid, time stamps from a server, a changed byte
+found, the build's bytes given back when the signature is stripped, and the
+password never taken from the command line.
+
+Usage: test_sign.py <win32 build folder> [unittest arguments]
+Ends with 77 (skipped) when the build lacks the programs."""
+import hashlib
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+import zipfile
+from pathlib import Path
+
+from certificates import SoftToken, ThrowawayCA, TimeStampServer
+
+ROOT = Path(__file__).resolve().parents[2]
+SIGN = ROOT / "tools" / "sign.py"
+MAKE_KIT = ROOT / "tools" / "disc" / "make_kit.py"
+BUILD = Path(sys.argv.pop(1)) if len(sys.argv) > 1 else ROOT / "build" / "win32"
+PROGRAMS = ["menu/Pagemere.exe", "launcher/Pagestart.exe", "checker/Pagecheck.exe"]
+SKIP = 77
+
+
+def verify(program, ca, *options):
+    return subprocess.run(["osslsigncode", "verify", "-CAfile", ca, *options, "-in", program],
+                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+
+
+def digests(report):
+    """The digest algorithm of each signature, in the order of the report."""
+    return re.findall(r"^Message digest algorithm +: (\S+)", report, re.M)
+
+
+class Signing(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(tempfile.mkdtemp(prefix="pagemere-sign-test-"))
+        self.addCleanup(shutil.rmtree, self.folder, ignore_errors=True)
+        self.ca = ThrowawayCA(self.folder)
+
+    def copy(self, built="launcher/Pagestart.exe"):
+        return Path(shutil.copy(BUILD / built, self.folder))
+
+    def sign(self, *args, env=None):
+        return subprocess.run([sys.executable, SIGN, "--pkcs12", self.ca.p12, *map(str, args)],
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
+                              env=dict(os.environ, **(env or {})), timeout=120)
+
+    def assertVerified(self, program, *options):
+        report = verify(program, self.ca.ca, *options)
+        self.assertEqual(report.returncode, 0, report.stdout)
+        self.assertIn("Number of verified signatures: 2", report.stdout)
+        self.assertEqual(digests(report.stdout), ["SHA1", "SHA256"])
+        return report.stdout
+
+    def test_both_signatures_verify_against_the_ca_and_only_that_ca(self):
+        program = self.copy()
+        result = self.sign("--password-file", self.ca.password_file, program)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn("no time-stamp server given", result.stderr)
+        self.assertVerified(program)
+        other = ThrowawayCA(self.folder / "other")
+        self.assertNotEqual(verify(program, other.ca).returncode, 0, "verified against a CA that issued nothing")
+
+    def test_password_from_the_environment_never_on_a_command_line(self):
+        # osslsigncode behind a wrapper that logs every command line it is given.
+        wrapper = self.folder / "bin" / "osslsigncode"
+        wrapper.parent.mkdir()
+        log = self.folder / "command-lines.txt"
+        wrapper.write_text('#!/bin/sh\nprintf "%%s\\n" "$*" >> "%s"\nexec "%s" "$@"\n'
+                           % (log, shutil.which("osslsigncode")))
+        wrapper.chmod(0o755)
+        path = "%s:%s" % (wrapper.parent, os.environ["PATH"])
+        program = self.copy()
+        unsigned = program.read_bytes()
+        wrong = self.sign(program, env={"PAGEMERE_SIGN_PASSWORD": "not it", "PATH": path})
+        self.assertNotEqual(wrong.returncode, 0)
+        self.assertEqual(program.read_bytes(), unsigned, "a failed signing changed the program")
+        password = self.ca.password_file.read_text().strip()
+        right = self.sign(program, env={"PAGEMERE_SIGN_PASSWORD": password, "PATH": path})
+        self.assertEqual(right.returncode, 0, right.stderr)
+        self.assertVerified(program)
+        command_lines = log.read_text()
+        self.assertEqual(command_lines.count("sign -pkcs12 "), 3, command_lines)
+        self.assertNotIn("not it", command_lines)
+        self.assertNotIn(password, command_lines)
+
+    def test_key_on_a_pkcs11_token(self):
+        token = SoftToken(self.ca)
+        program = self.copy()
+        result = subprocess.run([sys.executable, SIGN, "--pkcs11-module", token.MODULE, "--key", token.KEY,
+                                 "--certs", token.certs, "--password-file", token.pin_file, program],
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, timeout=120,
+                                env=dict(os.environ, **token.environment))
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertVerified(program)
+
+    def test_time_stamps_from_a_server_on_both_signatures(self):
+        program = self.copy()
+        with TimeStampServer(self.ca) as url:
+            result = self.sign("--password-file", self.ca.password_file, "--timestamp", url, program)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertNotIn("no time-stamp server given", result.stderr)
+        report = self.assertVerified(program, "-TSA-CAfile", self.ca.ca)
+        self.assertEqual(report.count("Timestamp Server Signature verification: ok"), 2, report)
+
+    def test_one_changed_byte_fails_verification(self):
+        program = self.copy("menu/Pagemere.exe")
+        built = (BUILD / "menu/Pagemere.exe").read_bytes()
+        self.assertEqual(self.sign("--password-file", self.ca.password_file, program).returncode, 0)
+        signed = program.read_bytes()
+        # A byte of the headers, one in the middle (code) and the last one before the signature (resources).
+        for offset in (0x80, len(built) // 2, len(built) - 1):
+            with self.subTest(offset=hex(offset)):
+                program.write_bytes(signed[:offset] + bytes([signed[offset] ^ 1]) + signed[offset + 1:])
+                self.assertNotEqual(verify(program, self.ca.ca).returncode, 0)
+
+    def test_stripping_the_signature_gives_back_the_built_programs(self):
+        for built in PROGRAMS:
+            with self.subTest(built):
+                program = self.copy(built)
+                self.assertEqual(self.sign("--password-file", self.ca.password_file, program).returncode, 0)
+                self.assertNotEqual(program.read_bytes(), (BUILD / built).read_bytes())
+                stripped = self.folder / "stripped.exe"
+                subprocess.run(["osslsigncode", "remove-signature", "-in", program, "-out", stripped],
+                               check=True, stdout=subprocess.DEVNULL)
+                self.assertEqual(stripped.read_bytes(), (BUILD / built).read_bytes())
+                stripped.unlink()
+
+    def test_the_kit_packs_signed_programs_and_their_checksums(self):
+        before = {built: (BUILD / built).read_bytes() for built in PROGRAMS}
+        result = subprocess.run([sys.executable, MAKE_KIT, BUILD, self.folder, "--pkcs12", self.ca.p12,
+                                 "--password-file", self.ca.password_file],
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, timeout=300)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual({built: (BUILD / built).read_bytes() for built in PROGRAMS}, before,
+                         "the kit step changed the build's programs")
+        kit = next(self.folder.glob("Pagemere-*.zip"))
+        unpacked = self.folder / "kit"
+        with zipfile.ZipFile(kit) as z:
+            z.extractall(unpacked)
+        for built in PROGRAMS:
+            self.assertVerified(unpacked / Path(built).name)
+        sums = dict(reversed(line.split("  ", 1)) for line in (unpacked / "SHA256SUMS").read_text().splitlines())
+        self.assertEqual(sums, {name: hashlib.sha256((unpacked / name).read_bytes()).hexdigest()
+                                for name in sums})
+        self.assertEqual(sorted(sums), sorted(str(p.relative_to(unpacked)) for p in unpacked.rglob("*")
+                                              if p.is_file() and p.name != "SHA256SUMS"))
+
+
+if __name__ == "__main__":
+    missing = [built for built in PROGRAMS if not (BUILD / built).is_file()]
+    if missing:
+        print("not built in %s: %s; run tools/build.sh" % (BUILD, ", ".join(missing)))
+        sys.exit(SKIP)
+    sys.exit(0 if unittest.main(exit=False, verbosity=2).result.wasSuccessful() else 1)
