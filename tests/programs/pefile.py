@@ -63,6 +63,43 @@ class PeFile:
             result[self.cstring(name)] = functions
             o += 20
 
+    def delay_imports(self):
+        """{dll name: [function names]} of the delay-load descriptors (ImgDelayDescr).
+
+        The GNU linker leaves the delay import directory of the header empty
+        for dlltool's delay-load libraries, so the descriptors are looked for
+        in the sections: eight aligned words of which the first says the
+        others are addresses (1), the second addresses a DLL's name, the
+        third to fifth lie in the image (module handle, address table, name
+        table), and the last three (bound and unload tables, time stamp) are 0."""
+        thunk_size, ordinal_flag = (4, 1 << 31) if self.is_pe32 else (8, 1 << 63)
+        rva, _ = self.directories[13]
+        starts = [self.offset(rva)] if rva else [o for va, size, raw in self.sections if raw
+                                                 for o in range(raw, raw + size - 31, 4)]
+        result = {}
+        for o in starts:
+            attributes, name, module, table, names, bound, unload, stamp = struct.unpack_from("<8I", self.data, o)
+            if attributes != 1 or (bound, unload, stamp) != (0, 0, 0):
+                continue
+            try:
+                dll = self.cstring(name)
+                for address in (module, table, names):
+                    self.offset(address)
+            except (ValueError, UnicodeDecodeError):
+                continue
+            if not dll.lower().endswith(".dll"):
+                continue
+            functions = []
+            t = self.offset(names)
+            while True:
+                entry = int.from_bytes(self.data[t:t + thunk_size], "little")
+                if not entry:
+                    break
+                functions.append("#%d" % (entry & 0xFFFF) if entry & ordinal_flag else self.cstring(entry + 2))
+                t += thunk_size
+            result[dll] = functions
+        return result
+
     def resources(self, rtype):
         """[(name or id, language, bytes)] of one resource type."""
         root_rva, _ = self.directories[2]
