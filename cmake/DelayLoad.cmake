@@ -74,3 +74,10 @@ function(pagemere_delay_load target)
     target_link_libraries(${target} ${scope} delay_${dll})
   endforeach()
 endfunction()
+
+# The i686 linker leaves a delay-load library's address table empty when code
+# calls the functions through their __imp_ pointers, as it does for
+# functions declared __declspec(dllimport): the first call then jumps to
+# address 0. Declared without it, the functions are called through their
+# thunks, which work in both builds.
+target_compile_definitions(windows_program_options INTERFACE DECLSPEC_IMPORT=)
