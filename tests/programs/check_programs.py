@@ -81,6 +81,18 @@ class ShippedPrograms(unittest.TestCase):
             self.assertLessEqual({dll.lower() for dll in pe.delay_imports()}, allowed_late)
         self.check_each(check)
 
+    def test_delay_loaded_functions_start_at_their_loading_thunks(self):
+        # Until its first call, each address table entry of a delay-loaded
+        # DLL points at the code that loads the DLL and fills the entry in; an
+        # entry left 0 sends that first call to address 0.
+        def check(name, path, description, limit_kb, uses_controls, subsystem):
+            pe = PeFile(path)
+            for dll, addresses in pe.delay_address_tables().items():
+                for function, address in zip(pe.delay_imports()[dll], addresses):
+                    with self.subTest(function="%s!%s" % (dll, function)):
+                        pe.offset(address)
+        self.check_each(check)
+
     def test_one_manifest_as_designed(self):
         def check(name, path, description, limit_kb, uses_controls, subsystem):
             manifests = PeFile(path).resources(RT_MANIFEST)
