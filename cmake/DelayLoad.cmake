@@ -9,10 +9,10 @@
 #
 # links the target (a program, or a library that goes into programs) against
 # the delay-load libraries of the named DLLs (such as user32), made by dlltool
-# from framework/win32/delay/<dll>.def. A
-# function missing from a .def file still links, through the toolchain's
-# ordinary import library, as a static import; tests/programs checks that
-# the shipped programs import statically from kernel32 and msvcrt only.
+# from framework/win32/delay/<dll>.def. A function missing from a .def file
+# still links, through the toolchain's ordinary import library, as a static
+# import; tests/programs checks that the shipped programs import statically
+# from kernel32 and msvcrt only.
 set(PAGEMERE_DELAY_DEF_DIR ${PROJECT_SOURCE_DIR}/framework/win32/delay)
 
 # The interface library delay_<dll>: the delay-load library of one DLL for
@@ -77,7 +77,7 @@ endfunction()
 
 # The i686 linker leaves a delay-load library's address table empty when code
 # calls the functions through their __imp_ pointers, as it does for
-# functions declared __declspec(dllimport): the first call then jumps to
-# address 0. Declared without it, the functions are called through their
-# thunks, which work in both builds.
+# functions declared __declspec(dllimport) (binutils bug 14339): the first
+# call then jumps to address 0. Declared without it, the functions are called
+# through their thunks, which work in both builds.
 target_compile_definitions(windows_program_options INTERFACE DECLSPEC_IMPORT=)
