@@ -1,4 +1,5 @@
 #include "CWinApp.h"
+#include "DllSearch.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ CWinApp* AfxGetApp()
 // application reads what it needs itself.
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int)
 {
+    RestrictDllSearch();
     AfxGetApp()->InitInstance();
     return 0;
 }

@@ -1,6 +1,7 @@
 // Pagestart: asks the shell to open each file named on the command line and
 // ends with the error code of the first failed start, or 0.
 #include "OpenAll.h"
+#include "win32/DllSearch.h"
 #include "win32/ShellOpen.h"
 
 #include <objbase.h>
@@ -21,6 +22,7 @@ DWORD ShellOpen(const char16_t* pszFile)
 // shell's rules, and the started programs are always shown normally.
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int)
 {
+    RestrictDllSearch();
     int nArgs = 0;
     LPWSTR* apszArgs = CommandLineToArgvW(GetCommandLineW(), &nArgs);
     if (apszArgs == nullptr)

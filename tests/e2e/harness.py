@@ -262,18 +262,20 @@ class WineCase(unittest.TestCase):
         self.assertEqual(crash_lines(errors), [], f"a crash while the driver did {command}")
         return answer
 
-    def start_program(self, disc, command_line, directory=None, env=None):
-        """Starts a command line with the last-error DLL loaded and leaves it
-        running; it is ended when the case ends, if it has not ended before.
-        `directory` and `env` as for run_program."""
+    def start_program(self, disc, command_line, directory=None, env=None, inject=True):
+        """Starts a command line and leaves it running; it is ended when the
+        case ends, if it has not ended before. `directory`, `env` and
+        `inject` (the last-error DLL) as for run_program."""
         # The program keeps the driver's output files, which tell of a crash.
         errors_dir = disc.case_dir / "started"
-        answer = self.drive(disc, "start", "--command", command_line, "--dir", directory or disc.win(),
-                            "--inject", wineenv.to_windows_path(self.build_dir / KEEP_LAST_ERROR), env=env,
-                            output_dir=errors_dir)
+        options = ["--command", command_line, "--dir", directory or disc.win()]
+        if inject:
+            options += ["--inject", wineenv.to_windows_path(self.build_dir / KEEP_LAST_ERROR)]
+        answer = self.drive(disc, "start", *options, env=env, output_dir=errors_dir)
         program = RunningProgram(self, disc, answer["pid"], errors_dir)
         self.addCleanup(program.end, 0)
-        self.assertTrue(answer["injected"], "the last-error DLL did not take effect")
+        if inject:
+            self.assertTrue(answer["injected"], "the last-error DLL did not take effect")
         return program
 
     def run_program(self, disc, command_line, directory=None, timeout=20.0, inject=True, env=None):

@@ -1,9 +1,10 @@
 """Checks the shipped 32-bit programs by reading their files: format, subsystem,
-size, embedded manifest and version information, and that every imported
-function comes from a Windows system DLL and exists on Windows XP.
+size, embedded manifest and version information, that every imported
+function, static or delay-loaded, exists on Windows XP, and that only
+kernel32 and the C runtime are imported statically.
 
-Usage: check_programs.py <win32 build folder>; exits 77 (skipped) when the
-programs have not been built."""
+Usage: check_programs.py <build folder> [test names]; exits 77 (skipped) when
+the programs have not been built."""
 import os
 import sys
 import unittest
@@ -57,9 +58,39 @@ class ShippedPrograms(unittest.TestCase):
         allowed = load_xp_imports()
 
         def check(name, path, description, limit_kb, uses_controls, subsystem):
-            unknown = ["%s!%s" % (dll, function) for dll, functions in PeFile(path).imports().items()
+            pe = PeFile(path)
+            unknown = ["%s!%s" % (dll, function) for imports in (pe.imports(), pe.delay_imports())
+                       for dll, functions in imports.items()
                        for function in functions if (dll.lower(), function) not in allowed]
             self.assertEqual(unknown, [], "imports not known to exist on Windows XP")
+        self.check_each(check)
+
+    def test_static_imports_only_from_dlls_loaded_before_any_planted_one(self):
+        # The loader resolves static imports, and what those DLLs import, by
+        # the default search before the entry point restricts it: only
+        # kernel32 and the C runtime are imported so. The rest is imported
+        # late, from DLLs that Windows takes from the system folder whatever
+        # the search (KnownDLLs), and comctl32 from the side-by-side store
+        # that the common controls 6 manifest names.
+        late = {"user32.dll", "shell32.dll", "ole32.dll", "advapi32.dll"}
+
+        def check(name, path, description, limit_kb, uses_controls, subsystem):
+            pe = PeFile(path)
+            self.assertEqual(sorted(dll.lower() for dll in pe.imports()), ["kernel32.dll", "msvcrt.dll"])
+            allowed_late = late | ({"comctl32.dll"} if uses_controls else set())
+            self.assertLessEqual({dll.lower() for dll in pe.delay_imports()}, allowed_late)
+        self.check_each(check)
+
+    def test_delay_loaded_functions_start_at_their_loading_thunks(self):
+        # Until its first call, each address table entry of a delay-loaded
+        # DLL points at the code that loads the DLL and fills the entry in; an
+        # entry left 0 sends that first call to address 0.
+        def check(name, path, description, limit_kb, uses_controls, subsystem):
+            pe = PeFile(path)
+            for dll, addresses in pe.delay_address_tables().items():
+                for function, address in zip(pe.delay_imports()[dll], addresses):
+                    with self.subTest(function="%s!%s" % (dll, function)):
+                        pe.offset(address)
         self.check_each(check)
 
     def test_one_manifest_as_designed(self):

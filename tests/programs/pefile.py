@@ -20,6 +20,8 @@ class PeFile:
         opt = pe + 24
         self.magic = struct.unpack_from("<H", d, opt)[0]
         self.is_pe32 = self.magic == 0x10B
+        self.image_base = struct.unpack_from("<I", d, opt + 28)[0] if self.is_pe32 else \
+            struct.unpack_from("<Q", d, opt + 24)[0]
         (self.subsystem_major, self.subsystem_minor) = struct.unpack_from("<HH", d, opt + 48)
         self.subsystem = struct.unpack_from("<H", d, opt + 68)[0]
         dirs = opt + (96 if self.is_pe32 else 112)
@@ -62,6 +64,67 @@ class PeFile:
                 t += thunk_size
             result[self.cstring(name)] = functions
             o += 20
+
+    def delay_descriptors(self):
+        """[(dll name, name table address, address table address)] of the
+        delay-load descriptors (ImgDelayDescr).
+
+        The GNU linker leaves the delay import directory of the header empty
+        for dlltool's delay-load libraries, so the descriptors are looked for
+        in the sections: eight aligned words of which the first says the
+        others are addresses (1), the second addresses a DLL's name, the
+        third to fifth lie in the image (module handle, address table, name
+        table), and the last three (bound and unload tables, time stamp) are 0."""
+        rva, _ = self.directories[13]
+        starts = [self.offset(rva)] if rva else [o for va, size, raw in self.sections if raw
+                                                 for o in range(raw, raw + size - 31, 4)]
+        found = []
+        for o in starts:
+            attributes, name, module, table, names, bound, unload, stamp = struct.unpack_from("<8I", self.data, o)
+            if attributes != 1 or (bound, unload, stamp) != (0, 0, 0):
+                continue
+            try:
+                dll = self.cstring(name)
+                for address in (module, table, names):
+                    self.offset(address)
+            except (ValueError, UnicodeDecodeError):
+                continue
+            if dll.lower().endswith(".dll"):
+                found.append((dll, names, table))
+        return found
+
+    def thunks(self, rva):
+        """The entries of an import name or address table, up to its closing 0."""
+        size = 4 if self.is_pe32 else 8
+        o = self.offset(rva)
+        entries = []
+        while True:
+            entry = int.from_bytes(self.data[o:o + size], "little")
+            if not entry:
+                return entries
+            entries.append(entry)
+            o += size
+
+    def function_name(self, entry):
+        ordinal_flag = 1 << 31 if self.is_pe32 else 1 << 63
+        return "#%d" % (entry & 0xFFFF) if entry & ordinal_flag else self.cstring(entry + 2)
+
+    def delay_imports(self):
+        """{dll name: [function names]} of the delay-load descriptors."""
+        return {dll: [self.function_name(entry) for entry in self.thunks(names)]
+                for dll, names, _ in self.delay_descriptors()}
+
+    def delay_address_tables(self):
+        """{dll name: [addresses]}: what the delay-load address tables hold
+        before the first calls, relative to the image (the thunks that load
+        the DLL)."""
+        size = 4 if self.is_pe32 else 8
+        tables = {}
+        for dll, names, table in self.delay_descriptors():
+            o = self.offset(table)
+            tables[dll] = [int.from_bytes(self.data[o + size * i:o + size * (i + 1)], "little") - self.image_base
+                           for i in range(len(self.thunks(names)))]
+        return tables
 
     def resources(self, rtype):
         """[(name or id, language, bytes)] of one resource type."""

@@ -6,7 +6,8 @@
 // call that shows the box resets the thread's last error. This DLL replaces
 // shell32's import of MessageBoxW with a wrapper that puts the caller's last
 // error back after the box has closed, so the program sees what it would see
-// on Windows. Nothing else in the program is touched.
+// on Windows. Besides loading shell32 ahead of the program, nothing else in
+// the program is touched.
 //
 // When the import has been replaced, the DLL signals the event
 // "Local\PagemereKeepLastError-<process id>" if the driver created it, so the
@@ -91,7 +92,10 @@ BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID)
     if (dwReason != DLL_PROCESS_ATTACH)
         return TRUE;
     DisableThreadLibraryCalls(hInstance);
-    HMODULE hShell = GetModuleHandleW(L"shell32.dll");
+    // The programs import shell32 late, at their first call into it; loading
+    // it here, before the program runs, lets its import be replaced now, and
+    // the program's own late import then finds it loaded.
+    HMODULE hShell = LoadLibraryW(L"shell32.dll");
     if (hShell != nullptr
         && ReplaceImport(hShell, "user32.dll", "MessageBoxW", reinterpret_cast<void*>(&MessageBoxKeepingLastError),
                          reinterpret_cast<void**>(&g_pfnMessageBoxW)))
