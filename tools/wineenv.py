@@ -251,7 +251,10 @@ class WineEnvironment:
                                       "/t", "REG_DWORD", "/d", str(dpi), "/f"], timeout=120)
         if status != 0:
             raise RuntimeError(f"setting LogPixels to {dpi} failed with {status}: {errors.strip()}")
+        # The server writes the registry out as it goes; the next program
+        # starts a new one, which must find the value there.
         self.wineserver("-k", timeout=60)
+        self.wineserver("-w", timeout=60)
 
     def import_registry(self, name, text):
         """Imports a registry file's text (written as UTF-16, as regedit's own are)."""
