@@ -1,10 +1,12 @@
 """Takes the README's screenshots of the menu on the sample disc, in English
-and in Russian, under Wine in a virtual X server.
+and in Russian, and in English at a display scale of 150 %, under Wine in a
+virtual X server.
 
 Usage: screenshots.py <sample disc folder> <output folder>
 
-The disc is copied once per language with the settings' language token
-changed; the pictures are <output folder>/menu-en.png and menu-ru.png."""
+The disc is copied once per picture with the settings' language token
+changed; the pictures are <output folder>/menu-en.png, menu-ru.png and
+menu-en-150.png."""
 import shutil
 import sys
 import tempfile
@@ -12,20 +14,21 @@ from pathlib import Path
 
 import show_menu
 
-LANGUAGES = ("en", "ru")
+# The pictures: language, display scale (LogPixels) and file name.
+PICTURES = (("en", 96, "menu-en.png"), ("ru", 96, "menu-ru.png"), ("en", 144, "menu-en-150.png"))
 
 
 def main(disc, output):
     disc, output = Path(disc), Path(output)
     settings = (disc / "Pagemere.ini").read_bytes()
-    for language in LANGUAGES:
+    for language, dpi, name in PICTURES:
         with tempfile.TemporaryDirectory(prefix="pagemere-screenshot-") as work:
             copy = Path(work) / "disc"
             shutil.copytree(disc, copy)
             # The language is the first token of the settings.
             (copy / "Pagemere.ini").write_bytes(language.encode() + settings[settings.index(b";"):])
-            picture = output / ("menu-%s.png" % language)
-            if not show_menu.take_screenshot(copy / "Pagemere.exe", picture):
+            picture = output / name
+            if not show_menu.take_screenshot(copy / "Pagemere.exe", picture, dpi):
                 return 1
             print("screenshot: %s" % picture)
     return 0

@@ -63,39 +63,46 @@ def wait_for_menu(display, deadline):
     return False
 
 
-def save_screenshot(display, screenshot):
-    """Saves the virtual desktop's corner that holds the menu: the desktop's
-    own colour is trimmed away around the window."""
+def save_screenshot(display, screenshot, width, height):
+    """Saves the virtual desktop (width x height, in the screen's top left
+    corner) that holds the menu: the desktop's own colour is trimmed away
+    around the window."""
     Path(screenshot).parent.mkdir(parents=True, exist_ok=True)
     whole = Path(screenshot).with_suffix(".whole.png")
-    subprocess.run(["import", "-display", display, "-window", "root", "-crop", "800x600+0+0", "+repage",
+    subprocess.run(["import", "-display", display, "-window", "root", "-crop", f"{width}x{height}+0+0", "+repage",
                     str(whole)], check=True, timeout=30)
-    desktop = subprocess.run(["convert", str(whole), "-format", "%[pixel:p{799,599}]", "info:"],
+    desktop = subprocess.run(["convert", str(whole), "-format", f"%[pixel:p{{{width - 1},{height - 1}}}]", "info:"],
                              capture_output=True, text=True, check=True, timeout=30).stdout.strip()
     subprocess.run(["convert", str(whole), "-bordercolor", desktop, "-border", "1", "-trim", "+repage",
                     str(screenshot)], check=True, timeout=30)
     whole.unlink()
 
 
-def take_screenshot(program, screenshot):
-    """Runs the menu in a virtual X server and saves a screenshot of it;
-    returns whether the menu appeared."""
+def take_screenshot(program, screenshot, dpi=96):
+    """Runs the menu in a virtual X server at a display scale (LogPixels, 96
+    at 100 %) and saves a screenshot of it; returns whether the menu
+    appeared. The prefix is left at 96."""
     env = demo_environment(program)
-    xvfb_pid, env.display = wineenv.start_xvfb(env.state_dir / "xvfb.log", "1024x768x24")
+    # A desktop of 800 x 600 at 100 %, as large as the scale makes the menu.
+    width, height = 800 * dpi // 96, 600 * dpi // 96
+    xvfb_pid, env.display = wineenv.start_xvfb(env.state_dir / "xvfb.log", f"{width + 224}x{height + 168}x24")
     menu = None
     try:
+        env.set_log_pixels(dpi)
         # Wine's virtual desktop draws the window's frame and caption.
-        menu = env.start(["explorer", "/desktop=Pagemere,800x600", program], cwd=program.parent)
+        menu = env.start(["explorer", f"/desktop=Pagemere,{width}x{height}", program], cwd=program.parent)
         if not wait_for_menu(env.display, time.monotonic() + WAIT_SECONDS):
             print("the menu did not appear within %d s" % WAIT_SECONDS)
             return False
         time.sleep(1)  # let it finish painting
-        save_screenshot(env.display, screenshot)
+        save_screenshot(env.display, screenshot, width, height)
         return True
     finally:
         env.wineserver("-k", timeout=60)
         if menu:
             menu.finish(30)
+        if dpi != 96:
+            env.set_log_pixels(96)
         wineenv.stop_process(xvfb_pid)
 
 

@@ -242,6 +242,20 @@ class WineEnvironment:
             raise RuntimeError(f"wineboot --init failed with {status}: {errors.strip()}")
         self.wineserver("-w", timeout=180)
 
+    def set_log_pixels(self, dpi):
+        """Sets the display scale (LogPixels: 96 at 100 %, 144 at 150 %) for
+        the programs started from now on. Wine's processes read it when they
+        start, so every process of the prefix and its wine server are ended
+        afterwards."""
+        status, _, errors = self.run(["reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels",
+                                      "/t", "REG_DWORD", "/d", str(dpi), "/f"], timeout=120)
+        if status != 0:
+            raise RuntimeError(f"setting LogPixels to {dpi} failed with {status}: {errors.strip()}")
+        # The server writes the registry out as it goes; the next program
+        # starts a new one, which must find the value there.
+        self.wineserver("-k", timeout=60)
+        self.wineserver("-w", timeout=60)
+
     def import_registry(self, name, text):
         """Imports a registry file's text (written as UTF-16, as regedit's own are)."""
         reg_file = self.state_dir / name

@@ -15,6 +15,13 @@ public:
     }
     // Appends the icon's picture; returns its index or -1.
     int Add(HICON hIcon) { return ImageList_ReplaceIcon(m_hImageList, -1, hIcon); }
+    // Gives up the list without destroying it: the caller destroys it.
+    HIMAGELIST Detach()
+    {
+        HIMAGELIST hImageList = m_hImageList;
+        m_hImageList = nullptr;
+        return hImageList;
+    }
     void DeleteImageList()
     {
         if (m_hImageList != nullptr)

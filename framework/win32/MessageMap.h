@@ -61,9 +61,20 @@ protected:                                     \
          lResult = TRUE;                                                                 \
          return true;                                                                    \
      }},
+#define ON_WM_SIZE()                                                                     \
+    {WM_SIZE, 0, 0, [](CWnd* p, WPARAM wParam, LPARAM lParam, LRESULT&) {                \
+         static_cast<ThisClass*>(p)->OnSize(UINT(wParam), LOWORD(lParam), HIWORD(lParam)); \
+         return true;                                                                    \
+     }},
 #define ON_WM_GETMINMAXINFO()                                                            \
     {WM_GETMINMAXINFO, 0, 0, [](CWnd* p, WPARAM, LPARAM lParam, LRESULT&) {              \
          static_cast<ThisClass*>(p)->OnGetMinMaxInfo(reinterpret_cast<MINMAXINFO*>(lParam)); \
+         return true;                                                                    \
+     }},
+// Any message, to a handler that takes its parameters and gives its result.
+#define ON_MESSAGE(message, memberFxn)                                                   \
+    {message, 0, 0, [](CWnd* p, WPARAM wParam, LPARAM lParam, LRESULT& lResult) {        \
+         lResult = static_cast<ThisClass*>(p)->memberFxn(wParam, lParam);                \
          return true;                                                                    \
      }},
 #define ON_BN_CLICKED(id, memberFxn)                                                     \

@@ -9,19 +9,38 @@ const int kMinRows = 7;
 
 }  // namespace
 
-CPlacement GetTreePlacement(int cx, int cy)
+int ScaleForDpi(int nPixels, int nDpi)
 {
-    return {0, 0, cx, cy - kButtonRowHeight};
+    long long nProduct = static_cast<long long>(nPixels) * nDpi;
+    long long nHalf = nProduct < 0 ? -kDefaultDpi / 2 : kDefaultDpi / 2;
+    return static_cast<int>((nProduct + nHalf) / kDefaultDpi);
 }
 
-CPlacement GetOpenButtonPlacement(int cx, int cy, int nWidth, int nHeight)
+int GetMinTrackWidth(int nDpi)
 {
-    return {cx / 2 - nWidth - kButtonDistanceFromMiddle, cy - kButtonTopFromBottom, nWidth, nHeight};
+    return ScaleForDpi(kMinTrackWidth, nDpi);
 }
 
-CPlacement GetCancelButtonPlacement(int cx, int cy, int nWidth, int nHeight)
+int GetMinTrackHeight(int nDpi)
 {
-    return {cx / 2 + kButtonDistanceFromMiddle, cy - kButtonTopFromBottom, nWidth, nHeight};
+    return ScaleForDpi(kMinTrackHeight, nDpi);
+}
+
+CPlacement GetTreePlacement(int cx, int cy, int nDpi)
+{
+    return {0, 0, cx, cy - ScaleForDpi(kButtonRowHeight, nDpi)};
+}
+
+CPlacement GetOpenButtonPlacement(int cx, int cy, int nWidth, int nHeight, int nDpi)
+{
+    return {cx / 2 - nWidth - ScaleForDpi(kButtonDistanceFromMiddle, nDpi),
+            cy - ScaleForDpi(kButtonTopFromBottom, nDpi), nWidth, nHeight};
+}
+
+CPlacement GetCancelButtonPlacement(int cx, int cy, int nWidth, int nHeight, int nDpi)
+{
+    return {cx / 2 + ScaleForDpi(kButtonDistanceFromMiddle, nDpi), cy - ScaleForDpi(kButtonTopFromBottom, nDpi),
+            nWidth, nHeight};
 }
 
 int GetFittedRows(int nTopLevelItems)

@@ -1,6 +1,7 @@
 #pragma once
 
-// The arithmetic of the menu's layout, in pixels.
+// The arithmetic of the menu's layout, in pixels. Its lengths are given for
+// 96 DPI and scale with the window's DPI; at 96 DPI they stay as given.
 
 // A control's place: left, top, width and height.
 struct CPlacement {
@@ -10,23 +11,33 @@ struct CPlacement {
     int cy;
 };
 
-// The dialog can never be made smaller than this.
+// The DPI at which the layout's lengths hold as given.
+const int kDefaultDpi = 96;
+
+// A length of 96 DPI at nDpi, rounded to the nearest pixel, halves away
+// from zero (as MulDiv rounds).
+int ScaleForDpi(int nPixels, int nDpi);
+
+// The dialog can never be made smaller than this, at 96 DPI.
 const int kMinTrackWidth = 380;
 const int kMinTrackHeight = 200;
+int GetMinTrackWidth(int nDpi);
+int GetMinTrackHeight(int nDpi);
 
 // In a client area of cx × cy: the tree fills all but the bottom 26 rows;
 // the buttons, keeping their size, stand 50 apart, centred as a pair, their
-// tops 25 above the bottom edge.
-CPlacement GetTreePlacement(int cx, int cy);
-CPlacement GetOpenButtonPlacement(int cx, int cy, int nWidth, int nHeight);
-CPlacement GetCancelButtonPlacement(int cx, int cy, int nWidth, int nHeight);
+// tops 25 above the bottom edge (at 96 DPI).
+CPlacement GetTreePlacement(int cx, int cy, int nDpi);
+CPlacement GetOpenButtonPlacement(int cx, int cy, int nWidth, int nHeight, int nDpi);
+CPlacement GetCancelButtonPlacement(int cx, int cy, int nWidth, int nHeight, int nDpi);
 
 // The most rows the fitted tree shows.
 const int kMaxFittedRows = 25;
 // Rows the fitted tree shows for its top-level items: at least 7, at most kMaxFittedRows.
 int GetFittedRows(int nTopLevelItems);
-// The fitted tree's height: one row more than it shows.
+// The fitted tree's height: one row more than it shows. The row height is
+// the tree's own, already in pixels of its DPI.
 int GetFittedTreeHeight(int nRowHeight, int nTopLevelItems);
 // The dialog's height once its tree has the new height and room below for a
-// horizontal scroll bar.
+// horizontal scroll bar (of the window's DPI).
 int GetFittedDialogHeight(int nDialogHeight, int nTreeHeight, int nNewTreeHeight, int cyHScroll);

@@ -6,8 +6,27 @@
 #include "res/UserTexts.h"
 #include "viewers/ViewerFactory.h"
 #include "win32/CPaintDC.h"
+#include "win32/Dpi.h"
 
 namespace {
+
+// Posted to the dialog by itself when its DPI changes, so that it lays its
+// controls out once the dialog manager has scaled them.
+const UINT WM_LAYOUT_AFTER_DPI_CHANGE = WM_APP + 1;
+
+// The application icon's smallest image. For a smaller caption icon (16 at
+// 100 %) the caption gets the large icon, which Windows scales down as it
+// draws the caption.
+const int kSmallestCaptionImage = 20;
+
+// The small one may be the big one.
+void DestroyCaptionIcons(HICON hBig, HICON hSmall)
+{
+    if (hSmall != nullptr && hSmall != hBig)
+        DestroyIcon(hSmall);
+    if (hBig != nullptr)
+        DestroyIcon(hBig);
+}
 
 void Move(CWnd& wnd, const CPlacement& place)
 {
@@ -16,7 +35,11 @@ void Move(CWnd& wnd, const CPlacement& place)
 
 }  // namespace
 
-CPagemereDlg::CPagemereDlg() : CDialogEx(IDD_PAGEMERE_DIALOG, nullptr)
+CPagemereDlg::CPagemereDlg()
+    : CDialogEx(IDD_PAGEMERE_DIALOG, nullptr),
+      m_nDpi(kDefaultDpi),
+      m_hIconCaptionBig(nullptr),
+      m_hIconCaptionSmall(nullptr)
 {
     m_hIcon = LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME));
 }
@@ -34,6 +57,9 @@ BEGIN_MESSAGE_MAP(CPagemereDlg, CDialogEx)
     ON_WM_QUERYDRAGICON()
     ON_BN_CLICKED(IDOK, OnOpen)
     ON_WM_SIZING()
+    ON_WM_SIZE()
+    ON_MESSAGE(WM_DPICHANGED, OnDpiChanged)
+    ON_MESSAGE(WM_LAYOUT_AFTER_DPI_CHANGE, OnLayoutAfterDpiChange)
     ON_WM_GETMINMAXINFO()
     ON_NOTIFY(NM_DBLCLK, IDC_TREE_DOCUMENTS, OnTreeDblClick)
     ON_WM_DESTROY()
@@ -42,8 +68,8 @@ END_MESSAGE_MAP()
 BOOL CPagemereDlg::OnInitDialog()
 {
     CDialogEx::OnInitDialog();
-    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
-    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+    m_nDpi = GetWindowDpi(m_hWnd);
+    SetCaptionIcons();
     SetupDialog();
     return TRUE;
 }
@@ -65,7 +91,7 @@ void CPagemereDlg::SetupDialog()
         ViewDocument(this, astrDocuments[0]);
         CDialogEx::OnOK();
     } else if (astrDocuments.GetSize() > 1) {
-        m_treeDocuments.FillTree();
+        m_treeDocuments.FillTree(m_nDpi);
         FitToContent();
     }
 }
@@ -90,7 +116,7 @@ void CPagemereDlg::FitToContent()
     GetWindowRect(&rcDialog);
     SetWindowPos(nullptr, 0, 0, rcDialog.right - rcDialog.left,
                  GetFittedDialogHeight(rcDialog.bottom - rcDialog.top, rcTree.bottom - rcTree.top, nNewTreeHeight,
-                                       GetSystemMetrics(SM_CYHSCROLL)),
+                                       GetSystemMetricForDpi(SM_CYHSCROLL, m_nDpi)),
                  SWP_NOMOVE);
     LayoutControls();
 }
@@ -104,12 +130,26 @@ void CPagemereDlg::LayoutControls()
 
 void CPagemereDlg::LayoutControls(int cx, int cy)
 {
-    Move(m_treeDocuments, GetTreePlacement(cx, cy));
+    Move(m_treeDocuments, GetTreePlacement(cx, cy, m_nDpi));
     RECT rc;
     m_btnOpen.GetWindowRect(&rc);
-    Move(m_btnOpen, GetOpenButtonPlacement(cx, cy, rc.right - rc.left, rc.bottom - rc.top));
+    Move(m_btnOpen, GetOpenButtonPlacement(cx, cy, rc.right - rc.left, rc.bottom - rc.top, m_nDpi));
     m_btnCancel.GetWindowRect(&rc);
-    Move(m_btnCancel, GetCancelButtonPlacement(cx, cy, rc.right - rc.left, rc.bottom - rc.top));
+    Move(m_btnCancel, GetCancelButtonPlacement(cx, cy, rc.right - rc.left, rc.bottom - rc.top, m_nDpi));
+}
+
+void CPagemereDlg::SetCaptionIcons()
+{
+    HICON hOldBig = m_hIconCaptionBig;
+    HICON hOldSmall = m_hIconCaptionSmall;
+    m_hIconCaptionBig = LoadIconOfSize(AfxGetResourceHandle(), IDR_MAINFRAME, GetSystemMetricForDpi(SM_CXICON, m_nDpi));
+    int nSmallSize = GetSystemMetricForDpi(SM_CXSMICON, m_nDpi);
+    m_hIconCaptionSmall = nSmallSize < kSmallestCaptionImage
+                              ? m_hIconCaptionBig
+                              : LoadIconOfSize(AfxGetResourceHandle(), IDR_MAINFRAME, nSmallSize);
+    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIconCaptionBig));
+    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIconCaptionSmall));
+    DestroyCaptionIcons(hOldBig, hOldSmall);
 }
 
 void CPagemereDlg::OnPaint()
@@ -157,10 +197,42 @@ void CPagemereDlg::OnSizing(UINT, LPRECT pRect)
                    pRect->bottom - pRect->top - (rcWindow.bottom - rcWindow.top - rcClient.bottom));
 }
 
+void CPagemereDlg::OnSize(UINT nType, int cx, int cy)
+{
+    // Every change of size comes here, also those without a drag of the
+    // frame: a snap to a screen edge, a restore, another program's resize.
+    if (nType != SIZE_MINIMIZED)
+        LayoutControls(cx, cy);
+}
+
+LRESULT CPagemereDlg::OnDpiChanged(WPARAM wParam, LPARAM lParam)
+{
+    m_nDpi = LOWORD(wParam);
+    SetCaptionIcons();
+    m_treeDocuments.OnDpiChanged(m_nDpi);
+    // The window takes the size and place that Windows suggests for the new
+    // DPI; the resize lays the controls out.
+    const RECT* pRect = reinterpret_cast<const RECT*>(lParam);
+    SetWindowPos(nullptr, pRect->left, pRect->top, pRect->right - pRect->left, pRect->bottom - pRect->top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    // The dialog manager's processing follows: on Windows 10 (1703 and
+    // later) it scales the dialog's font and controls, and places them its
+    // own way. The buttons have their new size only then.
+    Default();
+    ::PostMessageW(m_hWnd, WM_LAYOUT_AFTER_DPI_CHANGE, 0, 0);
+    return 0;
+}
+
+LRESULT CPagemereDlg::OnLayoutAfterDpiChange(WPARAM, LPARAM)
+{
+    LayoutControls();
+    return 0;
+}
+
 void CPagemereDlg::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
 {
-    lpMMI->ptMinTrackSize.x = kMinTrackWidth;
-    lpMMI->ptMinTrackSize.y = kMinTrackHeight;
+    lpMMI->ptMinTrackSize.x = GetMinTrackWidth(m_nDpi);
+    lpMMI->ptMinTrackSize.y = GetMinTrackHeight(m_nDpi);
 }
 
 void CPagemereDlg::OnTreeDblClick(NMHDR*, LRESULT* pResult)
@@ -176,4 +248,8 @@ void CPagemereDlg::OnDestroy()
     // The dialog goes before its controls: a very deep tree is emptied while
     // that can still be done without recursion.
     m_treeDocuments.DeleteDeepTree();
+    // The caption's icons are the dialog's own.
+    SendMessage(WM_SETICON, ICON_BIG, 0);
+    SendMessage(WM_SETICON, ICON_SMALL, 0);
+    DestroyCaptionIcons(m_hIconCaptionBig, m_hIconCaptionSmall);
 }

@@ -20,11 +20,16 @@ protected:
     void LayoutControls();
     // Places the controls for a client area of cx × cy pixels.
     void LayoutControls(int cx, int cy);
+    // Gives the caption the application icon at the sizes of the window's DPI.
+    void SetCaptionIcons();
 
     void OnPaint();
     HICON OnQueryDragIcon();
     void OnOpen();
     void OnSizing(UINT fwSide, LPRECT pRect);
+    void OnSize(UINT nType, int cx, int cy);
+    LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLayoutAfterDpiChange(WPARAM wParam, LPARAM lParam);
     void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
     void OnTreeDblClick(NMHDR* pNMHDR, LRESULT* pResult);
     void OnDestroy();
@@ -36,4 +41,7 @@ private:
     CPagemereTreeCtrl m_treeDocuments;
     CButton m_btnCancel;
     CButton m_btnOpen;
+    int m_nDpi;  // the window's DPI, which the layout is scaled for
+    HICON m_hIconCaptionBig;
+    HICON m_hIconCaptionSmall;
 };

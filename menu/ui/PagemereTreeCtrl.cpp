@@ -2,6 +2,7 @@
 
 #include "app/settings/AppSettings.h"
 #include "res/resource.h"
+#include "win32/Dpi.h"
 
 namespace {
 
@@ -37,12 +38,9 @@ HTREEITEM GetLastChildItem(CTreeCtrl& tree, HTREEITEM hParent)
 
 CPagemereTreeCtrl::CPagemereTreeCtrl() : m_nDepthBound(0) {}
 
-void CPagemereTreeCtrl::FillTree()
+void CPagemereTreeCtrl::FillTree(int nDpi)
 {
-    m_imageList.Create(16, 16, ILC_COLORDDB | ILC_MASK, 5, 5);
-    m_imageList.Add(LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDI_DOCUMENT)));
-    m_imageList.Add(LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDI_FOLDER)));
-    SetImageList(&m_imageList, TVSIL_NORMAL);
+    SetImages(nDpi);
     // One repaint when all is in, instead of one per inserted item.
     SetRedraw(FALSE);
     m_nDepthBound = GetDepthBound(GetDocuments());
@@ -50,6 +48,30 @@ void CPagemereTreeCtrl::FillTree()
     Expand(GetRootItem(), TVE_EXPAND);
     SetRedraw(TRUE);
     Invalidate();
+}
+
+void CPagemereTreeCtrl::OnDpiChanged(int nDpi)
+{
+    if (m_imageList.m_hImageList != nullptr)
+        SetImages(nDpi);
+}
+
+void CPagemereTreeCtrl::SetImages(int nDpi)
+{
+    // The tree keeps its old list until it has the new one.
+    HIMAGELIST hOldList = m_imageList.Detach();
+    int nSize = GetSystemMetricForDpi(SM_CXSMICON, nDpi);
+    m_imageList.Create(nSize, nSize, ILC_COLORDDB | ILC_MASK, 5, 5);
+    // Image 0 the document mark, image 1 the folder.
+    const UINT anIcons[] = {IDI_DOCUMENT, IDI_FOLDER};
+    for (UINT nID : anIcons) {
+        HICON hIcon = LoadIconOfSize(AfxGetResourceHandle(), nID, nSize);
+        m_imageList.Add(hIcon);  // the list keeps a copy
+        DestroyIcon(hIcon);
+    }
+    SetImageList(&m_imageList, TVSIL_NORMAL);
+    if (hOldList != nullptr)
+        ImageList_Destroy(hOldList);
 }
 
 void CPagemereTreeCtrl::InsertPaths(const CStringArray& paths, CString strPrefix, HTREEITEM hParent)

@@ -203,6 +203,7 @@ class WineCase(unittest.TestCase):
     """
 
     context = ""
+    display_scaled = False  # whether the case changed the display scale
 
     # Files of the tier's build (relative to it) that the cases of a class need.
     PROGRAMS = ()
@@ -233,6 +234,37 @@ class WineCase(unittest.TestCase):
             time.sleep(0.1)
             value = read()
         self.assertEqual(value, expected)
+
+    def set_display_scale(self, dpi):
+        """Runs the rest of the case at a display scale (LogPixels: 96 at
+        100 %, 144 at 150 %, 192 at 200 %); the prefix is back at 96 when
+        the case ends. Setting it ends every Wine process of the prefix (end
+        the programs of the case first), and starts the persistent wine
+        server again."""
+        if not self.display_scaled:
+            self.display_scaled = True
+            self.addCleanup(self._set_log_pixels, 96)
+        self._set_log_pixels(dpi)
+
+    def _set_log_pixels(self, dpi):
+        self.wine.set_log_pixels(dpi)
+        state = self.wine.read_state()
+        state["wineserver_pid"] = self.wine.start_wineserver()
+        self.wine.write_state(state)
+
+    def use_x_windows(self):
+        """Runs the rest of the case outside Wine's virtual desktop: the
+        programs started from now on give each top-level window an X window
+        of its own. The prefix is back at its virtual desktop when the case
+        ends."""
+        self.addCleanup(self._set_desktop, "Default")
+        self._set_desktop("X windows")
+
+    def _set_desktop(self, name):
+        # A desktop without a size in Explorer\Desktops is not virtual.
+        status, _, errors = self.wine.run(["reg", "add", "HKCU\\Software\\Wine\\Explorer", "/v", "Desktop",
+                                           "/d", name, "/f"], timeout=60 * self.patience)
+        self.assertEqual(status, 0, errors)
 
     def make_disc(self):
         case_dir = Path(tempfile.mkdtemp(prefix="pagemere-e2e-"))

@@ -8,6 +8,8 @@ Pagemere starts from the folder above the disc, so that a working directory
 seen by a started program can only have come from Pagemere.
 """
 
+import subprocess
+
 import harness
 import wineenv
 
@@ -18,6 +20,15 @@ DOCUMENT_IMAGE, FOLDER_IMAGE = 0, 1
 
 ENGLISH = ("Open Document", "Open", "Cancel")
 RUSSIAN = ("Открыть документ", "Открыть", "Отмена")
+
+# Display scales (LogPixels) and the small-icon size of each: the size of the tree's images.
+SCALES = ((96, 16), (144, 24), (192, 32))
+
+
+def scaled(pixels, dpi):
+    """A layout length of 96 DPI at another DPI, rounded to the nearest pixel."""
+    return (pixels * dpi + 48) // 96
+
 
 NINE_ENTRIES = ["Catalogue.pdf", "Manuals\\Install.pdf", "Manuals\\Service.pdf", "Manuals\\Old\\Legacy.pdf",
                 "Slides\\", "Prices.pdf", "Manuals\\Errata.pdf", "Reports\\2019.pdf", "Manuals\\Spare parts.pdf"]
@@ -49,18 +60,24 @@ class Menu(harness.PagemereCase):
         self.assertEqual([record["program"] for record in records], [program])
         self.assertEqual((records[0]["argv"][1:], records[0]["cwd"]), (arguments, cwd))
 
-    def assertLaidOut(self, window):
+    def assertLaidOut(self, window, dpi=96):
         """The tree fills the client area but for 26 pixel rows at the bottom;
         the buttons keep their size, 50 pixels apart, centred as a pair, 25
-        pixels above the bottom edge."""
+        pixels above the bottom edge; each length at 96 DPI, scaled with the
+        DPI. Both buttons are whole, below the tree and inside the client
+        area."""
         left, top, right, bottom = window["client"]
         cx, cy = right - left, bottom - top
+        row, gap = scaled(26, dpi), scaled(25, dpi)
         controls = {control["id"]: control["rect"] for control in window["controls"]}
-        self.assertEqual(controls[TREE_ID], [0, 0, cx, cy - 26])
+        self.assertEqual(controls[TREE_ID], [0, 0, cx, cy - row])
         open_rect, cancel_rect = controls[OPEN_ID], controls[CANCEL_ID]
         width, height = open_rect[2] - open_rect[0], open_rect[3] - open_rect[1]
-        self.assertEqual(open_rect, [cx // 2 - width - 25, cy - 25, cx // 2 - 25, cy - 25 + height])
-        self.assertEqual(cancel_rect[:2], [cx // 2 + 25, cy - 25])
+        self.assertEqual(open_rect, [cx // 2 - width - gap, cy - gap, cx // 2 - gap, cy - gap + height])
+        self.assertEqual(cancel_rect, [cx // 2 + gap, cy - gap, cx // 2 + gap + width, cy - gap + height])
+        self.assertLessEqual(cy - gap + height, cy, "the buttons are cut off at the bottom")
+        self.assertGreaterEqual(open_rect[0], 0, "the Open button is cut off at the left")
+        self.assertLessEqual(cancel_rect[2], cx, "the Cancel button is cut off at the right")
 
     def test_nine_entries_grouped_and_opened(self):
         disc, menu = self.start_menu("en;pdf;" + ";".join(NINE_ENTRIES))
@@ -165,6 +182,61 @@ class Menu(harness.PagemereCase):
         menu.drag((right + 149, bottom + 98), (left + 50, top + 50))
         self.assertBecomes(lambda: menu.window()["window"], [left, top, left + 380, top + 200])
         self.assertLaidOut(menu.window())
+
+    def test_resized_from_outside_the_controls_follow(self):
+        # Another program's SetWindowPos sends no WM_SIZING; the controls
+        # follow all the same, and the minimum size holds.
+        disc, menu = self.start_menu("en;pdf;a.pdf;b.pdf")
+        left, top = menu.window()["window"][:2]
+        for width, height, expected in ((600, 500, (600, 500)), (100, 100, (380, 200)), (457, 321, (457, 321))):
+            with self.subTest(width=width, height=height):
+                answer = menu.drive("resize", "--width", width, "--height", height)
+                self.assertEqual(answer["window"], [left, top, left + expected[0], top + expected[1]])
+                self.assertLaidOut(menu.window())
+
+    def test_resized_by_the_x_server_the_controls_follow(self):
+        # Outside Wine's virtual desktop the menu's window is an X window of
+        # its own, which the X server resizes as a window manager's snap
+        # would: Wine sends WM_SIZE and no WM_SIZING.
+        self.use_x_windows()
+        disc, menu = self.start_menu("en;pdf;a.pdf;b.pdf")
+        x_window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{ENGLISH[0]}$"],
+                                  env={"DISPLAY": self.wine.display}, capture_output=True, text=True,
+                                  timeout=30).stdout.split()
+        self.assertEqual(len(x_window), 1, "the menu's X window")
+        # The X window is the dialog's client area.
+        menu.xdotool("windowsize", x_window[0], 600, 500)
+
+        def client_size():
+            left, top, right, bottom = menu.window()["client"]
+            return [right - left, bottom - top]
+        self.assertBecomes(client_size, [600, 500])
+        self.assertLaidOut(menu.window())
+
+    def test_display_scales(self):
+        # At 100, 150 and 200 %: the tree's images at the scale's small-icon
+        # size, every length of the layout and the minimum size scaled, the
+        # buttons whole.
+        for dpi, image_size in SCALES:
+            with self.subTest(dpi=dpi):
+                self.set_display_scale(dpi)
+                disc, menu = self.start_menu("en;pdf;" + ";".join(NINE_ENTRIES), wait=60)
+                try:
+                    window = menu.window()
+                    tree = menu.tree()
+                    client_left = menu.control(TREE_ID)["client"][0]
+                    self.assertEqual({item["label"][0] - client_left - tree["indent"]
+                                      for item in tree["items"] if item["level"] == 0}, {image_size},
+                                     "the images' width, from where the top-level items' labels begin")
+                    self.assertGreaterEqual(tree["item_height"], image_size)
+                    self.assertLaidOut(window, dpi)
+                    left, top = window["window"][:2]
+                    answer = menu.drive("resize", "--width", 100, "--height", 100)
+                    self.assertEqual(answer["window"], [left, top, left + scaled(380, dpi), top + scaled(200, dpi)])
+                    self.assertLaidOut(menu.window(), dpi)
+                finally:
+                    # Changing the scale ends every Wine process: the menu ends before.
+                    menu.end(0)
 
     def test_missing_viewer_message_leaves_the_menu_open(self):
         # (settings, stand-ins, files, Pagemere's own message, whether the

@@ -18,6 +18,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ASM = "{urn:schemas-microsoft-com:asm.v1}"
 ASM3 = "{urn:schemas-microsoft-com:asm.v3}"
 SMI = "{http://schemas.microsoft.com/SMI/2005/WindowsSettings}"
+SMI2016 = "{http://schemas.microsoft.com/SMI/2016/WindowsSettings}"
 
 PROGRAMS = [
     # file, folder, description, size limit in KB, common controls 6 and DPI awareness, subsystem
@@ -102,15 +103,22 @@ class ShippedPrograms(unittest.TestCase):
                               + ASM3 + "requestedExecutionLevel")
             self.assertEqual((level.get("level"), level.get("uiAccess")), ("asInvoker", "false"))
             identities = root.findall(ASM + "dependency/" + ASM + "dependentAssembly/" + ASM + "assemblyIdentity")
-            dpi = root.find(ASM3 + "application/" + ASM3 + "windowsSettings/" + SMI + "dpiAware")
+            settings = root.findall(ASM3 + "application/" + ASM3 + "windowsSettings")
             if uses_controls:
                 self.assertEqual([(i.get("name"), i.get("version"), i.get("processorArchitecture"),
                                    i.get("publicKeyToken")) for i in identities],
                                  [("Microsoft.Windows.Common-Controls", "6.0.0.0", "x86", "6595b64144ccf1df")])
-                self.assertEqual(dpi.text, "true")
+                # System-aware where Windows reads dpiAware only (Vista to
+                # 8.1); per monitor on Windows 10, which reads dpiAwareness
+                # first. Each setting in the namespace of the Windows that
+                # brought it: Windows XP refuses a program whose manifest puts
+                # them elsewhere.
+                self.assertEqual(len(settings), 1)
+                self.assertEqual([(setting.tag, setting.text) for setting in settings[0]],
+                                 [(SMI + "dpiAware", "true"), (SMI2016 + "dpiAwareness", "PerMonitorV2, PerMonitor")])
             else:
                 self.assertEqual(identities, [])
-                self.assertIsNone(dpi)
+                self.assertEqual(settings, [])
                 self.assertEqual([c.tag for c in root], [ASM3 + "trustInfo"])
         self.check_each(check)
 

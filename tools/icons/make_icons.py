@@ -4,9 +4,16 @@
     python3 tools/icons/make_icons.py
 
 Produces:
-  Pagemere.ico  application icon, 32x32 in 4 bpp, 8 bpp and 32 bpp (alpha)
-  Folder.ico    closed folder, 16x16 and 32x32, each in 4 bpp and 8 bpp
-  Document.ico  document mark for the tree list, 16x16 in 32 bpp (alpha)
+  Pagemere.ico  application icon, 32x32 in 4 bpp, 8 bpp and 32 bpp (alpha);
+                20, 24, 40, 48 and 64 pixels in 32 bpp
+  Folder.ico    closed folder, 16x16 and 32x32, each in 4 bpp and 8 bpp;
+                20, 24, 40, 48 and 64 pixels in 32 bpp
+  Document.ico  document mark for the tree list, 16x16 in 32 bpp (alpha);
+                20, 24, 32, 40, 48 and 64 pixels in 32 bpp
+
+The 32-bpp images beyond 16 and 32 pixels serve the display scales of 125 to
+200 % (small icons of 20, 24 and 32 pixels, large ones of 40, 48 and 64);
+each is the picture drawn for 16 or 32 pixels, scaled with its strokes.
 
 Pictures are built from a few shapes given as signed distance functions,
 sampled on a fine grid inside every pixel and averaged down, which gives
@@ -14,8 +21,9 @@ anti-aliased edges for the 32-bpp images. The palettised images use the same
 samples, with a hard transparency mask and colours mapped onto fixed palettes
 (the standard 16-colour VGA palette, and a fixed 256-colour palette).
 
-Every entry is a classic DIB (BITMAPINFOHEADER, XOR bitmap, AND mask); no
-PNG-compressed entries, since Windows XP cannot read them. The output only
+The entries are classic DIBs (BITMAPINFOHEADER, XOR bitmap, AND mask), which
+Windows XP reads, but for the 40 and 64 pixel ones: those are PNG, which only
+Vista and later read, and only they ask for these sizes. The output only
 depends on this file, so running it again gives identical bytes.
 
 Python 3 standard library only.
@@ -25,6 +33,7 @@ import math
 import os
 import struct
 import sys
+import zlib
 
 # ---------------------------------------------------------------------------
 # Palettes
@@ -212,23 +221,24 @@ class Shape:
 SS = 8  # samples per pixel along each axis
 
 
-def render(shapes, size):
-    """Sample the shapes. Returns per pixel a list of SS*SS samples, each
-    (r, g, b, a, vga, soft, flat) or None for empty background; later shapes
-    cover earlier ones."""
+def render(shapes, size, scale=1):
+    """Sample the shapes, drawn for a picture of size / scale pixels, on a
+    picture of size pixels: everything, strokes too, grows by scale. Returns
+    per pixel a list of SS*SS samples, each (r, g, b, a, vga, soft, flat) or
+    None for empty background; later shapes cover earlier ones."""
     n = size * SS
     grid = [None] * (n * n)
     for shape in shapes:
         x0, y0, x1, y1 = shape.sdf.bbox
-        i0 = max(0, int(math.floor((x0 - 1) * SS)))
-        i1 = min(n, int(math.ceil((x1 + 1) * SS)))
-        j0 = max(0, int(math.floor((y0 - 1) * SS)))
-        j1 = min(n, int(math.ceil((y1 + 1) * SS)))
+        i0 = max(0, int(math.floor((x0 * scale - 1) * SS)))
+        i1 = min(n, int(math.ceil((x1 * scale + 1) * SS)))
+        j0 = max(0, int(math.floor((y0 * scale - 1) * SS)))
+        j1 = min(n, int(math.ceil((y1 * scale + 1) * SS)))
         for j in range(j0, j1):
-            y = (j + 0.5) / SS
+            y = (j + 0.5) / SS / scale
             row = j * n
             for i in range(i0, i1):
-                x = (i + 0.5) / SS
+                x = (i + 0.5) / SS / scale
                 d = shape.sdf(x, y)
                 if d > 0.0:
                     continue
@@ -361,8 +371,48 @@ def dib_rgba(rgba, size):
     return header + bytes(xor) + andm
 
 
+def png_rgba(rgba, size):
+    """A PNG file of the picture (8-bit RGBA, straight alpha): far smaller
+    than a DIB, read from icons by Windows Vista and later only. Each row
+    takes the filter that leaves the smallest sum of magnitudes."""
+    raw = bytearray()
+    prev = bytes(size * 4)
+    for y in range(size):
+        row = bytes(v for p in rgba[y * size:(y + 1) * size] for v in p)
+        raw += min(_png_filtered_rows(row, prev), key=lambda r: sum(v if v < 128 else 256 - v for v in r[1:]))
+        prev = row
+    def chunk(kind, data):
+        return (struct.pack('>I', len(data)) + kind + data
+                + struct.pack('>I', zlib.crc32(kind + data) & 0xFFFFFFFF))
+    header = struct.pack('>IIBBBBB', size, size, 8, 6, 0, 0, 0)
+    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header)
+            + chunk(b'IDAT', zlib.compress(bytes(raw), 9)) + chunk(b'IEND', b''))
+
+
+def _png_filtered_rows(row, prev):
+    """The row under each of PNG's five filters, each led by its type byte."""
+    def left(i):
+        return row[i - 4] if i >= 4 else 0
+
+    def up_left(i):
+        return prev[i - 4] if i >= 4 else 0
+
+    def paeth(a, b, c):
+        p = a + b - c
+        pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+        return a if pa <= pb and pa <= pc else b if pb <= pc else c
+    n = len(row)
+    return [
+        bytes([0]) + row,
+        bytes([1] + [(row[i] - left(i)) & 0xFF for i in range(n)]),
+        bytes([2] + [(row[i] - prev[i]) & 0xFF for i in range(n)]),
+        bytes([3] + [(row[i] - (left(i) + prev[i]) // 2) & 0xFF for i in range(n)]),
+        bytes([4] + [(row[i] - paeth(left(i), prev[i], up_left(i))) & 0xFF for i in range(n)]),
+    ]
+
+
 def write_ico(path, images):
-    """images: list of (size, bpp, dib bytes)."""
+    """images: list of (size, bpp, dib or PNG bytes)."""
     count = len(images)
     out = bytearray(struct.pack('<HHH', 0, 1, count))
     offset = 6 + 16 * count
@@ -377,12 +427,15 @@ def write_ico(path, images):
         f.write(out)
 
 
-def build(shapes, size, formats):
-    """Render once and encode the image in each requested bit depth."""
-    pixels = render(shapes, size)
+def build(shapes, size, formats, scale=1):
+    """Render once and encode the image in each requested format: a bit
+    depth, or 'png' for 32 bits in PNG."""
+    pixels = render(shapes, size, scale)
     images = []
     for bpp in formats:
-        if bpp == 32:
+        if bpp == 'png':
+            images.append((size, 32, png_rgba(to_rgba(pixels), size)))
+        elif bpp == 32:
             images.append((size, 32, dib_rgba(to_rgba(pixels), size)))
         else:
             idx, mask = to_indexed(pixels, bpp)
@@ -483,18 +536,33 @@ def document_mark():
     ]
 
 
+def scaled(picture, design, sizes, fmt):
+    """The picture drawn for design pixels, at each of sizes, in one format."""
+    return [image for size in sizes for image in build(picture, size, (fmt,), size / design)]
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     out_dir = os.path.join(root, 'menu', 'res')
     if not os.path.isdir(out_dir):
         sys.exit('missing output folder: ' + out_dir)
 
+    # The images of 16 and 32 pixels come first, as they always were; then
+    # those of the other display scales. Sizes that Windows XP may ask for
+    # (small icons up to 24, and 48, the large icons of its Tiles view) are
+    # DIBs; 40 and 64 are asked for by Vista and later only, and are PNG.
     write_ico(os.path.join(out_dir, 'Pagemere.ico'),
-              build(app_icon(), 32, (4, 8, 32)))
+              build(app_icon(), 32, (4, 8, 32))
+              + scaled(app_icon(), 32, (20, 24, 48), 32)
+              + scaled(app_icon(), 32, (40, 64), 'png'))
     write_ico(os.path.join(out_dir, 'Folder.ico'),
-              build(closed_folder(16), 16, (4, 8)) + build(closed_folder(32), 32, (4, 8)))
+              build(closed_folder(16), 16, (4, 8)) + build(closed_folder(32), 32, (4, 8))
+              + scaled(closed_folder(16), 16, (20, 24), 32)
+              + scaled(closed_folder(32), 32, (40, 48, 64), 'png'))
     write_ico(os.path.join(out_dir, 'Document.ico'),
-              build(document_mark(), 16, (32,)))
+              build(document_mark(), 16, (32,))
+              + scaled(document_mark(), 16, (20, 24, 32), 32)
+              + scaled(document_mark(), 16, (40, 48, 64), 'png'))
 
 
 if __name__ == '__main__':

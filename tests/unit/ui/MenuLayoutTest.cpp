@@ -1,5 +1,5 @@
 // The arithmetic of the menu's layout: where the tree and the buttons go in a
-// client area, and how tall the fitted tree and dialog become.
+// client area at a DPI, and how tall the fitted tree and dialog become.
 #include "ui/MenuLayout.h"
 
 #include <gtest/gtest.h>
@@ -18,29 +18,70 @@ void PrintTo(const CPlacement& p, std::ostream* os)
 
 namespace {
 
-TEST(MenuLayout, Placements)
+TEST(MenuLayout, ScaledLengthsRoundToTheNearestPixel)
 {
-    const int kButtonWidth = 75;
-    const int kButtonHeight = 23;
     const struct {
+        int nPixels;
+        int nDpi;
+        int nScaled;
+    } aCases[] = {
+        {25, 96, 25},   {26, 96, 26},   {380, 96, 380}, {0, 144, 0},     {25, 120, 31},  {26, 120, 33},
+        {25, 144, 38},  {26, 144, 39},  {25, 168, 44},  {26, 168, 46},   {25, 192, 50},  {26, 192, 52},
+        {25, 100, 26},  {1, 48, 1},     {1, 47, 0},     {-25, 144, -38}, {200, 288, 600},
+        // No overflow in between: 2^31 / 96 × 2^16 stays in range.
+        {22369621, 9216, 2147483616},
+    };
+    for (const auto& c : aCases)
+        EXPECT_EQ(ScaleForDpi(c.nPixels, c.nDpi), c.nScaled) << c.nPixels << " pixels at " << c.nDpi << " DPI";
+}
+
+TEST(MenuLayout, MinimumSizeScales)
+{
+    const struct {
+        int nDpi;
         int cx;
         int cy;
+    } aCases[] = {{96, 380, 200}, {120, 475, 250}, {144, 570, 300}, {168, 665, 350}, {192, 760, 400}};
+    for (const auto& c : aCases) {
+        EXPECT_EQ(GetMinTrackWidth(c.nDpi), c.cx) << c.nDpi << " DPI";
+        EXPECT_EQ(GetMinTrackHeight(c.nDpi), c.cy) << c.nDpi << " DPI";
+    }
+}
+
+TEST(MenuLayout, Placements)
+{
+    // The buttons keep the size they have; the dialog's font makes them
+    // larger at a higher DPI.
+    const struct {
+        int nDpi;
+        int cx;
+        int cy;
+        int nButtonWidth;
+        int nButtonHeight;
         CPlacement tree;
         CPlacement open;
         CPlacement cancel;
     } aCases[] = {
-        {400, 300, {0, 0, 400, 274}, {100, 275, 75, 23}, {225, 275, 75, 23}},
-        {401, 300, {0, 0, 401, 274}, {100, 275, 75, 23}, {225, 275, 75, 23}},
-        {399, 300, {0, 0, 399, 274}, {99, 275, 75, 23}, {224, 275, 75, 23}},
-        {364, 161, {0, 0, 364, 135}, {82, 136, 75, 23}, {207, 136, 75, 23}},
-        {200, 26, {0, 0, 200, 0}, {0, 1, 75, 23}, {125, 1, 75, 23}},
+        {96, 400, 300, 75, 23, {0, 0, 400, 274}, {100, 275, 75, 23}, {225, 275, 75, 23}},
+        {96, 401, 300, 75, 23, {0, 0, 401, 274}, {100, 275, 75, 23}, {225, 275, 75, 23}},
+        {96, 399, 300, 75, 23, {0, 0, 399, 274}, {99, 275, 75, 23}, {224, 275, 75, 23}},
+        {96, 364, 161, 75, 23, {0, 0, 364, 135}, {82, 136, 75, 23}, {207, 136, 75, 23}},
+        {96, 200, 26, 75, 23, {0, 0, 200, 0}, {0, 1, 75, 23}, {125, 1, 75, 23}},
+        // 125 %: the row 33, the gap to the middle and the buttons' tops 31.
+        {120, 475, 250, 94, 29, {0, 0, 475, 217}, {112, 219, 94, 29}, {268, 219, 94, 29}},
+        // 150 %: 39 and 38.
+        {144, 570, 300, 113, 35, {0, 0, 570, 261}, {134, 262, 113, 35}, {323, 262, 113, 35}},
+        {144, 571, 300, 113, 35, {0, 0, 571, 261}, {134, 262, 113, 35}, {323, 262, 113, 35}},
+        // 200 %: everything doubled, and the 42-pixel buttons whole above the bottom edge.
+        {192, 800, 600, 150, 42, {0, 0, 800, 548}, {200, 550, 150, 42}, {450, 550, 150, 42}},
     };
     for (const auto& c : aCases) {
-        EXPECT_EQ(GetTreePlacement(c.cx, c.cy), c.tree) << "client " << c.cx << " x " << c.cy;
-        EXPECT_EQ(GetOpenButtonPlacement(c.cx, c.cy, kButtonWidth, kButtonHeight), c.open)
-            << "client " << c.cx << " x " << c.cy;
-        EXPECT_EQ(GetCancelButtonPlacement(c.cx, c.cy, kButtonWidth, kButtonHeight), c.cancel)
-            << "client " << c.cx << " x " << c.cy;
+        EXPECT_EQ(GetTreePlacement(c.cx, c.cy, c.nDpi), c.tree) << "client " << c.cx << " x " << c.cy << " at "
+                                                                << c.nDpi << " DPI";
+        EXPECT_EQ(GetOpenButtonPlacement(c.cx, c.cy, c.nButtonWidth, c.nButtonHeight, c.nDpi), c.open)
+            << "client " << c.cx << " x " << c.cy << " at " << c.nDpi << " DPI";
+        EXPECT_EQ(GetCancelButtonPlacement(c.cx, c.cy, c.nButtonWidth, c.nButtonHeight, c.nDpi), c.cancel)
+            << "client " << c.cx << " x " << c.cy << " at " << c.nDpi << " DPI";
     }
 }
 

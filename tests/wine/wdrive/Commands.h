@@ -29,5 +29,8 @@ extern const CCommand g_commandTree;
 // boxes: reads and closes the message boxes a program shows.
 extern const CCommand g_commandBoxes;
 
+// resize: resizes the dialog a program shows, from outside.
+extern const CCommand g_commandResize;
+
 // wait: waits for a started program to end and gives its exit code.
 extern const CCommand g_commandWait;

@@ -23,6 +23,7 @@ const CCommand* const g_apCommands[] = {
     &g_commandWindow,
     &g_commandTree,
     &g_commandBoxes,
+    &g_commandResize,
     &g_commandWait,
 };
 
@@ -49,6 +50,9 @@ int ShowUsage()
 
 int main()
 {
+    // Rectangles and metrics in the screen's pixels, whatever the display
+    // scale: a driver unaware of the scale would be given scaled-down ones.
+    SetProcessDPIAware();
     // The arguments are split by the shell's rules, not the C runtime's, so
     // that a command line handed on to a program arrives exactly as given.
     std::vector<std::wstring> astrArgs = GetArguments();

@@ -4,7 +4,10 @@
 // accessibility tool does: every item, its children straight after it, with
 // what the user sees of it.
 //
-// Answer: {"pid", "item_height", "visible_count", "items": [{"level" (0 at
+// Answer: {"pid", "item_height", "visible_count", "indent" (how far a level
+// is indented, in pixels: for a top-level item the label's left edge lies
+// that far plus the width of the tree's images from the client area's left
+// edge), "items": [{"level" (0 at
 // the top), "text", "image", "selected_image", "children" (the item's child
 // count flag), "selected", "expanded", "data" (whether the item carries a
 // value), "label" (the screen rectangle of its text, or null when it is
@@ -136,10 +139,12 @@ int ReadTree(const COptions& options)
 
     LRESULT lItemHeight = 0;
     LRESULT lVisibleCount = 0;
+    LRESULT lIndent = 0;
     std::vector<CJsonObject> aItems;
     CTreeReader reader(hwndTree, buffer);
     if (!SendBounded(hwndTree, TVM_GETITEMHEIGHT, 0, 0, lItemHeight)
         || !SendBounded(hwndTree, TVM_GETVISIBLECOUNT, 0, 0, lVisibleCount)
+        || !SendBounded(hwndTree, TVM_GETINDENT, 0, 0, lIndent)
         || !reader.ReadAll(aItems, size_t(options.Number(L"--max-items", SIZE_MAX))))
         return WriteFailure(L"the tree view did not answer", ERROR_TIMEOUT);
 
@@ -147,6 +152,7 @@ int ReadTree(const COptions& options)
                     .Add("pid", target.dwProcessId)
                     .AddSigned("item_height", lItemHeight)
                     .AddSigned("visible_count", lVisibleCount)
+                    .AddSigned("indent", lIndent)
                     .Add("items", aItems));
     return 0;
 }
