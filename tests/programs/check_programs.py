@@ -73,7 +73,7 @@ class ShippedPrograms(unittest.TestCase):
         # late, from DLLs that Windows takes from the system folder whatever
         # the search (KnownDLLs), and comctl32 from the side-by-side store
         # that the common controls 6 manifest names.
-        late = {"user32.dll", "shell32.dll", "ole32.dll", "advapi32.dll"}
+        late = {"user32.dll", "gdi32.dll", "shell32.dll", "ole32.dll", "advapi32.dll"}
 
         def check(name, path, description, limit_kb, uses_controls, subsystem):
             pe = PeFile(path)
