@@ -289,9 +289,10 @@ class Menu(harness.PagemereCase):
         self.assertEqual((items[0]["level"], items[0]["text"]), (0, "a.pdf"))
         self.assertEqual([(item["level"], item["text"]) for item in items[1:]], [(n, "") for n in range(999)])
         # Closing deletes the items one by one, and Wine's tree view searches
-        # its whole item list for each: about 20 s here, 100 s emulated.
+        # its whole item list for each: about 20 s here, and three to five
+        # minutes on the emulated tier of a 2-core machine.
         menu.key("Escape")
-        self.assertEqual(menu.end(timeout=45), 0)
+        self.assertEqual(menu.end(timeout=120), 0)
 
 
 if __name__ == "__main__":
