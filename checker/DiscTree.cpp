@@ -47,8 +47,9 @@ void CDiscTree::AddFile(const CString& strPath)
     int iStart = 0;
     for (int iSlash = strPath.Find(u'\\'); iSlash >= 0; iSlash = strPath.Find(u'\\', iStart)) {
         CString strName(strPath.GetString() + iStart, iSlash - iStart);
+        // Files usually arrive folder by folder: the newest child is looked at first.
         CDiscNode* pChild = nullptr;
-        for (INT_PTR i = 0; i < pFolder->aChildren.GetSize() && pChild == nullptr; ++i) {
+        for (INT_PTR i = pFolder->aChildren.GetSize() - 1; i >= 0 && pChild == nullptr; --i) {
             if (pFolder->aChildren[i]->bFolder && pFolder->aChildren[i]->strName == strName)
                 pChild = pFolder->aChildren[i];
         }

@@ -1,5 +1,6 @@
-// Checking a disc of 100,000 document entries and 100,000 files, held in
-// memory, and writing both reports: build/native/tests/bench/check_benchmark
+// Checking a disc of as many document entries as files (100,000, and a
+// million to see how the time grows), held in memory, and writing both
+// reports: build/native/tests/bench/check_benchmark
 #include "DiscCheck.h"
 #include "Reports.h"
 
@@ -9,8 +10,6 @@
 #include <string>
 
 namespace {
-
-const int kDocuments = 100000;
 
 // Folders of 100 documents each, such as "F0042\D004217.pdf".
 CString GetDocumentPath(int i)
@@ -23,26 +22,23 @@ CString GetDocumentPath(int i)
     return str;
 }
 
-const std::string& Settings()
+std::string MakeSettings(int nDocuments)
 {
-    static const std::string s = [] {
-        std::string strText = "ru;pdf";
-        for (int i = 0; i < kDocuments; ++i) {
-            CString strPath = GetDocumentPath(i);
-            strText += ';';
-            for (int j = 0; j < strPath.GetLength(); ++j)
-                strText += char(strPath[j]);
-        }
-        return strText;
-    }();
-    return s;
+    std::string strText = "ru;pdf";
+    for (int i = 0; i < nDocuments; ++i) {
+        CString strPath = GetDocumentPath(i);
+        strText += ';';
+        for (int j = 0; j < strPath.GetLength(); ++j)
+            strText += char(strPath[j]);
+    }
+    return strText;
 }
 
-void FillDisc(CDiscTree& disc)
+void FillDisc(CDiscTree& disc, int nDocuments)
 {
     disc.AddFile(u"Pagemere.exe");
     disc.AddFile(u"Viewer\\KorvaneReader.exe");
-    for (int i = 0; i < kDocuments; ++i)
+    for (int i = 0; i < nDocuments; ++i)
         disc.AddFile(u"Data\\" + GetDocumentPath(i));
     disc.Seal();
 }
@@ -57,8 +53,8 @@ public:
 void BM_CheckDisc(benchmark::State& state)
 {
     CDiscTree disc;
-    FillDisc(disc);
-    const std::string& strSettings = Settings();
+    FillDisc(disc, int(state.range(1)));
+    const std::string strSettings = MakeSettings(int(state.range(1)));
     for (auto _ : state) {
         CDiscReport report;
         CheckDisc(disc, u"Pagemere.exe", kSettingsRead, reinterpret_cast<const BYTE*>(strSettings.data()),
@@ -71,13 +67,16 @@ void BM_CheckDisc(benchmark::State& state)
         benchmark::DoNotOptimize(sink.m_nUnits);
     }
 }
-BENCHMARK(BM_CheckDisc)->Arg(0)->Arg(1)->ArgName("json")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckDisc)
+    ->ArgsProduct({{0, 1}, {100000, 1000000}})
+    ->ArgNames({"json", "documents"})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_BuildDiscInMemory(benchmark::State& state)
 {
     for (auto _ : state) {
         CDiscTree disc;
-        FillDisc(disc);
+        FillDisc(disc, 100000);
         benchmark::DoNotOptimize(disc.GetRoot());
     }
 }
