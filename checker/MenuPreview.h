@@ -1,6 +1,6 @@
 #pragma once
+#include "COwnedArray.h"
 #include "CStringArray.h"
-#include "OwnedArray.h"
 
 // The menu's items exactly as its tree shows them, made by the menu's own
 // grouping (InsertPaths).

@@ -1,5 +1,5 @@
 #pragma once
-#include "OwnedArray.h"
+#include "COwnedArray.h"
 #include "viewers/Launch.h"
 
 // What opening one menu item does, as the menu's own code does it with the
