@@ -21,17 +21,7 @@ bool IsBefore(const CDiscNode* p1, const CDiscNode* p2)
 
 }  // namespace
 
-CDiscTree::CDiscTree() : m_pRoot(nullptr)
-{
-    m_pRoot = new CDiscNode{CString(), true, nullptr, {}, false};
-    m_aNodes.Add(m_pRoot);
-}
-
-CDiscTree::~CDiscTree()
-{
-    for (INT_PTR i = 0; i < m_aNodes.GetSize(); ++i)
-        delete m_aNodes[i];
-}
+CDiscTree::CDiscTree() : m_pRoot(m_aNodes.Add(new CDiscNode{CString(), true, nullptr, {}, false})) {}
 
 CDiscNode* CDiscTree::AddChild(CDiscNode* pFolder, const CString& strName, bool bFolder)
 {
@@ -62,7 +52,7 @@ void CDiscTree::AddFile(const CString& strPath)
 void CDiscTree::Seal()
 {
     for (INT_PTR i = 0; i < m_aNodes.GetSize(); ++i) {
-        CArray<CDiscNode*>& aChildren = m_aNodes[i]->aChildren;
+        CArray<CDiscNode*>& aChildren = m_aNodes[i].aChildren;
         if (aChildren.GetSize() > 1)
             std::sort(&aChildren[0], &aChildren[0] + aChildren.GetSize(), IsBefore);
     }

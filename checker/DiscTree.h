@@ -1,5 +1,6 @@
 #pragma once
 #include "CArray.h"
+#include "COwnedArray.h"
 #include "CString.h"
 
 // The files and folders of a disc that the checker looks at, held in memory
@@ -39,7 +40,6 @@ bool VisitFilesBelow(const CDiscNode* pFolder, VISIT visit)
 class CDiscTree {
 public:
     CDiscTree();
-    ~CDiscTree();
 
     CDiscNode* GetRoot() { return m_pRoot; }
     const CDiscNode* GetRoot() const { return m_pRoot; }
@@ -66,8 +66,8 @@ private:
     CDiscTree(const CDiscTree&) = delete;
     CDiscTree& operator=(const CDiscTree&) = delete;
 
+    COwnedArray<CDiscNode> m_aNodes;  // every node, the root first
     CDiscNode* m_pRoot;
-    CArray<CDiscNode*> m_aNodes;  // every node, for their deletion
 };
 
 // The full name of the node below the disc folder, with "\" between names.

@@ -59,19 +59,17 @@ void FindUnlisted(const CDiscNode* pDocuments, CDiscReport& report)
             aUnlisted.Add(pFile);
         return false;
     });
-    CArray<CString*> aPaths;
+    CStringArray astrPaths;
     for (INT_PTR i = 0; i < aUnlisted.GetSize(); ++i)
-        aPaths.Add(new CString(GetDiscPath(aUnlisted[i])));
-    if (aPaths.GetSize() > 1)
-        std::sort(&aPaths[0], &aPaths[0] + aPaths.GetSize(),
-                  [](const CString* p1, const CString* p2) { return p1->Compare(p2->GetString()) < 0; });
-    for (INT_PTR i = 0; i < aPaths.GetSize(); ++i) {
+        astrPaths.Add(GetDiscPath(aUnlisted[i]));
+    if (astrPaths.GetSize() > 1)
+        std::sort(&astrPaths[0], &astrPaths[0] + astrPaths.GetSize(),
+                  [](const CString& str1, const CString& str2) { return str1.Compare(str2.GetString()) < 0; });
+    for (INT_PTR i = 0; i < astrPaths.GetSize(); ++i)
         report.AddFinding(kNote, u"unlisted-document", 0,
-                          u"The document " + QuoteVisibly(*aPaths[i]) +
+                          u"The document " + QuoteVisibly(astrPaths[i]) +
                               u" is on the disc but no entry names it, so the menu does not offer it: add an "
                               u"entry or leave it out of the disc.");
-        delete aPaths[i];
-    }
 }
 
 }  // namespace

@@ -11,19 +11,24 @@ public:
     struct CNode {
         CString strText;
         int nImage;
-        CString* pstrPath;
+        bool bOpens;  // it carries a path
+        CString strPath;
         INT_PTR iFirstChild;
         INT_PTR iLastChild;
         INT_PTR iNextSibling;
     };
 
-    CPreviewTree() { m_aNodes.Add(new CNode{CString(), kFolderImage, nullptr, -1, -1, -1}); }
+    CPreviewTree() { m_aNodes.Add(new CNode{CString(), kFolderImage, false, CString(), -1, -1, -1}); }
 
     HTREEITEM InsertItem(const CString& strText, int nImage, HTREEITEM hParent, CString* pstrPath) override
     {
         INT_PTR iParent = hParent == TVI_ROOT ? 0 : INT_PTR(hParent);
         INT_PTR iNode = m_aNodes.GetSize();
-        m_aNodes.Add(new CNode{strText, nImage, pstrPath, -1, -1, -1});
+        CNode* pNode = m_aNodes.Add(new CNode{strText, nImage, pstrPath != nullptr, CString(), -1, -1, -1});
+        if (pstrPath != nullptr) {
+            pNode->strPath.Swap(*pstrPath);
+            delete pstrPath;
+        }
         CNode& parent = m_aNodes[iParent];
         if (parent.iLastChild < 0)
             parent.iFirstChild = iNode;
@@ -49,20 +54,13 @@ public:
             CNode& node = m_aNodes[iNode];
             stack[stack.GetSize() - 1] = node.iNextSibling;
             MenuItemKind kind = node.nImage == kDocumentImage ? kItemDocument
-                                : node.pstrPath != nullptr   ? kItemFolder
+                                : node.bOpens                ? kItemFolder
                                                              : kItemGroup;
             CMenuItem* pItem = items.Add(new CMenuItem{int(stack.GetSize()), CString(), kind, CString()});
             pItem->strText.Swap(node.strText);
-            if (node.pstrPath != nullptr)
-                pItem->strPath.Swap(*node.pstrPath);
+            pItem->strPath.Swap(node.strPath);
             stack.Add(node.iFirstChild);
         }
-    }
-
-    ~CPreviewTree()
-    {
-        for (INT_PTR i = 0; i < m_aNodes.GetSize(); ++i)
-            delete m_aNodes[i].pstrPath;
     }
 
 private:

@@ -21,6 +21,12 @@ bool IsScannedFolder(const CString& strName)
     return CompareFolded(strName, u"Data") == 0 || CompareFolded(strName, u"Viewer") == 0;
 }
 
+// A folder still to list, with its path on this machine.
+struct CPendingFolder {
+    CDiscNode* pNode;
+    CString strPath;
+};
+
 }  // namespace
 
 bool ScanDisc(const CString& strDiscPath, CDiscTree& tree)
@@ -29,30 +35,26 @@ bool ScanDisc(const CString& strDiscPath, CDiscTree& tree)
     if (!ListFolder(strDiscPath, rootFiller))
         return false;
 
-    // Folders still to list, with their paths on this machine; a list instead
-    // of recursion, so that depth costs heap and not stack.
-    CArray<CDiscNode*> aPending;
-    CArray<CString*> aPaths;
+    // A list instead of recursion, so that depth costs heap and not stack.
+    COwnedArray<CPendingFolder> pending;
     CDiscNode* pRoot = tree.GetRoot();
     for (INT_PTR i = 0; i < pRoot->aChildren.GetSize(); ++i) {
         CDiscNode* pChild = pRoot->aChildren[i];
-        if (pChild->bFolder && IsScannedFolder(pChild->strName)) {
-            aPending.Add(pChild);
-            aPaths.Add(new CString(JoinPath(strDiscPath, pChild->strName)));
-        }
+        if (pChild->bFolder && IsScannedFolder(pChild->strName))
+            pending.Add(new CPendingFolder{pChild, JoinPath(strDiscPath, pChild->strName)});
     }
-    while (!aPending.IsEmpty()) {
-        CDiscNode* pFolder = aPending.RemoveLast();
-        CString* pstrPath = aPaths.RemoveLast();
+    while (!pending.IsEmpty()) {
+        CDiscNode* pFolder = pending.GetLast().pNode;
+        CString strPath;
+        strPath.Swap(pending.GetLast().strPath);
+        pending.RemoveLast();
         CNodeFiller filler(tree, pFolder);
-        ListFolder(*pstrPath, filler);
+        ListFolder(strPath, filler);
         for (INT_PTR i = 0; i < pFolder->aChildren.GetSize(); ++i) {
-            if (pFolder->aChildren[i]->bFolder) {
-                aPending.Add(pFolder->aChildren[i]);
-                aPaths.Add(new CString(JoinPath(*pstrPath, pFolder->aChildren[i]->strName)));
-            }
+            CDiscNode* pChild = pFolder->aChildren[i];
+            if (pChild->bFolder)
+                pending.Add(new CPendingFolder{pChild, JoinPath(strPath, pChild->strName)});
         }
-        delete pstrPath;
     }
     tree.Seal();
     return true;

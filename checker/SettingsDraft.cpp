@@ -27,6 +27,12 @@ const CDiscNode* FindFolder(const CDiscTree& disc, const char16_t* pszName)
     return pNode != nullptr && pNode->bFolder ? pNode : nullptr;
 }
 
+// A folder still to write, with what its entries start with.
+struct CPendingFolder {
+    const CDiscNode* pNode;
+    CString strPrefix;
+};
+
 // The children of the folder that pass the test, in Explorer's order.
 template <typename TEST>
 void GetSortedChildren(const CDiscNode* pFolder, TEST test, CArray<const CDiscNode*>& aChildren)
@@ -77,24 +83,21 @@ void DraftEntries(const CDiscTree& disc, const CString& strViewerType, bool bAll
 
     // Folders still to write, with their prefixes; the last one added is
     // written next, so the subfolders go in last to first.
-    CArray<const CDiscNode*> aPending;
-    CArray<CString*> aPrefixes;
-    aPending.Add(pDocuments);
-    aPrefixes.Add(new CString);
-    while (!aPending.IsEmpty()) {
-        const CDiscNode* pFolder = aPending.RemoveLast();
-        CString* pstrPrefix = aPrefixes.RemoveLast();
+    COwnedArray<CPendingFolder> pending;
+    pending.Add(new CPendingFolder{pDocuments, CString()});
+    while (!pending.IsEmpty()) {
+        const CDiscNode* pFolder = pending.GetLast().pNode;
+        CString strPrefix;
+        strPrefix.Swap(pending.GetLast().strPrefix);
+        pending.RemoveLast();
         CArray<const CDiscNode*> aFiles;
         GetSortedChildren(pFolder, isEntry, aFiles);
         for (INT_PTR i = 0; i < aFiles.GetSize(); ++i)
-            astrEntries.Add(*pstrPrefix + aFiles[i]->strName);
+            astrEntries.Add(strPrefix + aFiles[i]->strName);
         CArray<const CDiscNode*> aFolders;
         GetSortedChildren(pFolder, isFolder, aFolders);
-        for (INT_PTR i = aFolders.GetSize() - 1; i >= 0; --i) {
-            aPending.Add(aFolders[i]);
-            aPrefixes.Add(new CString(*pstrPrefix + aFolders[i]->strName + u"\\"));
-        }
-        delete pstrPrefix;
+        for (INT_PTR i = aFolders.GetSize() - 1; i >= 0; --i)
+            pending.Add(new CPendingFolder{aFolders[i], strPrefix + aFolders[i]->strName + u"\\"});
     }
 }
 

@@ -2,7 +2,8 @@
 #include "CArray.h"
 
 // A list of objects made with new, in the order they were added; the list
-// deletes them.
+// deletes them. CArray holds plain values; this list holds what owns memory
+// or has to stay where it was made.
 template <typename TYPE>
 class COwnedArray {
 public:
@@ -18,6 +19,10 @@ public:
         m_aItems.Add(pItem);
         return pItem;
     }
+    bool IsEmpty() const { return m_aItems.IsEmpty(); }
+    TYPE& GetLast() { return *m_aItems[m_aItems.GetSize() - 1]; }
+    // Deletes the last object.
+    void RemoveLast() { delete m_aItems.RemoveLast(); }
     void RemoveAll()
     {
         for (INT_PTR i = 0; i < m_aItems.GetSize(); ++i)

@@ -2,6 +2,7 @@
 
 #include "app/paths/PathHelpers.h"
 #include "CArray.h"
+#include "COwnedArray.h"
 
 #include <string.h>
 
@@ -35,10 +36,10 @@ public:
             pLevel->aEntries.Add(i);
         Start(pLevel, 0, hParent);
 
-        CArray<CLevel*> stack;
+        COwnedArray<CLevel> stack;
         stack.Add(pLevel);
         while (!stack.IsEmpty()) {
-            CLevel& level = *stack[stack.GetSize() - 1];
+            CLevel& level = stack.GetLast();
             if (level.iNext < level.aEntries.GetSize()) {
                 CLevel* pChild = HandleEntry(level, level.aEntries[level.iNext++]);
                 if (pChild != nullptr)
@@ -48,7 +49,7 @@ public:
             // The level is done but for its last run, whose folder may now go
             // in its place: the level itself has nothing left to do.
             CLevel* pChild = level.aRun.IsEmpty() ? nullptr : FlushRun(level);
-            delete stack.RemoveLast();
+            stack.RemoveLast();
             if (pChild != nullptr)
                 stack.Add(pChild);
         }
