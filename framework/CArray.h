@@ -4,12 +4,15 @@
 
 #include <stdlib.h>
 #include <string.h>
+#include <type_traits>
 #include <utility>
 
 // A growable list of plain values (numbers, pointers, handles), which are
-// copied bytewise.
+// copied bytewise. Objects that own memory go into COwnedArray instead.
 template <typename TYPE>
 class CArray {
+    static_assert(std::is_trivially_copyable<TYPE>::value, "CArray holds plain values only: use COwnedArray");
+
 public:
     CArray() : m_pData(nullptr), m_nSize(0), m_nCapacity(0) {}
     ~CArray() { free(m_pData); }
