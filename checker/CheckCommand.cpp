@@ -10,8 +10,6 @@
 #include "ScanDisc.h"
 #include "TextFormat.h"
 
-#include <stdlib.h>
-
 int RunCheck(const CCheckOptions& options)
 {
     PathKind kind = GetPathKind(options.strDisc);
@@ -29,16 +27,13 @@ int RunCheck(const CCheckOptions& options)
     CDiscReport report;
     CString strSettingsName = ReplaceExtension(options.strMenuName, u"ini");
     const CDiscNode* pSettings = disc.FindChild(disc.GetRoot(), strSettingsName);
-    size_t nBytes = 0;
-    BYTE* pBytes = nullptr;
+    CArray<BYTE> bytes;
     SettingsState state = kSettingsMissing;
-    if (pSettings != nullptr) {
-        if (!pSettings->bFolder)
-            pBytes = ReadSettingsBytes(JoinPath(options.strDisc, pSettings->strName), nBytes);
-        state = pBytes != nullptr ? kSettingsRead : kSettingsUnreadable;
-    }
-    CheckDisc(disc, options.strMenuName, state, pBytes, nBytes, report);
-    free(pBytes);
+    if (pSettings != nullptr)
+        state = !pSettings->bFolder && ReadSettingsBytes(JoinPath(options.strDisc, pSettings->strName), bytes)
+                    ? kSettingsRead
+                    : kSettingsUnreadable;
+    CheckDisc(disc, options.strMenuName, state, bytes.GetData(), size_t(bytes.GetSize()), report);
 
     CConsoleSink sink;
     if (options.bJson)
