@@ -6,7 +6,7 @@
 #include "ScanDisc.h"
 #include "SettingsDraft.h"
 #include "TextFormat.h"
-#include "Utf8Text.h"
+#include "Utf8.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "Findings.h"
 
 #include "TextFormat.h"
-#include "Utf8Text.h"
+#include "Utf8.h"
 #include "viewers/ViewerFactory.h"
 #include "viewers/Viewer.h"
 

@@ -1,4 +1,5 @@
-#include "Utf8Text.h"
+// UTF-8 encoding and validation, the same on every system.
+#include "Utf8.h"
 
 void AppendUtf8(CArray<char>& bytes, const char16_t* pch, int nLength)
 {
