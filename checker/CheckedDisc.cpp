@@ -10,6 +10,9 @@ namespace {
 
 const CDiscTree* g_pDisc = nullptr;
 CString g_strMenuName;
+// Every open asks for the viewer's program, often twice: the last answer is kept.
+CString g_strLastPath;
+const CDiscNode* g_pLastFound = nullptr;
 CString g_strLanguage;
 CString g_strViewerType;
 
@@ -19,6 +22,8 @@ void SetCheckedDisc(const CDiscTree* pDisc, const CString& strMenuName)
 {
     g_pDisc = pDisc;
     g_strMenuName = strMenuName;
+    g_strLastPath.Empty();
+    g_pLastFound = nullptr;
 }
 
 void SetCheckedSettings(const CString& strLanguage, const CString& strViewerType)
@@ -32,8 +37,12 @@ const CDiscNode* FindOnCheckedDisc(const CString& strPath)
     CString strPrefix = CString(kDiscPlaceholder) + u"\\";
     if (g_pDisc == nullptr || strPath.Left(strPrefix.GetLength()) != strPrefix)
         return nullptr;
-    bool bExactCase;
-    return g_pDisc->Find(g_pDisc->GetRoot(), strPath.Mid(strPrefix.GetLength()), bExactCase);
+    if (strPath != g_strLastPath) {
+        bool bExactCase;
+        g_pLastFound = g_pDisc->Find(g_pDisc->GetRoot(), strPath.Mid(strPrefix.GetLength()), bExactCase);
+        g_strLastPath = strPath;
+    }
+    return g_pLastFound;
 }
 
 CString GetModulePath()

@@ -24,5 +24,5 @@ void CConsoleSink::Flush()
 {
     if (!m_strPending.IsEmpty())
         WriteOutput(m_strPending);
-    m_strPending.Empty();
+    m_strPending.Truncate(0);
 }

@@ -6,24 +6,47 @@ namespace {
 
 // A JSON string: quotes, backslashes and control characters escaped, every
 // other character as it is.
-CString JsonString(const CString& str)
+bool IsEscapedInJson(char16_t ch)
+{
+    return ch == u'"' || ch == u'\\' || ch < 0x20;
+}
+
+// Appends the text as a JSON string: quotes, backslashes and control
+// characters escaped, every other character as it is. The report appends
+// into one text per piece, so that a million entries cost no copies.
+void AppendJsonString(CString& strJson, const CString& str)
 {
     static const char16_t kHex[] = u"0123456789abcdef";
-    CString strJson(u"\"");
-    for (int i = 0; i < str.GetLength(); ++i) {
-        char16_t ch = str[i];
-        if (ch == u'"' || ch == u'\\') {
-            strJson += u'\\';
-            strJson += ch;
-        } else if (ch < 0x20) {
-            strJson += u"\\u00";
-            strJson += kHex[ch >> 4];
-            strJson += kHex[ch & 0xF];
-        } else {
-            strJson += ch;
+    strJson += u'"';
+    int iFirst = 0;
+    while (iFirst < str.GetLength() && !IsEscapedInJson(str[iFirst]))
+        ++iFirst;
+    if (iFirst == str.GetLength()) {
+        strJson += str;
+    } else {
+        strJson += CString(str.GetString(), iFirst);
+        for (int i = iFirst; i < str.GetLength(); ++i) {
+            char16_t ch = str[i];
+            if (ch == u'"' || ch == u'\\') {
+                strJson += u'\\';
+                strJson += ch;
+            } else if (ch < 0x20) {
+                strJson += u"\\u00";
+                strJson += kHex[ch >> 4];
+                strJson += kHex[ch & 0xF];
+            } else {
+                strJson += ch;
+            }
         }
     }
-    return strJson + u'"';
+    strJson += u'"';
+}
+
+CString JsonString(const CString& str)
+{
+    CString strJson;
+    AppendJsonString(strJson, str);
+    return strJson;
 }
 
 const char16_t* JsonBool(bool b)
@@ -39,14 +62,24 @@ const char16_t* GetKindName(MenuItemKind kind)
 void WriteMenu(const CDiscReport& report, CReportSink& sink)
 {
     sink.Write(u"  \"menu\": [");
+    CString strItem;
     for (INT_PTR i = 0; i < report.items.GetSize(); ++i) {
         const CMenuItem& item = report.items[i];
-        CString strItem = CString(i == 0 ? u"\n" : u",\n") + u"    {\"level\": " + FormatNumber(item.nLevel) +
-                          u", \"text\": " + JsonString(item.strText) + u", \"kind\": \"" + GetKindName(item.kind) +
-                          u"\"";
-        if (item.kind != kItemGroup)
-            strItem += u", \"path\": " + JsonString(item.strPath);
-        sink.Write(strItem + u"}");
+        strItem.Truncate(0);
+        strItem += i == 0 ? u"\n" : u",\n";
+        strItem += u"    {\"level\": ";
+        strItem += FormatNumber(item.nLevel);
+        strItem += u", \"text\": ";
+        AppendJsonString(strItem, item.strText);
+        strItem += u", \"kind\": \"";
+        strItem += GetKindName(item.kind);
+        strItem += u"\"";
+        if (item.kind != kItemGroup) {
+            strItem += u", \"path\": ";
+            AppendJsonString(strItem, item.strPath);
+        }
+        strItem += u"}";
+        sink.Write(strItem);
     }
     sink.Write(report.items.GetSize() == 0 ? u"],\n" : u"\n  ],\n");
 }
@@ -54,17 +87,28 @@ void WriteMenu(const CDiscReport& report, CReportSink& sink)
 void WriteOpens(const CDiscReport& report, CReportSink& sink)
 {
     sink.Write(u"  \"opens\": [");
+    CString strOpen;
     for (INT_PTR i = 0; i < report.opens.GetSize(); ++i) {
         const COpenRecord& open = report.opens[i];
-        CString strOpen = CString(i == 0 ? u"\n" : u",\n") + u"    {\"path\": " + JsonString(open.strPath) +
-                          u", \"starts\": [";
+        strOpen.Truncate(0);
+        strOpen += i == 0 ? u"\n" : u",\n";
+        strOpen += u"    {\"path\": ";
+        AppendJsonString(strOpen, open.strPath);
+        strOpen += u", \"starts\": [";
         for (INT_PTR j = 0; j < open.starts.GetSize(); ++j) {
             const CLaunch& launch = open.starts[j];
-            strOpen += CString(j == 0 ? u"" : u", ") + u"{\"file\": " + JsonString(launch.strFile) +
-                       u", \"parameters\": " + JsonString(launch.strParameters) + u", \"directory\": " +
-                       JsonString(launch.strDirectory) + u"}";
+            strOpen += j == 0 ? u"{\"file\": " : u", {\"file\": ";
+            AppendJsonString(strOpen, launch.strFile);
+            strOpen += u", \"parameters\": ";
+            AppendJsonString(strOpen, launch.strParameters);
+            strOpen += u", \"directory\": ";
+            AppendJsonString(strOpen, launch.strDirectory);
+            strOpen += u"}";
         }
-        sink.Write(strOpen + u"], \"association\": " + JsonBool(open.bAssociation) + u"}");
+        strOpen += u"], \"association\": ";
+        strOpen += JsonBool(open.bAssociation);
+        strOpen += u"}";
+        sink.Write(strOpen);
     }
     sink.Write(report.opens.GetSize() == 0 ? u"],\n" : u"\n  ],\n");
 }

@@ -25,6 +25,8 @@ int CompareFolded(const CString& str1, const CString& str2)
 {
     int nLength = str1.GetLength() < str2.GetLength() ? str1.GetLength() : str2.GetLength();
     for (int i = 0; i < nLength; ++i) {
+        if (str1[i] == str2[i])
+            continue;
         char16_t ch1 = FoldCase(str1[i]);
         char16_t ch2 = FoldCase(str2[i]);
         if (ch1 != ch2)

@@ -20,11 +20,26 @@ CString QuoteVisibly(const CString& strText)
     return u"\"" + ShowVisibly(strText) + u"\"";
 }
 
+namespace {
+
+bool IsShownEscaped(char16_t ch)
+{
+    return ch < 0x20 || ch == 0x7F || ch == 0xFEFF;
+}
+
+}  // namespace
+
 CString ShowVisibly(const CString& strText)
 {
     static const char16_t kHex[] = u"0123456789ABCDEF";
-    CString strQuoted;
-    for (int i = 0; i < strText.GetLength(); ++i) {
+    // Most texts have nothing to escape: they are shown as they are.
+    int iFirst = 0;
+    while (iFirst < strText.GetLength() && !IsShownEscaped(strText[iFirst]))
+        ++iFirst;
+    if (iFirst == strText.GetLength())
+        return strText;
+    CString strQuoted(strText.GetString(), iFirst);
+    for (int i = iFirst; i < strText.GetLength(); ++i) {
         char16_t ch = strText[i];
         if (ch == u'\r') {
             strQuoted += u"\\r";
@@ -32,7 +47,7 @@ CString ShowVisibly(const CString& strText)
             strQuoted += u"\\n";
         } else if (ch == u'\t') {
             strQuoted += u"\\t";
-        } else if (ch < 0x20 || ch == 0x7F || ch == 0xFEFF) {
+        } else if (IsShownEscaped(ch)) {
             strQuoted += u"\\u";
             for (int nShift = 12; nShift >= 0; nShift -= 4)
                 strQuoted += kHex[(ch >> nShift) & 0xF];
