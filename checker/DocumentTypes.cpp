@@ -1,6 +1,7 @@
 #include "DocumentTypes.h"
 
 #include "viewers/CommandLine.h"
+#include "viewers/ViewerTypes.h"
 
 namespace {
 
@@ -28,14 +29,12 @@ bool IsDocumentFile(const CString& strName)
 
 bool IsViewerDocument(const CString& strName, const CString& strViewerType)
 {
-    if (strViewerType == u"pdf" || strViewerType == u"pdfcont")
-        return HasType(strName, kPdfTypes);
-    if (strViewerType == u"ppt" || strViewerType == u"pptx")
-        return HasType(strName, kPresentationTypes);
-    return false;
+    const CViewerType* pType = FindViewerType(strViewerType);
+    return pType != nullptr && HasType(strName, pType->bPresentations ? kPresentationTypes : kPdfTypes);
 }
 
 const char16_t* GetDocumentFolderName(const CString& strViewerType)
 {
-    return strViewerType.CompareNoCase(u"pdfcont") == 0 ? u"Viewer" : u"Data";
+    const CViewerType* pType = FindViewerType(strViewerType);
+    return pType != nullptr ? pType->pszDocumentFolder : u"Data";
 }

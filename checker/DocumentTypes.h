@@ -8,8 +8,8 @@
 // presentations, office and web documents, plain text.
 bool IsDocumentFile(const CString& strName);
 // True for the documents that the viewer type's program shows: PDF and
-// branded PDF for "pdf" and "pdfcont", presentations for "ppt" and "pptx".
+// branded PDF, or presentations.
 bool IsViewerDocument(const CString& strName, const CString& strViewerType);
-// The folder next to the menu that the entries are relative to: "Viewer" for
-// "pdfcont", else "Data".
+// The folder next to the menu that the entries are relative to; "Data" for
+// an unknown viewer type.
 const char16_t* GetDocumentFolderName(const CString& strViewerType);

@@ -1,27 +1,34 @@
 #include "Pagecheck.h"
 
 #include "CheckCommand.h"
-#include "InitCommand.h"
 #include "Console.h"
+#include "InitCommand.h"
+#include "viewers/ViewerTypes.h"
 
 namespace {
 
-const char16_t kUsage[] =
-    u"Usage: Pagecheck [check] DISC [--menu NAME.exe] [--json] [--strict]\n"
-    u"       Pagecheck init DISC [--language ru|en] [--viewer pdf|pdfcont|ppt|pptx] [--all] [--force]\n"
-    u"check: shows the menu of the disc folder DISC as the menu program will show it, and what is wrong.\n"
-    u"init: writes Pagemere.ini from the documents on the disc, then checks it.\n"
-    u"Exit status: 0 no error, 1 errors (with --strict also warnings), 2 wrong usage.\n";
+CString GetUsage()
+{
+    return u"Usage: Pagecheck [check] DISC [--menu NAME.exe] [--json] [--strict]\n"
+           u"       Pagecheck init DISC [--language ru|en] [--viewer " +
+           ListViewerTypeNames(u"|", u"|") +
+           u"] [--all] [--force]\n"
+           u"check: shows the menu of the disc folder DISC as the menu program will show it, and what is wrong.\n"
+           u"init: writes Pagemere.ini from the documents on the disc, then checks it.\n"
+           u"Exit status: 0 no error, 1 errors (with --strict also warnings), 2 wrong usage.\n";
+}
 
 int FailUsage(const CString& strProblem)
 {
-    WriteErrorOutput(u"Pagecheck: " + strProblem + u"\n" + kUsage);
+    WriteErrorOutput(u"Pagecheck: " + strProblem + u"\n" + GetUsage());
     return kExitUsage;
 }
 
+// A viewer type as init writes it: in the table's own letter case.
 bool IsViewerTypeName(const CString& str)
 {
-    return str == u"pdf" || str == u"pdfcont" || str == u"ppt" || str == u"pptx";
+    const CViewerType* pType = FindViewerType(str);
+    return pType != nullptr && str == pType->pszName;
 }
 
 int RunInitArguments(const CStringArray& astrArgs)
@@ -39,7 +46,7 @@ int RunInitArguments(const CStringArray& astrArgs)
             options.strLanguage = astrArgs[iArg];
         } else if (strArg == u"--viewer") {
             if (++iArg == astrArgs.GetSize() || !IsViewerTypeName(astrArgs[iArg]))
-                return FailUsage(u"--viewer takes pdf, pdfcont, ppt or pptx.");
+                return FailUsage(u"--viewer takes " + ListViewerTypeNames(u", ", u" or ") + u".");
             options.strViewerType = astrArgs[iArg];
         } else if (strArg.GetLength() > 1 && strArg[0] == u'-') {
             return FailUsage(u"unknown option " + strArg + u".");
@@ -75,7 +82,7 @@ int RunPagecheck(const CStringArray& astrArgs)
                 return FailUsage(u"--menu needs the menu program's file name.");
             options.strMenuName = astrArgs[iArg];
         } else if (strArg == u"--help" || strArg == u"-h" || strArg == u"/?") {
-            WriteOutput(kUsage);
+            WriteOutput(GetUsage());
             return kExitClean;
         } else if (strArg.GetLength() > 1 && strArg[0] == u'-') {
             return FailUsage(u"unknown option " + strArg + u".");

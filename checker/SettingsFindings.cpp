@@ -3,8 +3,7 @@
 
 #include "TextFormat.h"
 #include "Utf8.h"
-#include "viewers/ViewerFactory.h"
-#include "viewers/Viewer.h"
+#include "viewers/ViewerTypes.h"
 
 #include <string.h>
 
@@ -34,13 +33,6 @@ CString TrimBlanks(const CString& str)
     while (iEnd > iStart && IsBlank(str[iEnd - 1]))
         --iEnd;
     return CString(str.GetString() + iStart, iEnd - iStart);
-}
-
-bool IsKnownViewerType(const CString& strViewerType)
-{
-    CViewer* pViewer = CreateViewer(strViewerType);
-    delete pViewer;
-    return pViewer != nullptr;
 }
 
 // The number of the token (1 for the language) in which the byte at the
@@ -111,8 +103,8 @@ void FindLanguageFaults(const BYTE* pBytes, size_t nBytes, CDiscReport& report)
 void FindViewerTypeFaults(CDiscReport& report)
 {
     const CString& strViewerType = report.strViewerType;
-    bool bBlankMakesUnknown = HasBlankAround(strViewerType) && !IsKnownViewerType(strViewerType) &&
-                              IsKnownViewerType(TrimBlanks(strViewerType));
+    bool bBlankMakesUnknown = HasBlankAround(strViewerType) && FindViewerType(strViewerType) == nullptr &&
+                              FindViewerType(TrimBlanks(strViewerType)) != nullptr;
     if (HasBlankAround(strViewerType))
         report.AddFinding(bBlankMakesUnknown ? kError : kWarning, u"blank-around-token", 0,
                           u"The viewer type " + QuoteVisibly(strViewerType) +
@@ -122,11 +114,12 @@ void FindViewerTypeFaults(CDiscReport& report)
         report.AddFinding(kWarning, u"line-break-in-token", 0,
                           u"The viewer type " + QuoteVisibly(strViewerType) +
                               u" holds a line break, so no viewer matches it: write the settings as one line.");
-    if (!report.astrEntries.IsEmpty() && !IsKnownViewerType(strViewerType))
+    if (!report.astrEntries.IsEmpty() && FindViewerType(strViewerType) == nullptr)
         report.AddFinding(kError, u"unknown-viewer-type", 0,
                           u"The viewer type " + QuoteVisibly(strViewerType) +
                               u" names no viewer, so every document shows the \"Cannot find viewer\" message: "
-                              u"write pdf, pdfcont, ppt or pptx.");
+                              u"write " +
+                              ListViewerTypeNames(u", ", u" or ") + u".");
 }
 
 void FindEntryTokenFaults(CDiscReport& report)
