@@ -1,6 +1,5 @@
 #include "DocumentTypes.h"
 
-#include "viewers/CommandLine.h"
 #include "viewers/ViewerTypes.h"
 
 namespace {

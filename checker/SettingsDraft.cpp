@@ -2,7 +2,6 @@
 
 #include "DocumentTypes.h"
 #include "NaturalOrder.h"
-#include "viewers/CommandLine.h"
 
 #include <algorithm>
 

@@ -322,3 +322,9 @@ CString operator+(const CString& str, char16_t ch)
     strResult += ch;
     return strResult;
 }
+
+bool EndsWithNoCase(const CString& strText, const char16_t* pszSuffix)
+{
+    int nSuffix = StringLength(pszSuffix);
+    return strText.GetLength() >= nSuffix && strText.Right(nSuffix).CompareNoCase(pszSuffix) == 0;
+}

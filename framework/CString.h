@@ -90,3 +90,6 @@ CString operator+(CString&& str, char16_t ch);
 
 // Length of a zero-terminated UTF-16 text.
 int StringLength(const char16_t* psz);
+// True when the text ends in the suffix, comparing the letters A to Z without
+// regard to case.
+bool EndsWithNoCase(const CString& strText, const char16_t* pszSuffix);

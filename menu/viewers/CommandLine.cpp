@@ -29,9 +29,3 @@ CString QuoteArgumentIfNeeded(CString strArgument)
         return strArgument;
     return QuoteArgument(strArgument);
 }
-
-bool EndsWithNoCase(const CString& strText, const char16_t* pszSuffix)
-{
-    int nSuffix = StringLength(pszSuffix);
-    return strText.GetLength() >= nSuffix && strText.Right(nSuffix).CompareNoCase(pszSuffix) == 0;
-}
