@@ -11,7 +11,7 @@ struct COpenRecord {
     bool bFolderItem;            // a folder entry's item, which opens the folder
     COwnedArray<CLaunch> starts;
     bool bInstallerStep;         // the first start runs the installer and waits for it
-    bool bAssociation;           // a start opens the document itself
+    bool bAssociation;           // a start hands the document to its association
     bool bMissingViewerMessage;  // the user is told that the viewer is not found
 };
 

@@ -10,19 +10,10 @@ namespace {
 
 COpenRecord* g_pRecord = nullptr;
 
-// The file that a start names, without the quotes around a program path.
-CString Unquote(const CString& strFile)
-{
-    int nLength = strFile.GetLength();
-    if (nLength >= 2 && strFile[0] == u'"' && strFile[nLength - 1] == u'"')
-        return CString(strFile.GetString() + 1, nLength - 2);
-    return strFile;
-}
-
-void AddStart(const CString& strFile, const CString& strParameters, const CString& strDirectory)
+void AddStart(const CLaunch& launch)
 {
     if (g_pRecord != nullptr)
-        g_pRecord->starts.Add(new CLaunch{strFile, strParameters, strDirectory});
+        g_pRecord->starts.Add(new CLaunch(launch));
 }
 
 }  // namespace
@@ -40,19 +31,18 @@ void RecordOpen(const CString& strPath, COpenRecord& record)
     g_pRecord = nullptr;
 }
 
-DWORD LaunchFile(CString strFile, CString strParameters, CString strDirectory)
+DWORD LaunchFile(const CLaunch& launch)
 {
-    AddStart(strFile, strParameters, strDirectory);
-    // A viewer program is always quoted; an unquoted file is the document
-    // itself, opened with what its type is associated with.
-    if (g_pRecord != nullptr && (strFile.IsEmpty() || strFile[0] != u'"'))
+    AddStart(launch);
+    bool bAssociation = launch.strProgram.IsEmpty();
+    if (g_pRecord != nullptr && bAssociation)
         g_pRecord->bAssociation = true;
-    return FindOnCheckedDisc(Unquote(strFile)) != nullptr ? 0 : ERROR_FILE_NOT_FOUND;
+    return FindOnCheckedDisc(bAssociation ? launch.strFile : launch.strProgram) != nullptr ? 0 : ERROR_FILE_NOT_FOUND;
 }
 
-DWORD LaunchFileAndWait(CString strFile, CString strParameters, CString strDirectory)
+DWORD LaunchFileAndWait(const CLaunch& launch)
 {
-    AddStart(strFile, strParameters, strDirectory);
+    AddStart(launch);
     if (g_pRecord != nullptr)
         g_pRecord->bInstallerStep = true;
     return 0;

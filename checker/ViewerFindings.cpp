@@ -5,20 +5,6 @@
 #include "CheckedDisc.h"
 #include "TextFormat.h"
 
-namespace {
-
-// The program file of a start that names one (in quotes), else empty.
-CString GetProgramFile(const CLaunch& launch)
-{
-    const CString& strFile = launch.strFile;
-    int nLength = strFile.GetLength();
-    if (nLength < 2 || strFile[0] != u'"' || strFile[nLength - 1] != u'"')
-        return CString();
-    return CString(strFile.GetString() + 1, nLength - 2);
-}
-
-}  // namespace
-
 void FindViewerFaults(CDiscReport& report)
 {
     CStringArray astrMissing;  // programs reported already
@@ -26,7 +12,7 @@ void FindViewerFaults(CDiscReport& report)
     for (INT_PTR i = 0; i < report.opens.GetSize(); ++i) {
         const COpenRecord& open = report.opens[i];
         for (INT_PTR j = 0; j < open.starts.GetSize(); ++j) {
-            CString strProgram = GetProgramFile(open.starts[j]);
+            const CString& strProgram = open.starts[j].strProgram;
             if (strProgram.IsEmpty() || FindOnCheckedDisc(strProgram) != nullptr)
                 continue;
             if (open.bInstallerStep && j == 0) {

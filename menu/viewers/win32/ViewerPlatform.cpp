@@ -30,18 +30,19 @@ private:
 
 }  // namespace
 
-DWORD LaunchFile(CString strFile, CString strParameters, CString strDirectory)
+DWORD LaunchFile(const CLaunch& launch)
 {
     // Empty texts go to the shell as empty texts, not as null.
     SHELLEXECUTEINFOW sei;
-    FillShellOpen(sei, 0, Text(strFile), Text(strParameters), Text(strDirectory));
+    FillShellOpen(sei, 0, Text(launch.strFile), Text(launch.strParameters), Text(launch.strDirectory));
     return ShellExecuteExW(&sei) ? 0 : GetLastError();
 }
 
-DWORD LaunchFileAndWait(CString strFile, CString strParameters, CString strDirectory)
+DWORD LaunchFileAndWait(const CLaunch& launch)
 {
     SHELLEXECUTEINFOW sei;
-    FillShellOpen(sei, SEE_MASK_NOCLOSEPROCESS, Text(strFile), Text(strParameters), Text(strDirectory));
+    FillShellOpen(sei, SEE_MASK_NOCLOSEPROCESS, Text(launch.strFile), Text(launch.strParameters),
+                  Text(launch.strDirectory));
     if (!ShellExecuteExW(&sei))
         return GetLastError();
     if (sei.hProcess != nullptr) {
