@@ -10,30 +10,37 @@
 #include "ScanDisc.h"
 #include "TextFormat.h"
 
-int RunCheck(const CCheckOptions& options)
+int LoadDisc(const CString& strDisc, CDiscTree& disc)
 {
-    PathKind kind = GetPathKind(options.strDisc);
+    PathKind kind = GetPathKind(strDisc);
     if (kind != kPathFolder) {
-        WriteErrorOutput(u"Pagecheck: " + QuoteVisibly(options.strDisc) +
+        WriteErrorOutput(u"Pagecheck: " + QuoteVisibly(strDisc) +
                          (kind == kPathMissing ? u" does not exist.\n" : u" is a file, not a disc folder.\n"));
         return kExitUsage;
     }
-    CDiscTree disc;
-    if (!ScanDisc(options.strDisc, disc)) {
-        WriteErrorOutput(u"Pagecheck: the folder " + QuoteVisibly(options.strDisc) + u" cannot be read.\n");
+    if (!ScanDisc(strDisc, disc)) {
+        WriteErrorOutput(u"Pagecheck: the folder " + QuoteVisibly(strDisc) + u" cannot be read.\n");
         return kExitErrors;
     }
+    return kExitClean;
+}
 
-    CDiscReport report;
-    CString strSettingsName = ReplaceExtension(options.strMenuName, u"ini");
-    const CDiscNode* pSettings = disc.FindChild(disc.GetRoot(), strSettingsName);
+int RunCheck(const CCheckOptions& options)
+{
+    CDiscTree disc;
+    int nExit = LoadDisc(options.strDisc, disc);
+    if (nExit != kExitClean)
+        return nExit;
+
+    const CDiscNode* pSettings = disc.FindChild(disc.GetRoot(), GetSettingsPath(options.strMenuName));
     CArray<BYTE> bytes;
     SettingsState state = kSettingsMissing;
     if (pSettings != nullptr)
         state = !pSettings->bFolder && ReadSettingsBytes(JoinPath(options.strDisc, pSettings->strName), bytes)
                     ? kSettingsRead
                     : kSettingsUnreadable;
-    CheckDisc(disc, options.strMenuName, state, bytes.GetData(), size_t(bytes.GetSize()), report);
+    CDiscReport report;
+    CheckDisc({disc, options.strMenuName, state, bytes.GetData(), size_t(bytes.GetSize())}, report);
 
     CConsoleSink sink;
     if (options.bJson)

@@ -72,11 +72,12 @@ void RecordOpens(CDiscReport& report)
 
 }  // namespace
 
-void CheckDisc(const CDiscTree& disc, const CString& strMenuName, SettingsState state, const BYTE* pBytes,
-               size_t nBytes, CDiscReport& report)
+void CheckDisc(const CCheckInput& input, CDiscReport& report)
 {
+    const CDiscTree& disc = input.disc;
+    const CString& strMenuName = input.strMenuName;
     report.strMenuName = strMenuName;
-    report.strSettingsName = ReplaceExtension(strMenuName, u"ini");
+    report.strSettingsName = GetSettingsPath(strMenuName);
     report.bSettingsRead = false;
 
     const CDiscNode* pMenu = disc.FindChild(disc.GetRoot(), strMenuName);
@@ -84,15 +85,16 @@ void CheckDisc(const CDiscTree& disc, const CString& strMenuName, SettingsState 
         report.AddFinding(kError, u"program-missing", 0,
                           u"The disc has no menu program " + QuoteVisibly(strMenuName) +
                               u" at its top, so there is nothing to start: copy it there.");
-    if (state == kSettingsMissing) {
+    if (input.state == kSettingsMissing) {
         report.AddFinding(kError, u"settings-missing", 0,
                           u"There is no settings file " + QuoteVisibly(report.strSettingsName) +
                               u" beside the menu, so the menu shows an empty list in English: write one "
                               u"(Pagecheck init writes it from the documents).");
         return;
     }
-    if (state == kSettingsUnreadable ||
-        !ParseSettings(pBytes, nBytes, report.strLanguage, report.strViewerType, report.astrEntries)) {
+    if (input.state == kSettingsUnreadable ||
+        !ParseSettings(input.pSettingsBytes, input.nSettingsBytes, report.strLanguage, report.strViewerType,
+                       report.astrEntries)) {
         report.AddFinding(kError, u"settings-unreadable", 0,
                           u"The settings file " + QuoteVisibly(report.strSettingsName) +
                               u" cannot be read as a whole (locked, not a file, 2 GB or more), so the menu shows "
@@ -106,7 +108,7 @@ void CheckDisc(const CDiscTree& disc, const CString& strMenuName, SettingsState 
     PreviewMenu(report.astrEntries, report.items);
     RecordOpens(report);
 
-    FindSettingsFaults(pBytes, nBytes, report);
+    FindSettingsFaults(input.pSettingsBytes, input.nSettingsBytes, report);
     FindViewerFaults(report);
     FindEntryFaults(disc, report);
     FindMenuFaults(report);

@@ -5,9 +5,16 @@
 // How the settings file was found.
 enum SettingsState { kSettingsRead, kSettingsMissing, kSettingsUnreadable };
 
-// Checks a disc as the menu named strMenuName will see it, with the settings
-// file's bytes when they could be read, and fills the report: the settings,
-// the menu, what opening each item does, and the findings. The disc must be
-// sealed. The menu's own code does the parsing, grouping and starts.
-void CheckDisc(const CDiscTree& disc, const CString& strMenuName, SettingsState state, const BYTE* pBytes,
-               size_t nBytes, CDiscReport& report);
+// What a check looks at.
+struct CCheckInput {
+    const CDiscTree& disc;       // sealed
+    CString strMenuName;         // the menu program's file name at the disc's top
+    SettingsState state;
+    const BYTE* pSettingsBytes;  // the settings file's bytes, when read
+    size_t nSettingsBytes;
+};
+
+// Checks a disc as the menu will see it and fills the report: the settings,
+// the menu, what opening each item does, and the findings. The menu's own
+// code does the parsing, grouping and starts.
+void CheckDisc(const CCheckInput& input, CDiscReport& report);

@@ -1,34 +1,30 @@
 #include "InitCommand.h"
 
+#include "app/paths/PathHelpers.h"
 #include "Console.h"
 #include "DiscAccess.h"
 #include "Pagecheck.h"
-#include "ScanDisc.h"
 #include "SettingsDraft.h"
 #include "TextFormat.h"
 #include "Utf8.h"
 
 namespace {
 
+// Init writes the settings of the menu under its own name.
 const char16_t kMenuName[] = u"Pagemere.exe";
-const char16_t kSettingsName[] = u"Pagemere.ini";
 
 }  // namespace
 
 int RunInit(const CInitOptions& options)
 {
-    if (GetPathKind(options.strDisc) != kPathFolder) {
-        WriteErrorOutput(u"Pagecheck: " + QuoteVisibly(options.strDisc) + u" is no folder.\n");
-        return kExitUsage;
-    }
     CDiscTree disc;
-    if (!ScanDisc(options.strDisc, disc)) {
-        WriteErrorOutput(u"Pagecheck: the folder " + QuoteVisibly(options.strDisc) + u" cannot be read.\n");
-        return kExitErrors;
-    }
+    int nExit = LoadDisc(options.strDisc, disc);
+    if (nExit != kExitClean)
+        return nExit;
     // The settings file keeps the letter case it has on the disc.
-    const CDiscNode* pExisting = disc.FindChild(disc.GetRoot(), kSettingsName);
-    CString strPath = JoinPath(options.strDisc, pExisting != nullptr ? pExisting->strName : CString(kSettingsName));
+    CString strSettingsName = GetSettingsPath(kMenuName);
+    const CDiscNode* pExisting = disc.FindChild(disc.GetRoot(), strSettingsName);
+    CString strPath = JoinPath(options.strDisc, pExisting != nullptr ? pExisting->strName : strSettingsName);
     if (pExisting != nullptr && !options.bForce) {
         WriteErrorOutput(u"Pagecheck: " + QuoteVisibly(strPath) +
                          u" exists already; give --force to replace it.\n");

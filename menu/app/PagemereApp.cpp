@@ -31,7 +31,7 @@ BOOL CPagemereApp::InitInstance()
 
 void CPagemereApp::LoadSettings()
 {
-    ReadSettingsFile(ReplaceExtension(GetModulePath(), u"ini"), m_strLanguage, m_strViewerType, m_astrDocuments);
+    ReadSettingsFile(GetSettingsPath(GetModulePath()), m_strLanguage, m_strViewerType, m_astrDocuments);
 }
 
 CString GetLanguage()

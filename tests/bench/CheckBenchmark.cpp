@@ -57,8 +57,9 @@ void BM_CheckDisc(benchmark::State& state)
     const std::string strSettings = MakeSettings(int(state.range(1)));
     for (auto _ : state) {
         CDiscReport report;
-        CheckDisc(disc, u"Pagemere.exe", kSettingsRead, reinterpret_cast<const BYTE*>(strSettings.data()),
-                  strSettings.size(), report);
+        CheckDisc({disc, u"Pagemere.exe", kSettingsRead, reinterpret_cast<const BYTE*>(strSettings.data()),
+                   strSettings.size()},
+                  report);
         CCountingSink sink;
         if (state.range(0) == 0)
             WriteTextReport(u"disc", report, sink);

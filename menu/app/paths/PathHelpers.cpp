@@ -55,6 +55,11 @@ CString ReplaceExtension(CString strPath, CString strExtension)
     return ReplaceFileName(strPath, strName + u'.' + strExtension);
 }
 
+CString GetSettingsPath(CString strProgramPath)
+{
+    return ReplaceExtension(strProgramPath, u"ini");
+}
+
 CString GetModuleDir()
 {
     return GetDir(GetModulePath());

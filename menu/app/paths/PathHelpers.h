@@ -22,5 +22,9 @@ CString ReplaceFileName(CString strPath, CString strName);
 // extended by) "." and the extension.
 CString ReplaceExtension(CString strPath, CString strExtension);
 
+// The settings file that belongs to the program at the path (a full path or
+// a file name): the same path with the extension "ini".
+CString GetSettingsPath(CString strProgramPath);
+
 // GetDir(GetModulePath()): the program's folder without a trailing "\", such as E: at a drive's root.
 CString GetModuleDir();

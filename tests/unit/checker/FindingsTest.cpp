@@ -55,8 +55,9 @@ std::vector<std::string> CheckFindings(const CFindingsCase& row)
     }
     disc.Seal();
     CDiscReport report;
-    CheckDisc(disc, u"Pagemere.exe", row.state, reinterpret_cast<const BYTE*>(row.strSettings.data()),
-              row.strSettings.size(), report);
+    CheckDisc({disc, u"Pagemere.exe", row.state, reinterpret_cast<const BYTE*>(row.strSettings.data()),
+               row.strSettings.size()},
+              report);
     std::vector<std::string> astrFound;
     for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
         const CFinding& finding = report.findings[i];
