@@ -6,48 +6,7 @@
 #include "Findings.h"
 #include "TextFormat.h"
 
-#include <algorithm>
-
 namespace {
-
-// The entry that a menu item came from: the first entry equal to the item's
-// path, or to it with a final "\" for a folder item. Entries whose item
-// path differs (forward slashes or doubled "\" between folders) map to none.
-class CEntryIndex {
-public:
-    explicit CEntryIndex(const CStringArray& astrEntries) : m_astrEntries(astrEntries)
-    {
-        for (INT_PTR i = 0; i < astrEntries.GetSize(); ++i)
-            m_aOrder.Add(i);
-        if (m_aOrder.GetSize() > 1)
-            std::sort(&m_aOrder[0], &m_aOrder[0] + m_aOrder.GetSize(),
-                             [&](INT_PTR i1, INT_PTR i2) {
-                int nResult = astrEntries[i1].Compare(astrEntries[i2].GetString());
-                return nResult != 0 ? nResult < 0 : i1 < i2;
-            });
-    }
-
-    // 1 for the first entry, 0 for none.
-    INT_PTR Find(const CString& strText) const
-    {
-        INT_PTR iLow = 0;
-        INT_PTR iHigh = m_aOrder.GetSize();
-        while (iLow < iHigh) {
-            INT_PTR iMiddle = iLow + (iHigh - iLow) / 2;
-            if (Less(m_astrEntries[m_aOrder[iMiddle]], strText))
-                iLow = iMiddle + 1;
-            else
-                iHigh = iMiddle;
-        }
-        return iLow < m_aOrder.GetSize() && m_astrEntries[m_aOrder[iLow]] == strText ? m_aOrder[iLow] + 1 : 0;
-    }
-
-private:
-    static bool Less(const CString& str1, const CString& str2) { return str1.Compare(str2.GetString()) < 0; }
-
-    const CStringArray& m_astrEntries;
-    CArray<INT_PTR> m_aOrder;
-};
 
 void RecordOpens(CDiscReport& report)
 {
@@ -58,7 +17,6 @@ void RecordOpens(CDiscReport& report)
         pRecord->iEntry = 1;
         return;
     }
-    CEntryIndex index(report.astrEntries);
     for (INT_PTR i = 0; i < report.items.GetSize(); ++i) {
         const CMenuItem& item = report.items[i];
         if (item.kind == kItemGroup)
@@ -66,7 +24,7 @@ void RecordOpens(CDiscReport& report)
         COpenRecord* pRecord = report.opens.Add(new COpenRecord);
         RecordOpen(item.strPath, *pRecord);
         pRecord->bFolderItem = item.kind == kItemFolder;
-        pRecord->iEntry = item.kind == kItemFolder ? index.Find(item.strPath + u"\\") : index.Find(item.strPath);
+        pRecord->iEntry = item.iEntry;
     }
 }
 

@@ -10,14 +10,13 @@ namespace {
 
 // The first and last entry below a group item: the entries of the items
 // that follow it at deeper levels.
-void GetGroupEntries(const CDiscReport& report, const CArray<INT_PTR>& aItemEntries, INT_PTR iGroup,
-                     INT_PTR& iFirst, INT_PTR& iLast)
+void GetGroupEntries(const CDiscReport& report, INT_PTR iGroup, INT_PTR& iFirst, INT_PTR& iLast)
 {
     iFirst = 0;
     iLast = 0;
     int nLevel = report.items[iGroup].nLevel;
     for (INT_PTR i = iGroup + 1; i < report.items.GetSize() && report.items[i].nLevel > nLevel; ++i) {
-        INT_PTR iEntry = aItemEntries[i];
+        INT_PTR iEntry = report.items[i].iEntry;
         if (iEntry == 0)
             continue;
         if (iFirst == 0 || iEntry < iFirst)
@@ -29,8 +28,6 @@ void GetGroupEntries(const CDiscReport& report, const CArray<INT_PTR>& aItemEntr
 
 CString DescribeEntries(INT_PTR iFirst, INT_PTR iLast)
 {
-    if (iFirst == 0)
-        return u"no known entries";
     if (iFirst == iLast)
         return u"entry " + FormatNumber(iFirst);
     return u"entries " + FormatNumber(iFirst) + u"-" + FormatNumber(iLast);
@@ -38,16 +35,11 @@ CString DescribeEntries(INT_PTR iFirst, INT_PTR iLast)
 
 void FindSplitFolders(CDiscReport& report)
 {
-    // The entry of every item that opens something, from the recorded opens.
-    CArray<INT_PTR> aItemEntries;
     CArray<INT_PTR> aParents;
     CArray<INT_PTR> aOpenPath;  // the item on each level above the current one
-    INT_PTR iOpen = 0;
     CArray<INT_PTR> aGroups;
     for (INT_PTR i = 0; i < report.items.GetSize(); ++i) {
         const CMenuItem& item = report.items[i];
-        bool bOpens = item.kind != kItemGroup && iOpen < report.opens.GetSize();
-        aItemEntries.Add(bOpens ? report.opens[iOpen++].iEntry : 0);
         while (aOpenPath.GetSize() >= item.nLevel)
             aOpenPath.RemoveLast();
         aParents.Add(aOpenPath.IsEmpty() ? -1 : aOpenPath[aOpenPath.GetSize() - 1]);
@@ -74,7 +66,7 @@ void FindSplitFolders(CDiscReport& report)
             INT_PTR iSecondRunEntry = 0;
             for (INT_PTR j = i; j < iEnd; ++j) {
                 INT_PTR iFirst, iLast;
-                GetGroupEntries(report, aItemEntries, aGroups[j], iFirst, iLast);
+                GetGroupEntries(report, aGroups[j], iFirst, iLast);
                 if (j == i + 1)
                     iSecondRunEntry = iFirst;
                 strRuns += (j == i ? u"" : u", ") + DescribeEntries(iFirst, iLast);

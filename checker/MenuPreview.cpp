@@ -13,18 +13,19 @@ public:
         int nImage;
         bool bOpens;  // it carries a path
         CString strPath;
+        INT_PTR iEntry;  // 1 for the first entry, 0 for none
         INT_PTR iFirstChild;
         INT_PTR iLastChild;
         INT_PTR iNextSibling;
     };
 
-    CPreviewTree() { m_aNodes.Add(new CNode{CString(), kFolderImage, false, CString(), -1, -1, -1}); }
+    CPreviewTree() { m_aNodes.Add(new CNode{CString(), kFolderImage, false, CString(), 0, -1, -1, -1}); }
 
     HTREEITEM InsertItem(const CString& strText, int nImage, HTREEITEM hParent, CString* pstrPath) override
     {
         INT_PTR iParent = hParent == TVI_ROOT ? 0 : INT_PTR(hParent);
         INT_PTR iNode = m_aNodes.GetSize();
-        CNode* pNode = m_aNodes.Add(new CNode{strText, nImage, pstrPath != nullptr, CString(), -1, -1, -1});
+        CNode* pNode = m_aNodes.Add(new CNode{strText, nImage, pstrPath != nullptr, CString(), 0, -1, -1, -1});
         if (pstrPath != nullptr) {
             pNode->strPath.Swap(*pstrPath);
             delete pstrPath;
@@ -37,6 +38,8 @@ public:
         parent.iLastChild = iNode;
         return HTREEITEM(iNode);
     }
+
+    void SetItemEntry(HTREEITEM hItem, INT_PTR iEntry) override { m_aNodes[INT_PTR(hItem)].iEntry = iEntry + 1; }
 
     // Moves the items into the list in display order.
     void TakeItems(COwnedArray<CMenuItem>& items)
@@ -56,7 +59,7 @@ public:
             MenuItemKind kind = node.nImage == kDocumentImage ? kItemDocument
                                 : node.bOpens                ? kItemFolder
                                                              : kItemGroup;
-            CMenuItem* pItem = items.Add(new CMenuItem{int(stack.GetSize()), CString(), kind, CString()});
+            CMenuItem* pItem = items.Add(new CMenuItem{int(stack.GetSize()), CString(), kind, CString(), node.iEntry});
             pItem->strText.Swap(node.strText);
             pItem->strPath.Swap(node.strPath);
             stack.Add(node.iFirstChild);

@@ -16,6 +16,7 @@ struct CMenuItem {
     CString strText;
     MenuItemKind kind;
     CString strPath;  // what Open hands to the viewer; empty for a group
+    INT_PTR iEntry;   // the entry it came from (1 for the first); 0 for a group
 };
 
 // Fills items with the menu of the entries, in display order (each item

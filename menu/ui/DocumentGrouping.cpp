@@ -75,12 +75,12 @@ private:
         int iSlash = strEntry.Find(u'\\', level.nOffset);
         if (iSlash < 0) {
             InsertOpenable(level, CString(Text(iEntry, level.nOffset), strEntry.GetLength() - level.nOffset),
-                           kDocumentImage);
+                           kDocumentImage, iEntry);
             return nullptr;
         }
         int nName = iSlash - level.nOffset;
         if (iSlash == strEntry.GetLength() - 1) {
-            InsertOpenable(level, CString(Text(iEntry, level.nOffset), nName), kFolderImage);
+            InsertOpenable(level, CString(Text(iEntry, level.nOffset), nName), kFolderImage, iEntry);
             return nullptr;
         }
         CLevel* pChild = nullptr;
@@ -112,9 +112,11 @@ private:
         return pChild;
     }
 
-    void InsertOpenable(CLevel& level, const CString& strText, int nImage)
+    void InsertOpenable(CLevel& level, const CString& strText, int nImage, INT_PTR iEntry)
     {
-        m_tree.InsertItem(strText, nImage, level.hParent, new CString(AddTrailingBackslash(GetPrefix(level)) + strText));
+        HTREEITEM hItem = m_tree.InsertItem(strText, nImage, level.hParent,
+                                            new CString(AddTrailingBackslash(GetPrefix(level)) + strText));
+        m_tree.SetItemEntry(hItem, iEntry);
     }
 
     // The prefix of the level, normalised: the base prefix, then each folder

@@ -14,6 +14,14 @@ public:
     // then on. The path goes in with the item: each further call that names
     // an item costs the control a search among its items.
     virtual HTREEITEM InsertItem(const CString& strText, int nImage, HTREEITEM hParent, CString* pstrPath) = 0;
+    // Follows the insertion of an item with a path: the index in the list of
+    // the entry it came from. The menu has no use for it; the checker names
+    // entries by it.
+    virtual void SetItemEntry(HTREEITEM hItem, INT_PTR iEntry)
+    {
+        (void)hItem;
+        (void)iEntry;
+    }
 
 protected:
     ~CDocumentTreeBuilder() {}
