@@ -1,7 +1,5 @@
 #include "DiscReport.h"
 
-#include "viewers/ViewerFactory.h"
-
 void CDiscReport::AddFinding(Severity severity, const char16_t* pszCode, INT_PTR iEntry, const CString& strMessage)
 {
     CString strEntry = iEntry > 0 ? astrEntries[iEntry - 1] : CString();
@@ -14,9 +12,4 @@ INT_PTR CDiscReport::CountFindings(Severity severity) const
     for (INT_PTR i = 0; i < findings.GetSize(); ++i)
         nCount += findings[i].severity == severity;
     return nCount;
-}
-
-bool IsReportRussian(const CDiscReport& report)
-{
-    return IsRussian(report.strLanguage);
 }

@@ -30,6 +30,3 @@ struct CDiscReport {
     void AddFinding(Severity severity, const char16_t* pszCode, INT_PTR iEntry, const CString& strMessage);
     INT_PTR CountFindings(Severity severity) const;
 };
-
-// True when the menu will speak Russian.
-bool IsReportRussian(const CDiscReport& report);

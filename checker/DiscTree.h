@@ -44,7 +44,6 @@ public:
     CDiscNode* GetRoot() { return m_pRoot; }
     const CDiscNode* GetRoot() const { return m_pRoot; }
 
-    // Adds a file or folder below the folder.
     CDiscNode* AddChild(CDiscNode* pFolder, const CString& strName, bool bFolder);
     // Adds a file by its path below the disc folder, with "\" between the
     // names, and every folder above it that is not there yet.

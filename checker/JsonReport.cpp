@@ -1,6 +1,7 @@
 #include "Reports.h"
 
 #include "TextFormat.h"
+#include "viewers/ViewerFactory.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ void WriteFindings(const CDiscReport& report, CReportSink& sink)
 void WriteJsonReport(const CDiscReport& report, CReportSink& sink)
 {
     sink.Write(u"{\n  \"settings\": {\"language\": " + JsonString(report.strLanguage) + u", \"russian\": " +
-               JsonBool(IsReportRussian(report)) + u", \"viewerType\": " + JsonString(report.strViewerType) +
+               JsonBool(IsRussian(report.strLanguage)) + u", \"viewerType\": " + JsonString(report.strViewerType) +
                u", \"documents\": " + FormatNumber(report.astrEntries.GetSize()) + u"},\n");
     WriteMenu(report, sink);
     WriteOpens(report, sink);

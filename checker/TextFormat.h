@@ -3,7 +3,6 @@
 
 // Small pieces of the report texts.
 
-// The number in decimal digits.
 CString FormatNumber(long long nValue);
 // The text between double quotes, with line breaks, tabs and other control
 // characters written as \r, \n, \t or \uXXXX so that they can be seen.

@@ -1,6 +1,7 @@
 #include "Reports.h"
 
 #include "TextFormat.h"
+#include "viewers/ViewerFactory.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void WriteSettings(const CDiscReport& report, CReportSink& sink)
 {
     sink.Write(u"\nSettings\n");
     sink.Write(u"  language:    " + QuoteVisibly(report.strLanguage) +
-               (IsReportRussian(report) ? u" (the menu will be Russian)\n" : u" (the menu will be English)\n"));
+               (IsRussian(report.strLanguage) ? u" (the menu will be Russian)\n" : u" (the menu will be English)\n"));
     sink.Write(u"  viewer type: " + QuoteVisibly(report.strViewerType) + u"\n");
     sink.Write(u"  documents:   " + FormatNumber(report.astrEntries.GetSize()) + u"\n");
 }

@@ -25,7 +25,6 @@ public:
     int GetLength() const { return m_nLength; }
     bool IsEmpty() const { return m_nLength == 0; }
     const char16_t* GetString() const { return m_pch; }
-    char16_t GetAt(int iChar) const { return m_pch[iChar]; }
     char16_t operator[](int iChar) const { return m_pch[iChar]; }
 
     // Replaces the text by nLength units from pch. Returns false, and leaves

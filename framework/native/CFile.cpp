@@ -37,9 +37,8 @@ CFile::~CFile()
     Close();
 }
 
-DWORD CFile::Open(const CString& strPath, unsigned nOpenFlags)
+DWORD CFile::Open(const CString& strPath)
 {
-    (void)nOpenFlags;
     Close();
     int fd = open(CNativePath(strPath).Get(), O_RDONLY);
     if (fd < 0)

@@ -18,9 +18,8 @@ CFile::~CFile()
     Close();
 }
 
-DWORD CFile::Open(const CString& strPath, unsigned nOpenFlags)
+DWORD CFile::Open(const CString& strPath)
 {
-    (void)nOpenFlags;  // reading is the only mode there is
     Close();
     HANDLE h = CreateFileW(reinterpret_cast<LPCWSTR>(strPath.GetString()), GENERIC_READ, 0, nullptr,
                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);

@@ -5,7 +5,9 @@
 enum { kDocumentImage = 0, kFolderImage = 1 };
 
 // The tree operations that grouping the document list needs. The menu's tree
-// control supplies them; the tests record them.
+// control supplies them (ui/PagemereTreeCtrl.cpp); the checker keeps the
+// items in memory (checker/MenuPreview.cpp); the tests record them
+// (tests/unit/ui/RecordingTreeBuilder.cpp).
 class CDocumentTreeBuilder {
 public:
     // Inserts an item with the text, showing the image whether selected or

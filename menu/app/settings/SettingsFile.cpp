@@ -14,7 +14,7 @@ bool ReadSettingsBytes(const CString& strPath, CArray<BYTE>& bytes)
 {
     CFile file;
     unsigned long long nLength = 0;
-    if (file.Open(strPath, CFile::modeRead) != 0 || file.GetLength(nLength) != 0 || nLength > kMaxSettingsLength)
+    if (file.Open(strPath) != 0 || file.GetLength(nLength) != 0 || nLength > kMaxSettingsLength)
         return false;
 
     // Exactly the length first seen: a file that grew meanwhile is cut there.
