@@ -1,5 +1,5 @@
 // The checker's output on POSIX systems: UTF-8, whatever the output is.
-#include "Console.h"
+#include "report/Console.h"
 
 #include "Utf8.h"
 

@@ -1,5 +1,5 @@
 // The checker's file-system questions on POSIX systems; paths are UTF-8.
-#include "DiscAccess.h"
+#include "disc/DiscAccess.h"
 
 #include "native/NativePath.h"
 #include "Utf8.h"

@@ -1,5 +1,5 @@
 // The checker's output on Windows: UTF-16 to a console, UTF-8 elsewhere.
-#include "Console.h"
+#include "report/Console.h"
 
 #include "Utf8.h"
 

@@ -1,5 +1,5 @@
 // The checker's file-system questions on Windows.
-#include "DiscAccess.h"
+#include "disc/DiscAccess.h"
 
 #include <windows.h>
 

@@ -1,8 +1,8 @@
 // Checking a disc of as many document entries as files (100,000, and a
 // million to see how the time grows), held in memory, and writing both
 // reports: build/native/tests/bench/check_benchmark
-#include "DiscCheck.h"
-#include "Reports.h"
+#include "findings/DiscCheck.h"
+#include "report/Reports.h"
 
 #include <benchmark/benchmark.h>
 

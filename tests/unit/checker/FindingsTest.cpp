@@ -1,7 +1,7 @@
 // The findings of a check: a table of settings files and disc trees, each
 // with the findings it must give, as "severity code@entry" (entry 0 for a
 // finding about no entry), in any order.
-#include "DiscCheck.h"
+#include "findings/DiscCheck.h"
 #include "Utf8.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // what opening each menu item does.
 #include "Findings.h"
 
-#include "CheckedDisc.h"
-#include "TextFormat.h"
+#include "menuhost/CheckedDisc.h"
+#include "report/TextFormat.h"
 
 void FindViewerFaults(CDiscReport& report)
 {

@@ -1,6 +1,6 @@
 #pragma once
 #include "CString.h"
-#include "DiscTree.h"
+#include "disc/DiscTree.h"
 
 // What "check" was asked to do.
 struct CCheckOptions {

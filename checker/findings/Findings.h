@@ -1,6 +1,6 @@
 #pragma once
-#include "DiscReport.h"
-#include "DiscTree.h"
+#include "disc/DiscTree.h"
+#include "report/DiscReport.h"
 
 // The groups of findings that CheckDisc collects, each in a file of its own.
 

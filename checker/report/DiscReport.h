@@ -1,8 +1,8 @@
 #pragma once
 #include "COwnedArray.h"
 #include "CStringArray.h"
-#include "MenuPreview.h"
-#include "OpenRecord.h"
+#include "menuhost/MenuPreview.h"
+#include "menuhost/OpenRecord.h"
 
 // Everything the check finds out about a disc, for the text and JSON reports.
 

@@ -2,13 +2,13 @@
 
 #include "app/paths/PathHelpers.h"
 #include "app/settings/SettingsFile.h"
-#include "Console.h"
-#include "ConsoleSink.h"
-#include "DiscAccess.h"
-#include "DiscCheck.h"
+#include "disc/DiscAccess.h"
+#include "disc/ScanDisc.h"
+#include "findings/DiscCheck.h"
 #include "Pagecheck.h"
-#include "ScanDisc.h"
-#include "TextFormat.h"
+#include "report/Console.h"
+#include "report/ConsoleSink.h"
+#include "report/TextFormat.h"
 
 int LoadDisc(const CString& strDisc, CDiscTree& disc)
 {

@@ -2,9 +2,9 @@
 
 #include "app/paths/PathHelpers.h"
 #include "app/settings/SettingsParser.h"
-#include "CheckedDisc.h"
 #include "Findings.h"
-#include "TextFormat.h"
+#include "menuhost/CheckedDisc.h"
+#include "report/TextFormat.h"
 
 namespace {
 

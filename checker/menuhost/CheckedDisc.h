@@ -1,6 +1,6 @@
 #pragma once
 #include "CString.h"
-#include "DiscTree.h"
+#include "disc/DiscTree.h"
 
 // The disc and settings that the menu's own code sees while the checker runs
 // it: the checker answers the menu's seams (app/paths/FileSystem.h,

@@ -1,11 +1,11 @@
 #include "InitCommand.h"
 
 #include "app/paths/PathHelpers.h"
-#include "Console.h"
-#include "DiscAccess.h"
+#include "disc/DiscAccess.h"
+#include "init/SettingsDraft.h"
 #include "Pagecheck.h"
-#include "SettingsDraft.h"
-#include "TextFormat.h"
+#include "report/Console.h"
+#include "report/TextFormat.h"
 #include "Utf8.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "NaturalOrder.h"
 
-#include "TextCase.h"
+#include "disc/TextCase.h"
 
 namespace {
 

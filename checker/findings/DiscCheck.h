@@ -1,6 +1,6 @@
 #pragma once
-#include "DiscReport.h"
-#include "DiscTree.h"
+#include "disc/DiscTree.h"
+#include "report/DiscReport.h"
 
 // How the settings file was found.
 enum SettingsState { kSettingsRead, kSettingsMissing, kSettingsUnreadable };

@@ -2,7 +2,7 @@
 // that show up more than once.
 #include "Findings.h"
 
-#include "TextFormat.h"
+#include "report/TextFormat.h"
 
 #include <algorithm>
 

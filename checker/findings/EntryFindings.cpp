@@ -1,8 +1,8 @@
 // Findings about each document entry against the files on the disc.
 #include "Findings.h"
 
-#include "DocumentTypes.h"
-#include "TextFormat.h"
+#include "disc/DocumentTypes.h"
+#include "report/TextFormat.h"
 
 #include <algorithm>
 

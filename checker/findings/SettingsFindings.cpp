@@ -1,7 +1,7 @@
 // Findings about the settings file's bytes and its first two tokens.
 #include "Findings.h"
 
-#include "TextFormat.h"
+#include "report/TextFormat.h"
 #include "Utf8.h"
 #include "viewers/ViewerTypes.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "CStringArray.h"
-#include "DiscTree.h"
+#include "disc/DiscTree.h"
 
 // The settings that init writes, drawn from the documents on a disc.
 

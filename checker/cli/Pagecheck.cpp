@@ -1,8 +1,8 @@
 #include "Pagecheck.h"
 
 #include "CheckCommand.h"
-#include "Console.h"
 #include "InitCommand.h"
+#include "report/Console.h"
 #include "viewers/ViewerTypes.h"
 
 namespace {

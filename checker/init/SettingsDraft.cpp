@@ -1,6 +1,6 @@
 #include "SettingsDraft.h"
 
-#include "DocumentTypes.h"
+#include "disc/DocumentTypes.h"
 #include "NaturalOrder.h"
 
 #include <algorithm>
