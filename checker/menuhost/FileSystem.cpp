@@ -1,8 +1,8 @@
-// The menu's seams, answered for a disc that the checker holds in memory.
+// The menu's file-system questions, answered from the disc that the checker
+// holds in memory.
 #include "CheckedDisc.h"
 
 #include "app/paths/FileSystem.h"
-#include "app/settings/AppSettings.h"
 
 const char16_t kDiscPlaceholder[] = u"<disc>";
 
@@ -13,8 +13,6 @@ CString g_strMenuName;
 // Every open asks for the viewer's program, often twice: the last answer is kept.
 CString g_strLastPath;
 const CDiscNode* g_pLastFound = nullptr;
-CString g_strLanguage;
-CString g_strViewerType;
 
 }  // namespace
 
@@ -24,12 +22,6 @@ void SetCheckedDisc(const CDiscTree* pDisc, const CString& strMenuName)
     g_strMenuName = strMenuName;
     g_strLastPath.Empty();
     g_pLastFound = nullptr;
-}
-
-void SetCheckedSettings(const CString& strLanguage, const CString& strViewerType)
-{
-    g_strLanguage = strLanguage;
-    g_strViewerType = strViewerType;
 }
 
 const CDiscNode* FindOnCheckedDisc(const CString& strPath)
@@ -55,12 +47,3 @@ BOOL FileExists(CString strPath)
     return FindOnCheckedDisc(strPath) != nullptr;
 }
 
-CString GetLanguage()
-{
-    return g_strLanguage;
-}
-
-CString GetViewerType()
-{
-    return g_strViewerType;
-}

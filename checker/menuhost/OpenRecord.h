@@ -3,7 +3,7 @@
 #include "viewers/Launch.h"
 
 // What opening one menu item does, as the menu's own code does it with the
-// checker's stand-ins for the system (RecordedStarts.cpp): the starts in
+// checker's stand-ins for the system (ViewerPlatform.cpp): the starts in
 // their order, and whether the missing-viewer message follows.
 struct COpenRecord {
     CString strPath;             // the item's path, as Open hands it over

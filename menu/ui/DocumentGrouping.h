@@ -6,7 +6,7 @@ enum { kDocumentImage = 0, kFolderImage = 1 };
 
 // The tree operations that grouping the document list needs. The menu's tree
 // control supplies them (ui/PagemereTreeCtrl.cpp); the checker keeps the
-// items in memory (checker/MenuPreview.cpp); the tests record them
+// items in memory (checker/menuhost/MenuPreview.cpp); the tests record them
 // (tests/unit/ui/RecordingTreeBuilder.cpp).
 class CDocumentTreeBuilder {
 public:

@@ -4,7 +4,7 @@
 
 // What the viewers ask of the system: shell starts, the registry and the
 // message box. On Windows it is viewers/win32/ViewerPlatform.cpp; the checker
-// writes every start down instead of making it (checker/RecordedStarts.cpp);
+// writes every start down instead of making it (checker/menuhost/ViewerPlatform.cpp);
 // the native tests link tests/unit/viewers/RecordingSystem.cpp, which records
 // every call and answers as the test says.
 

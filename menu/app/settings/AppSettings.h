@@ -4,7 +4,7 @@
 
 // The application's settings, as read once from the settings file before the
 // menu exists. The application object holds them (app/PagemereApp.cpp); the
-// checker gives those of the disc it checks (checker/CheckedDisc.cpp); the
+// checker gives those of the disc it checks (checker/menuhost/AppSettings.cpp); the
 // native tests of the viewers set them in tests/unit/viewers/RecordingSystem.cpp.
 
 // A copy of the language token, lower-cased; "ru" selects the Russian texts.
