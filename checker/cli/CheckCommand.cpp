@@ -1,14 +1,14 @@
 #include "CheckCommand.h"
 
-#include "app/paths/PathHelpers.h"
-#include "app/settings/SettingsFile.h"
 #include "disc/DiscAccess.h"
 #include "disc/ScanDisc.h"
 #include "findings/DiscCheck.h"
 #include "Pagecheck.h"
+#include "paths/PathHelpers.h"
 #include "report/Console.h"
 #include "report/ConsoleSink.h"
 #include "report/TextFormat.h"
+#include "settings/SettingsFile.h"
 
 int LoadDisc(const CString& strDisc, CDiscTree& disc)
 {

@@ -1,9 +1,9 @@
 #include "InitCommand.h"
 
-#include "app/paths/PathHelpers.h"
 #include "disc/DiscAccess.h"
 #include "init/SettingsDraft.h"
 #include "Pagecheck.h"
+#include "paths/PathHelpers.h"
 #include "report/Console.h"
 #include "report/TextFormat.h"
 #include "Utf8.h"

@@ -1,10 +1,10 @@
 #include "DiscCheck.h"
 
-#include "app/paths/PathHelpers.h"
-#include "app/settings/SettingsParser.h"
 #include "Findings.h"
 #include "menuhost/CheckedDisc.h"
+#include "paths/PathHelpers.h"
 #include "report/TextFormat.h"
+#include "settings/SettingsParser.h"
 
 namespace {
 

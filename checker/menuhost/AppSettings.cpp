@@ -1,7 +1,7 @@
 // The menu's settings, as the checker gives them for the disc it checks.
 #include "CheckedDisc.h"
 
-#include "app/settings/AppSettings.h"
+#include "settings/AppSettings.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "disc/DiscTree.h"
 
 // The disc and settings that the menu's own code sees while the checker runs
-// it: the checker answers the menu's seams app/paths/FileSystem.h
-// (FileSystem.cpp) and app/settings/AppSettings.h (AppSettings.cpp) from here.
+// it: the checker answers the menu's seams paths/FileSystem.h
+// (FileSystem.cpp) and settings/AppSettings.h (AppSettings.cpp) from here.
 
 // What the program's folder is called in every path the checker shows: the
 // drive or folder the disc will be in is not known.

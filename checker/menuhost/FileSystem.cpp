@@ -2,7 +2,7 @@
 // holds in memory.
 #include "CheckedDisc.h"
 
-#include "app/paths/FileSystem.h"
+#include "paths/FileSystem.h"
 
 const char16_t kDiscPlaceholder[] = u"<disc>";
 

@@ -1,8 +1,8 @@
 #include "PagemereApp.h"
 
-#include "app/paths/PathHelpers.h"
-#include "app/settings/AppSettings.h"
-#include "app/settings/SettingsFile.h"
+#include "paths/PathHelpers.h"
+#include "settings/AppSettings.h"
+#include "settings/SettingsFile.h"
 #include "ui/PagemereDlg.h"
 
 #include <commctrl.h>

@@ -1,8 +1,8 @@
 #include "DocumentGrouping.h"
 
-#include "app/paths/PathHelpers.h"
 #include "CArray.h"
 #include "COwnedArray.h"
+#include "paths/PathHelpers.h"
 
 #include <string.h>
 

@@ -1,8 +1,8 @@
 #include "PdfViewers.h"
 
-#include "app/paths/PathHelpers.h"
-#include "app/settings/AppSettings.h"
 #include "CommandLine.h"
+#include "paths/PathHelpers.h"
+#include "settings/AppSettings.h"
 #include "ViewerFactory.h"
 #include "ViewerPlatform.h"
 

@@ -1,7 +1,7 @@
 #include "PresentationViewers.h"
 
-#include "app/paths/PathHelpers.h"
 #include "CommandLine.h"
+#include "paths/PathHelpers.h"
 #include "ViewerPlatform.h"
 
 namespace {

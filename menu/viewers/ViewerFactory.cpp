@@ -1,10 +1,10 @@
 #include "ViewerFactory.h"
 
-#include "app/paths/PathHelpers.h"
-#include "app/settings/AppSettings.h"
+#include "paths/PathHelpers.h"
 #include "PdfViewers.h"
 #include "PresentationViewers.h"
 #include "res/UserTexts.h"
+#include "settings/AppSettings.h"
 #include "ViewerPlatform.h"
 #include "ViewerTypes.h"
 

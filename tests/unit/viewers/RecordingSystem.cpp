@@ -1,7 +1,7 @@
 #include "RecordingSystem.h"
 
-#include "app/paths/PathHelpers.h"
-#include "app/settings/AppSettings.h"
+#include "paths/PathHelpers.h"
+#include "settings/AppSettings.h"
 #include "viewers/ViewerPlatform.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The path helpers that ask the system.
-#include "app/paths/FileSystem.h"
+#include "paths/FileSystem.h"
 
 #include <windows.h>
 

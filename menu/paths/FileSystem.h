@@ -2,7 +2,7 @@
 #include "CString.h"
 
 // The two path helpers that ask the system. On Windows they are
-// app/paths/win32/FileSystem.cpp. The checker answers them from the disc it
+// paths/win32/FileSystem.cpp. The checker answers them from the disc it
 // holds in memory (checker/menuhost/FileSystem.cpp). The native tests link stand-ins
 // instead: tests/unit/fakes/FakeFileSystem.cpp (answers that a test sets),
 // tests/unit/viewers/RecordingSystem.cpp (answers set and questions recorded)
