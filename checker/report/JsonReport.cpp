@@ -60,72 +60,72 @@ const char16_t* GetKindName(MenuItemKind kind)
     return kind == kItemDocument ? u"document" : kind == kItemFolder ? u"folder" : u"group";
 }
 
-void WriteMenu(const CDiscReport& report, CReportSink& sink)
+// Writes the list as the JSON array of the name, one element a line;
+// appendElement appends an element's object to the text of its line.
+template <typename LIST, typename APPEND>
+void WriteJsonArray(const char16_t* pszName, const LIST& list, CReportSink& sink, APPEND appendElement)
 {
-    sink.Write(u"  \"menu\": [");
-    CString strItem;
-    for (INT_PTR i = 0; i < report.items.GetSize(); ++i) {
-        const CMenuItem& item = report.items[i];
-        strItem.Truncate(0);
-        strItem += i == 0 ? u"\n" : u",\n";
-        strItem += u"    {\"level\": ";
-        strItem += FormatNumber(item.nLevel);
-        strItem += u", \"text\": ";
-        AppendJsonString(strItem, item.strText);
-        strItem += u", \"kind\": \"";
-        strItem += GetKindName(item.kind);
-        strItem += u"\"";
-        if (item.kind != kItemGroup) {
-            strItem += u", \"path\": ";
-            AppendJsonString(strItem, item.strPath);
-        }
-        strItem += u"}";
-        sink.Write(strItem);
+    sink.Write(u"  \"" + CString(pszName) + u"\": [");
+    CString strLine;
+    for (INT_PTR i = 0; i < list.GetSize(); ++i) {
+        strLine.Truncate(0);
+        strLine += i == 0 ? u"\n    " : u",\n    ";
+        appendElement(strLine, list[i]);
+        sink.Write(strLine);
     }
-    sink.Write(report.items.GetSize() == 0 ? u"],\n" : u"\n  ],\n");
+    sink.Write(list.GetSize() == 0 ? u"],\n" : u"\n  ],\n");
 }
 
-void WriteOpens(const CDiscReport& report, CReportSink& sink)
+void AppendMenuItem(CString& strJson, const CMenuItem& item)
 {
-    sink.Write(u"  \"opens\": [");
-    CString strOpen;
-    for (INT_PTR i = 0; i < report.opens.GetSize(); ++i) {
-        const COpenRecord& open = report.opens[i];
-        strOpen.Truncate(0);
-        strOpen += i == 0 ? u"\n" : u",\n";
-        strOpen += u"    {\"path\": ";
-        AppendJsonString(strOpen, open.strPath);
-        strOpen += u", \"starts\": [";
-        for (INT_PTR j = 0; j < open.starts.GetSize(); ++j) {
-            const CLaunch& launch = open.starts[j];
-            strOpen += j == 0 ? u"{\"file\": " : u", {\"file\": ";
-            AppendJsonString(strOpen, launch.strFile);
-            strOpen += u", \"parameters\": ";
-            AppendJsonString(strOpen, launch.strParameters);
-            strOpen += u", \"directory\": ";
-            AppendJsonString(strOpen, launch.strDirectory);
-            strOpen += u"}";
-        }
-        strOpen += u"], \"association\": ";
-        strOpen += JsonBool(open.bAssociation);
-        strOpen += u"}";
-        sink.Write(strOpen);
+    strJson += u"{\"level\": ";
+    strJson += FormatNumber(item.nLevel);
+    strJson += u", \"text\": ";
+    AppendJsonString(strJson, item.strText);
+    strJson += u", \"kind\": \"";
+    strJson += GetKindName(item.kind);
+    strJson += u"\"";
+    if (item.kind != kItemGroup) {
+        strJson += u", \"path\": ";
+        AppendJsonString(strJson, item.strPath);
     }
-    sink.Write(report.opens.GetSize() == 0 ? u"],\n" : u"\n  ],\n");
+    strJson += u"}";
 }
 
-void WriteFindings(const CDiscReport& report, CReportSink& sink)
+void AppendOpen(CString& strJson, const COpenRecord& open)
 {
-    sink.Write(u"  \"findings\": [");
-    for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
-        const CFinding& finding = report.findings[i];
-        CString strFinding = CString(i == 0 ? u"\n" : u",\n") + u"    {\"severity\": \"" +
-                             GetSeverityName(finding.severity) + u"\", \"code\": \"" + finding.pszCode + u"\"";
-        if (finding.iEntry > 0)
-            strFinding += u", \"entry\": " + FormatNumber(finding.iEntry);
-        sink.Write(strFinding + u", \"message\": " + JsonString(finding.strMessage) + u"}");
+    strJson += u"{\"path\": ";
+    AppendJsonString(strJson, open.strPath);
+    strJson += u", \"starts\": [";
+    for (INT_PTR j = 0; j < open.starts.GetSize(); ++j) {
+        const CLaunch& launch = open.starts[j];
+        strJson += j == 0 ? u"{\"file\": " : u", {\"file\": ";
+        AppendJsonString(strJson, launch.strFile);
+        strJson += u", \"parameters\": ";
+        AppendJsonString(strJson, launch.strParameters);
+        strJson += u", \"directory\": ";
+        AppendJsonString(strJson, launch.strDirectory);
+        strJson += u"}";
     }
-    sink.Write(report.findings.GetSize() == 0 ? u"],\n" : u"\n  ],\n");
+    strJson += u"], \"association\": ";
+    strJson += JsonBool(open.bAssociation);
+    strJson += u"}";
+}
+
+void AppendFinding(CString& strJson, const CFinding& finding)
+{
+    strJson += u"{\"severity\": \"";
+    strJson += GetSeverityName(finding.severity);
+    strJson += u"\", \"code\": \"";
+    strJson += finding.pszCode;
+    strJson += u"\"";
+    if (finding.iEntry > 0) {
+        strJson += u", \"entry\": ";
+        strJson += FormatNumber(finding.iEntry);
+    }
+    strJson += u", \"message\": ";
+    AppendJsonString(strJson, finding.strMessage);
+    strJson += u"}";
 }
 
 }  // namespace
@@ -135,9 +135,9 @@ void WriteJsonReport(const CDiscReport& report, CReportSink& sink)
     sink.Write(u"{\n  \"settings\": {\"language\": " + JsonString(report.strLanguage) + u", \"russian\": " +
                JsonBool(IsRussian(report.strLanguage)) + u", \"viewerType\": " + JsonString(report.strViewerType) +
                u", \"documents\": " + FormatNumber(report.astrEntries.GetSize()) + u"},\n");
-    WriteMenu(report, sink);
-    WriteOpens(report, sink);
-    WriteFindings(report, sink);
+    WriteJsonArray(u"menu", report.items, sink, AppendMenuItem);
+    WriteJsonArray(u"opens", report.opens, sink, AppendOpen);
+    WriteJsonArray(u"findings", report.findings, sink, AppendFinding);
     sink.Write(u"  \"summary\": {\"errors\": " + FormatNumber(report.CountFindings(kError)) + u", \"warnings\": " +
                FormatNumber(report.CountFindings(kWarning)) + u", \"notes\": " +
                FormatNumber(report.CountFindings(kNote)) + u"}\n}\n");
