@@ -5,8 +5,8 @@
 // code; the file is closed by Close or by the destructor.
 class CFile {
 public:
-    CFile();
-    ~CFile();
+    CFile() : m_hFile(-1) {}
+    ~CFile() { Close(); }
 
     // Opens an existing file for reading, shared with no other process.
     DWORD Open(const CString& strPath);

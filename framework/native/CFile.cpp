@@ -30,13 +30,6 @@ DWORD ToWin32Error(int nErrno)
 
 }  // namespace
 
-CFile::CFile() : m_hFile(-1) {}
-
-CFile::~CFile()
-{
-    Close();
-}
-
 DWORD CFile::Open(const CString& strPath)
 {
     Close();

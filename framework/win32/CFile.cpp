@@ -11,13 +11,6 @@ HANDLE ToHandle(INT_PTR h)
 
 }  // namespace
 
-CFile::CFile() : m_hFile(-1) {}
-
-CFile::~CFile()
-{
-    Close();
-}
-
 DWORD CFile::Open(const CString& strPath)
 {
     Close();
