@@ -2,6 +2,9 @@
 
 CString QuoteArgument(CString strArgument)
 {
+    int nLength = strArgument.GetLength();
+    if (strArgument.Find(u'"') < 0 && (nLength == 0 || strArgument[nLength - 1] != u'\\'))
+        return u"\"" + strArgument + u'"';
     CString strQuoted(u"\"");
     int nBackslashes = 0;
     for (int i = 0; i < strArgument.GetLength(); ++i) {
