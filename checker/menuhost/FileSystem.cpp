@@ -9,7 +9,7 @@ const char16_t kDiscPlaceholder[] = u"<disc>";
 namespace {
 
 const CDiscTree* g_pDisc = nullptr;
-CString g_strMenuName;
+CString g_strModulePath;
 // Every open asks for the viewer's program, often twice: the last answer is kept.
 CString g_strLastPath;
 const CDiscNode* g_pLastFound = nullptr;
@@ -19,7 +19,7 @@ const CDiscNode* g_pLastFound = nullptr;
 void SetCheckedDisc(const CDiscTree* pDisc, const CString& strMenuName)
 {
     g_pDisc = pDisc;
-    g_strMenuName = strMenuName;
+    g_strModulePath = CString(kDiscPlaceholder) + u"\\" + strMenuName;
     g_strLastPath.Empty();
     g_pLastFound = nullptr;
 }
@@ -39,7 +39,7 @@ const CDiscNode* FindOnCheckedDisc(const CString& strPath)
 
 CString GetModulePath()
 {
-    return CString(kDiscPlaceholder) + u"\\" + g_strMenuName;
+    return g_strModulePath;
 }
 
 BOOL FileExists(CString strPath)
