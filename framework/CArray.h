@@ -4,12 +4,15 @@
 
 #include <stdlib.h>
 #include <string.h>
+#include <type_traits>
 #include <utility>
 
 // A growable list of plain values (numbers, pointers, handles), which are
-// copied bytewise.
+// copied bytewise. Objects that own memory go into COwnedArray instead.
 template <typename TYPE>
 class CArray {
+    static_assert(std::is_trivially_copyable<TYPE>::value, "CArray holds plain values only: use COwnedArray");
+
 public:
     CArray() : m_pData(nullptr), m_nSize(0), m_nCapacity(0) {}
     ~CArray() { free(m_pData); }
@@ -18,23 +21,25 @@ public:
     bool IsEmpty() const { return m_nSize == 0; }
     TYPE& operator[](INT_PTR nIndex) { return m_pData[nIndex]; }
     const TYPE& operator[](INT_PTR nIndex) const { return m_pData[nIndex]; }
-    // The values in order, or null while there are none.
+    // The values in order, or null while no memory was taken.
+    TYPE* GetData() { return m_pData; }
     const TYPE* GetData() const { return m_pData; }
 
     INT_PTR Add(TYPE value)
     {
-        if (m_nSize == m_nCapacity) {
-            INT_PTR nCapacity = m_nCapacity < 4 ? 4 : m_nCapacity * 2;
-            void* pNew = size_t(nCapacity) <= size_t(-1) / sizeof(TYPE)
-                             ? realloc(m_pData, size_t(nCapacity) * sizeof(TYPE))
-                             : nullptr;
-            if (pNew == nullptr)
-                AfxFailOutOfMemory();
-            m_pData = static_cast<TYPE*>(pNew);
-            m_nCapacity = nCapacity;
-        }
+        if (m_nSize == m_nCapacity && !Reserve(m_nCapacity < 4 ? 4 : m_nCapacity * 2))
+            AfxFailOutOfMemory();
         m_pData[m_nSize] = value;
         return m_nSize++;
+    }
+    // Grows or shrinks to nNewSize values; new ones are not set. Returns
+    // false, and leaves the list as it was, when the memory cannot be had.
+    bool SetSize(INT_PTR nNewSize)
+    {
+        if (nNewSize > m_nCapacity && !Reserve(nNewSize))
+            return false;
+        m_nSize = nNewSize;
+        return true;
     }
     TYPE RemoveLast() { return m_pData[--m_nSize]; }
     void RemoveAll() { m_nSize = 0; }
@@ -48,6 +53,17 @@ public:
 private:
     CArray(const CArray&) = delete;
     CArray& operator=(const CArray&) = delete;
+
+    bool Reserve(INT_PTR nCapacity)
+    {
+        void* pNew =
+            size_t(nCapacity) <= size_t(-1) / sizeof(TYPE) ? realloc(m_pData, size_t(nCapacity) * sizeof(TYPE)) : nullptr;
+        if (pNew == nullptr)
+            return false;
+        m_pData = static_cast<TYPE*>(pNew);
+        m_nCapacity = nCapacity;
+        return true;
+    }
 
     TYPE* m_pData;
     INT_PTR m_nSize;

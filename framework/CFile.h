@@ -5,13 +5,11 @@
 // code; the file is closed by Close or by the destructor.
 class CFile {
 public:
-    enum OpenFlags { modeRead = 0 };
-
-    CFile();
-    ~CFile();
+    CFile() : m_hFile(-1) {}
+    ~CFile() { Close(); }
 
     // Opens an existing file for reading, shared with no other process.
-    DWORD Open(const CString& strPath, unsigned nOpenFlags);
+    DWORD Open(const CString& strPath);
     DWORD GetLength(unsigned long long& nLength) const;
     // Reads up to nCount bytes; nRead tells how many arrived.
     DWORD Read(void* pBuffer, DWORD nCount, DWORD& nRead);

@@ -179,6 +179,14 @@ void CString::Empty()
     Swap(str);
 }
 
+void CString::Truncate(int nNewLength)
+{
+    if (nNewLength >= 0 && nNewLength < m_nLength) {
+        m_nLength = nNewLength;
+        m_pch[m_nLength] = 0;
+    }
+}
+
 CString CString::Left(int nCount) const
 {
     if (nCount < 0)
@@ -265,25 +273,47 @@ int CString::CompareNoCase(const char16_t* psz) const
     }
 }
 
+CString CString::Concat(const char16_t* pch1, int nLength1, const char16_t* pch2, int nLength2)
+{
+    CString str;
+    if (nLength1 > INT_MAX - nLength2 || !str.Reserve(nLength1 + nLength2))
+        AfxFailOutOfMemory();
+    str.Append(pch1, nLength1);
+    str.Append(pch2, nLength2);
+    return str;
+}
+
 CString operator+(const CString& str1, const CString& str2)
 {
-    CString str(str1);
-    str += str2;
-    return str;
+    return CString::Concat(str1.m_pch, str1.m_nLength, str2.m_pch, str2.m_nLength);
 }
 
 CString operator+(const CString& str, const char16_t* psz)
 {
-    CString strResult(str);
-    strResult += psz;
-    return strResult;
+    return CString::Concat(str.m_pch, str.m_nLength, psz, StringLength(psz));
 }
 
 CString operator+(const char16_t* psz, const CString& str)
 {
-    CString strResult(psz);
-    strResult += str;
-    return strResult;
+    return CString::Concat(psz, StringLength(psz), str.m_pch, str.m_nLength);
+}
+
+CString operator+(CString&& str1, const CString& str2)
+{
+    str1 += str2;
+    return std::move(str1);
+}
+
+CString operator+(CString&& str, const char16_t* psz)
+{
+    str += psz;
+    return std::move(str);
+}
+
+CString operator+(CString&& str, char16_t ch)
+{
+    str += ch;
+    return std::move(str);
 }
 
 CString operator+(const CString& str, char16_t ch)
@@ -291,4 +321,10 @@ CString operator+(const CString& str, char16_t ch)
     CString strResult(str);
     strResult += ch;
     return strResult;
+}
+
+bool EndsWithNoCase(const CString& strText, const char16_t* pszSuffix)
+{
+    int nSuffix = StringLength(pszSuffix);
+    return strText.GetLength() >= nSuffix && strText.Right(nSuffix).CompareNoCase(pszSuffix) == 0;
 }

@@ -25,13 +25,15 @@ public:
     int GetLength() const { return m_nLength; }
     bool IsEmpty() const { return m_nLength == 0; }
     const char16_t* GetString() const { return m_pch; }
-    char16_t GetAt(int iChar) const { return m_pch[iChar]; }
     char16_t operator[](int iChar) const { return m_pch[iChar]; }
 
     // Replaces the text by nLength units from pch. Returns false, and leaves
     // the string as it was, when the memory cannot be had.
     bool SetString(const char16_t* pch, int nLength);
     void Empty();
+    // Shortens the text to nNewLength units (no longer than it is), keeping
+    // its memory for what is appended next.
+    void Truncate(int nNewLength);
     // Makes room for nMinLength units and returns the buffer to write them
     // into, or null (the string unchanged) when the memory cannot be had.
     // ReleaseBuffer then sets the length and writes the zero.
@@ -62,6 +64,12 @@ public:
     void Swap(CString& str) noexcept;
 
 private:
+    friend CString operator+(const CString& str1, const CString& str2);
+    friend CString operator+(const CString& str, const char16_t* psz);
+    friend CString operator+(const char16_t* psz, const CString& str);
+
+    // The two texts one after the other, in a block of exactly their length.
+    static CString Concat(const char16_t* pch1, int nLength1, const char16_t* pch2, int nLength2);
     bool Reserve(int nCapacity);
     void Append(const char16_t* pch, int nLength);
 
@@ -74,6 +82,13 @@ CString operator+(const CString& str1, const CString& str2);
 CString operator+(const CString& str, const char16_t* psz);
 CString operator+(const char16_t* psz, const CString& str);
 CString operator+(const CString& str, char16_t ch);
+// A chain of sums grows the first sum's block instead of copying it again.
+CString operator+(CString&& str1, const CString& str2);
+CString operator+(CString&& str, const char16_t* psz);
+CString operator+(CString&& str, char16_t ch);
 
 // Length of a zero-terminated UTF-16 text.
 int StringLength(const char16_t* psz);
+// True when the text ends in the suffix, comparing the letters A to Z without
+// regard to case.
+bool EndsWithNoCase(const CString& strText, const char16_t* pszSuffix);

@@ -8,9 +8,7 @@ public:
     ~CStringArray();
 
     INT_PTR GetSize() const { return m_nSize; }
-    INT_PTR GetCount() const { return m_nSize; }
     bool IsEmpty() const { return m_nSize == 0; }
-    const CString& GetAt(INT_PTR nIndex) const { return m_pData[nIndex]; }
     const CString& operator[](INT_PTR nIndex) const { return m_pData[nIndex]; }
     CString& operator[](INT_PTR nIndex) { return m_pData[nIndex]; }
 

@@ -1,8 +1,20 @@
 #pragma once
+#include "CArray.h"
 #include "CString.h"
+
+// UTF-8, the encoding of the settings file, of the checker's output and of
+// POSIX paths. A surrogate without its partner is encoded as U+FFFD, as
+// Windows converts it, and every ill-formed byte sequence decodes to U+FFFD.
 
 // Converts nBytes of UTF-8 into str, turning every invalid sequence into
 // U+FFFD exactly as Windows does when it converts without the flag that
 // rejects invalid input. Returns false, with str unchanged, when the memory
-// for the result cannot be had.
+// for the result cannot be had. Windows: win32/Utf8.cpp; POSIX: native/Utf8.cpp.
 bool ConvertUtf8ToUtf16(const char* pBytes, int nBytes, CString& str);
+
+// Appends the text to the bytes as UTF-8.
+void AppendUtf8(CArray<char>& bytes, const char16_t* pch, int nLength);
+
+// The offset of the first byte that does not belong to a well-formed UTF-8
+// sequence, or -1 when all nBytes are well-formed.
+long long FindInvalidUtf8(const unsigned char* pBytes, size_t nBytes);

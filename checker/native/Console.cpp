@@ -1,7 +1,7 @@
 // The checker's output on POSIX systems: UTF-8, whatever the output is.
-#include "Console.h"
+#include "report/Console.h"
 
-#include "Utf8Text.h"
+#include "Utf8.h"
 
 #include <unistd.h>
 

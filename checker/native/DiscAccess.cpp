@@ -1,9 +1,8 @@
 // The checker's file-system questions on POSIX systems; paths are UTF-8.
-#include "DiscAccess.h"
+#include "disc/DiscAccess.h"
 
-#include "CArray.h"
+#include "native/NativePath.h"
 #include "Utf8.h"
-#include "Utf8Text.h"
 
 #include <dirent.h>
 #include <errno.h>
@@ -12,24 +11,6 @@
 #include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-namespace {
-
-// The path as a zero-terminated UTF-8 text.
-class CNativePath {
-public:
-    explicit CNativePath(const CString& strPath)
-    {
-        AppendUtf8(m_bytes, strPath.GetString(), strPath.GetLength());
-        m_bytes.Add('\0');
-    }
-    const char* Get() const { return m_bytes.GetData(); }
-
-private:
-    CArray<char> m_bytes;
-};
-
-}  // namespace
 
 PathKind GetPathKind(const CString& strPath)
 {

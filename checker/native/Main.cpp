@@ -1,6 +1,6 @@
 // The checker's entry point on POSIX systems: the arguments arrive as UTF-8.
+#include "cli/Pagecheck.h"
 #include "CStringArray.h"
-#include "Pagecheck.h"
 #include "Utf8.h"
 
 #include <string.h>

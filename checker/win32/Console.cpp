@@ -1,7 +1,7 @@
 // The checker's output on Windows: UTF-16 to a console, UTF-8 elsewhere.
-#include "Console.h"
+#include "report/Console.h"
 
-#include "Utf8Text.h"
+#include "Utf8.h"
 
 #include <windows.h>
 

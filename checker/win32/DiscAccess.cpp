@@ -1,14 +1,11 @@
 // The checker's file-system questions on Windows.
-#include "DiscAccess.h"
+#include "disc/DiscAccess.h"
+
+#include "win32/WideText.h"
 
 #include <windows.h>
 
 namespace {
-
-LPCWSTR Text(const CString& str)
-{
-    return reinterpret_cast<LPCWSTR>(str.GetString());
-}
 
 // Closes a search on every path out of the scope that began it.
 class CFindHandle {
@@ -29,7 +26,7 @@ private:
 
 PathKind GetPathKind(const CString& strPath)
 {
-    DWORD dwAttributes = GetFileAttributesW(Text(strPath));
+    DWORD dwAttributes = GetFileAttributesW(WideText(strPath));
     if (dwAttributes == INVALID_FILE_ATTRIBUTES)
         return kPathMissing;
     return (dwAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? kPathFolder : kPathFile;
@@ -47,7 +44,7 @@ CString JoinPath(const CString& strFolder, const CString& strName)
 bool ListFolder(const CString& strPath, CFolderVisitor& visitor)
 {
     WIN32_FIND_DATAW fd;
-    CFindHandle hFind(FindFirstFileW(Text(JoinPath(strPath, u"*")), &fd));
+    CFindHandle hFind(FindFirstFileW(WideText(JoinPath(strPath, u"*")), &fd));
     if (hFind == INVALID_HANDLE_VALUE)
         return GetLastError() == ERROR_FILE_NOT_FOUND;
     do {
@@ -68,7 +65,7 @@ bool ReadFilePart(const CString& strPath, uint64_t nOffset, BYTE* pBuffer, size_
     nRead = 0;
     nFileSize = 0;
     // Others may go on reading and writing the file, as Explorer lets them.
-    HANDLE hFile = CreateFileW(Text(strPath), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+    HANDLE hFile = CreateFileW(WideText(strPath), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (hFile == INVALID_HANDLE_VALUE)
         return false;
@@ -96,7 +93,7 @@ bool ReadFilePart(const CString& strPath, uint64_t nOffset, BYTE* pBuffer, size_
 DWORD WriteFileAtomically(const CString& strPath, const char* pBytes, size_t nBytes)
 {
     CString strTemp = strPath + u".tmp";
-    HANDLE hFile = CreateFileW(Text(strTemp), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE hFile = CreateFileW(WideText(strTemp), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (hFile == INVALID_HANDLE_VALUE)
         return GetLastError();
     DWORD dwError = 0;
@@ -107,9 +104,9 @@ DWORD WriteFileAtomically(const CString& strPath, const char* pBytes, size_t nBy
         dwError = ERROR_WRITE_FAULT;
     CloseHandle(hFile);
     if (dwError == 0 &&
-        !MoveFileExW(Text(strTemp), Text(strPath), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        !MoveFileExW(WideText(strTemp), WideText(strPath), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         dwError = GetLastError();
     if (dwError != 0)
-        DeleteFileW(Text(strTemp));
+        DeleteFileW(WideText(strTemp));
     return dwError;
 }

@@ -1,6 +1,6 @@
 // The checker's entry point on Windows: the arguments arrive as UTF-16.
+#include "cli/Pagecheck.h"
 #include "CStringArray.h"
-#include "Pagecheck.h"
 #include "win32/DllSearch.h"
 
 int wmain(int argc, wchar_t** argv)

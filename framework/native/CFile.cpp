@@ -1,40 +1,15 @@
 // The file class on POSIX systems, for the native tests of the code that reads
-// files. Paths are converted from UTF-16 to UTF-8.
+// files. Paths are converted from UTF-16 to UTF-8 (CNativePath).
 #include "../CFile.h"
+
+#include "NativePath.h"
 
 #include <errno.h>
 #include <fcntl.h>
-#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-std::string EncodeUtf8(const CString& str)
-{
-    std::string s;
-    for (int i = 0; i < str.GetLength(); ++i) {
-        unsigned long cp = str[i];
-        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < str.GetLength() && str[i + 1] >= 0xDC00 && str[i + 1] <= 0xDFFF)
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (str[++i] - 0xDC00);
-        if (cp < 0x80) {
-            s += char(cp);
-        } else if (cp < 0x800) {
-            s += char(0xC0 | (cp >> 6));
-            s += char(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            s += char(0xE0 | (cp >> 12));
-            s += char(0x80 | ((cp >> 6) & 0x3F));
-            s += char(0x80 | (cp & 0x3F));
-        } else {
-            s += char(0xF0 | (cp >> 18));
-            s += char(0x80 | ((cp >> 12) & 0x3F));
-            s += char(0x80 | ((cp >> 6) & 0x3F));
-            s += char(0x80 | (cp & 0x3F));
-        }
-    }
-    return s;
-}
 
 // The Win32 codes that the POSIX errors stand for.
 DWORD ToWin32Error(int nErrno)
@@ -55,18 +30,10 @@ DWORD ToWin32Error(int nErrno)
 
 }  // namespace
 
-CFile::CFile() : m_hFile(-1) {}
-
-CFile::~CFile()
+DWORD CFile::Open(const CString& strPath)
 {
     Close();
-}
-
-DWORD CFile::Open(const CString& strPath, unsigned nOpenFlags)
-{
-    (void)nOpenFlags;
-    Close();
-    int fd = open(EncodeUtf8(strPath).c_str(), O_RDONLY);
+    int fd = open(CNativePath(strPath).Get(), O_RDONLY);
     if (fd < 0)
         return ToWin32Error(errno);
     struct stat st;

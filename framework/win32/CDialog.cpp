@@ -14,16 +14,16 @@ void CDialog::EndDialog(int nResult)
     ::EndDialog(m_hWnd, nResult);
 }
 
-BOOL CDialog::UpdateData(BOOL bSaveAndValidate)
+BOOL CDialog::UpdateData()
 {
-    CDataExchange dx = {this, bSaveAndValidate};
+    CDataExchange dx = {this};
     DoDataExchange(&dx);
     return TRUE;
 }
 
 BOOL CDialog::OnInitDialog()
 {
-    UpdateData(FALSE);
+    UpdateData();
     return TRUE;
 }
 
@@ -31,7 +31,7 @@ void CDialog::DoDataExchange(CDataExchange*) {}
 
 void CDialog::OnOK()
 {
-    if (UpdateData(TRUE))
+    if (UpdateData())
         EndDialog(IDOK);
 }
 
@@ -68,8 +68,8 @@ INT_PTR CDialog::OnDialogMessage(UINT nMsg, WPARAM wParam, LPARAM lParam)
     if (!bHandled)
         bHandled = OnWndMsg(nMsg, wParam, lParam, lResult);
     if (bHandled) {
-        // This message returns its result directly; the others through the
-        // dialog's result slot.
+        // This message returns its result directly; the others through
+        // DWLP_MSGRESULT.
         if (nMsg == WM_QUERYDRAGICON)
             return lResult;
         SetWindowLongPtrW(m_hWnd, DWLP_MSGRESULT, lResult);

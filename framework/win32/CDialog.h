@@ -3,11 +3,9 @@
 
 class CDialog;
 
-// What DoDataExchange works on: the dialog, and whether values flow from the
-// controls into the object (true) or the other way.
+// What DoDataExchange works on: the dialog whose controls are bound.
 struct CDataExchange {
     CDialog* m_pDlgWnd;
-    BOOL m_bSaveAndValidate;
 };
 
 // A modal dialog built from a dialog template of the program's resources.
@@ -18,7 +16,8 @@ public:
     // Shows the dialog and returns when it ends, with the code given to EndDialog.
     INT_PTR DoModal();
     void EndDialog(int nResult);
-    BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
+    // Runs DoDataExchange; the dialogs here only bind controls, which cannot fail.
+    BOOL UpdateData();
 
 protected:
     // Binds the controls to their objects (DDX_Control), then returns TRUE so

@@ -11,16 +11,8 @@ HANDLE ToHandle(INT_PTR h)
 
 }  // namespace
 
-CFile::CFile() : m_hFile(-1) {}
-
-CFile::~CFile()
+DWORD CFile::Open(const CString& strPath)
 {
-    Close();
-}
-
-DWORD CFile::Open(const CString& strPath, unsigned nOpenFlags)
-{
-    (void)nOpenFlags;  // reading is the only mode there is
     Close();
     HANDLE h = CreateFileW(reinterpret_cast<LPCWSTR>(strPath.GetString()), GENERIC_READ, 0, nullptr,
                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);

@@ -2,7 +2,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
-// Fills the shell's start record for the verb "open", the started program
+// Fills SHELLEXECUTEINFOW for the verb "open", the started program
 // shown normally: every other field zero, the texts passed as given (null
 // for none, an empty text as an empty text). Both programs start what they
 // open through this one record.

@@ -1,8 +1,8 @@
 #include "PagemereApp.h"
 
-#include "app/paths/PathHelpers.h"
-#include "app/settings/AppSettings.h"
-#include "app/settings/SettingsFile.h"
+#include "paths/PathHelpers.h"
+#include "settings/AppSettings.h"
+#include "settings/SettingsFile.h"
 #include "ui/PagemereDlg.h"
 
 #include <commctrl.h>
@@ -31,7 +31,7 @@ BOOL CPagemereApp::InitInstance()
 
 void CPagemereApp::LoadSettings()
 {
-    ReadSettingsFile(ReplaceExtension(GetModulePath(), u"ini"), m_strLanguage, m_strViewerType, m_astrDocuments);
+    ReadSettingsFile(GetSettingsPath(GetModulePath()), m_strLanguage, m_strViewerType, m_astrDocuments);
 }
 
 CString GetLanguage()

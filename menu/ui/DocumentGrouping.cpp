@@ -1,7 +1,8 @@
 #include "DocumentGrouping.h"
 
-#include "app/paths/PathHelpers.h"
 #include "CArray.h"
+#include "COwnedArray.h"
+#include "paths/PathHelpers.h"
 
 #include <string.h>
 
@@ -35,10 +36,10 @@ public:
             pLevel->aEntries.Add(i);
         Start(pLevel, 0, hParent);
 
-        CArray<CLevel*> stack;
+        COwnedArray<CLevel> stack;
         stack.Add(pLevel);
         while (!stack.IsEmpty()) {
-            CLevel& level = *stack[stack.GetSize() - 1];
+            CLevel& level = stack.GetLast();
             if (level.iNext < level.aEntries.GetSize()) {
                 CLevel* pChild = HandleEntry(level, level.aEntries[level.iNext++]);
                 if (pChild != nullptr)
@@ -48,7 +49,7 @@ public:
             // The level is done but for its last run, whose folder may now go
             // in its place: the level itself has nothing left to do.
             CLevel* pChild = level.aRun.IsEmpty() ? nullptr : FlushRun(level);
-            delete stack.RemoveLast();
+            stack.RemoveLast();
             if (pChild != nullptr)
                 stack.Add(pChild);
         }
@@ -74,12 +75,12 @@ private:
         int iSlash = strEntry.Find(u'\\', level.nOffset);
         if (iSlash < 0) {
             InsertOpenable(level, CString(Text(iEntry, level.nOffset), strEntry.GetLength() - level.nOffset),
-                           kDocumentImage);
+                           kDocumentImage, iEntry);
             return nullptr;
         }
         int nName = iSlash - level.nOffset;
         if (iSlash == strEntry.GetLength() - 1) {
-            InsertOpenable(level, CString(Text(iEntry, level.nOffset), nName), kFolderImage);
+            InsertOpenable(level, CString(Text(iEntry, level.nOffset), nName), kFolderImage, iEntry);
             return nullptr;
         }
         CLevel* pChild = nullptr;
@@ -111,9 +112,11 @@ private:
         return pChild;
     }
 
-    void InsertOpenable(CLevel& level, const CString& strText, int nImage)
+    void InsertOpenable(CLevel& level, const CString& strText, int nImage, INT_PTR iEntry)
     {
-        m_tree.InsertItem(strText, nImage, level.hParent, new CString(AddTrailingBackslash(GetPrefix(level)) + strText));
+        HTREEITEM hItem = m_tree.InsertItem(strText, nImage, level.hParent,
+                                            new CString(AddTrailingBackslash(GetPrefix(level)) + strText));
+        m_tree.SetItemEntry(hItem, iEntry);
     }
 
     // The prefix of the level, normalised: the base prefix, then each folder

@@ -5,7 +5,9 @@
 enum { kDocumentImage = 0, kFolderImage = 1 };
 
 // The tree operations that grouping the document list needs. The menu's tree
-// control supplies them; the tests record them.
+// control supplies them (ui/PagemereTreeCtrl.cpp); the checker keeps the
+// items in memory (checker/menuhost/MenuPreview.cpp); the tests record them
+// (tests/unit/ui/RecordingTreeBuilder.cpp).
 class CDocumentTreeBuilder {
 public:
     // Inserts an item with the text, showing the image whether selected or
@@ -14,6 +16,14 @@ public:
     // then on. The path goes in with the item: each further call that names
     // an item costs the control a search among its items.
     virtual HTREEITEM InsertItem(const CString& strText, int nImage, HTREEITEM hParent, CString* pstrPath) = 0;
+    // Follows the insertion of an item with a path: the index in the list of
+    // the entry it came from. The menu has no use for it; the checker names
+    // entries by it.
+    virtual void SetItemEntry(HTREEITEM hItem, INT_PTR iEntry)
+    {
+        (void)hItem;
+        (void)iEntry;
+    }
 
 protected:
     ~CDocumentTreeBuilder() {}

@@ -1,9 +1,9 @@
 #include "PagemereDlg.h"
 
-#include "app/settings/AppSettings.h"
 #include "MenuLayout.h"
 #include "res/resource.h"
 #include "res/UserTexts.h"
+#include "settings/AppSettings.h"
 #include "viewers/ViewerFactory.h"
 #include "win32/CPaintDC.h"
 #include "win32/Dpi.h"

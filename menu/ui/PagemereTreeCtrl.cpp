@@ -1,7 +1,7 @@
 #include "PagemereTreeCtrl.h"
 
-#include "app/settings/AppSettings.h"
 #include "res/resource.h"
+#include "settings/AppSettings.h"
 #include "win32/Dpi.h"
 
 namespace {

@@ -2,6 +2,9 @@
 
 CString QuoteArgument(CString strArgument)
 {
+    int nLength = strArgument.GetLength();
+    if (strArgument.Find(u'"') < 0 && (nLength == 0 || strArgument[nLength - 1] != u'\\'))
+        return u"\"" + strArgument + u'"';
     CString strQuoted(u"\"");
     int nBackslashes = 0;
     for (int i = 0; i < strArgument.GetLength(); ++i) {
@@ -28,10 +31,4 @@ CString QuoteArgumentIfNeeded(CString strArgument)
     if (strArgument.Find(u' ') < 0 && strArgument.Find(u'\t') < 0 && strArgument.Find(u'"') < 0)
         return strArgument;
     return QuoteArgument(strArgument);
-}
-
-bool EndsWithNoCase(const CString& strText, const char16_t* pszSuffix)
-{
-    int nSuffix = StringLength(pszSuffix);
-    return strText.GetLength() >= nSuffix && strText.Right(nSuffix).CompareNoCase(pszSuffix) == 0;
 }

@@ -11,7 +11,3 @@ CString QuoteArgument(CString strArgument);
 // The argument as it is when it holds no blank, tab or double-quote
 // character, else QuoteArgument of it: ordinary switches keep their plain form.
 CString QuoteArgumentIfNeeded(CString strArgument);
-
-// True when the text ends in the suffix, comparing the letters A to Z without
-// regard to case.
-bool EndsWithNoCase(const CString& strText, const char16_t* pszSuffix);

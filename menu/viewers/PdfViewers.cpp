@@ -1,8 +1,8 @@
 #include "PdfViewers.h"
 
-#include "app/paths/PathHelpers.h"
-#include "app/settings/AppSettings.h"
 #include "CommandLine.h"
+#include "paths/PathHelpers.h"
+#include "settings/AppSettings.h"
 #include "ViewerFactory.h"
 #include "ViewerPlatform.h"
 
@@ -11,17 +11,17 @@ namespace {
 // The document itself, opened with whatever program its type is associated with.
 CLaunch GetAssociationLaunch(const CString& strModuleDir, const CString& strDocument)
 {
-    return {strModuleDir + u"\\Data\\" + strDocument, CString(), strModuleDir};
+    return AssociationLaunch(strModuleDir + u"\\Data\\" + strDocument, strModuleDir);
 }
 
 // The branded reader with its language switch and a full document path.
 CLaunch GetBrandedReaderLaunch(const CString& strModuleDir, const CString& strLanguage, const CString& strFolder,
                                const CString& strDocument)
 {
-    return {u"\"" + strModuleDir + u"\\Viewer\\KorvaneReader.exe\"",
-            QuoteArgumentIfNeeded(u"-lng:" + strLanguage) + u" " +
-                QuoteArgument(strModuleDir + u"\\" + strFolder + u"\\" + strDocument),
-            strModuleDir + u"\\" + strFolder};
+    return ProgramLaunch(strModuleDir + u"\\Viewer\\KorvaneReader.exe",
+                         QuoteArgumentIfNeeded(u"-lng:" + strLanguage) + u" " +
+                             QuoteArgument(strModuleDir + u"\\" + strFolder + u"\\" + strDocument),
+                         strModuleDir + u"\\" + strFolder);
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ CLaunch GetFoxitReaderLaunch(CString strModuleDir, CString strDocument)
     if (!IsBrandedPdf(strDocument))
         return GetAssociationLaunch(strModuleDir, strDocument);
     CString strPath = strModuleDir + u"\\Data\\" + strDocument;
-    return {u"\"" + strModuleDir + u"\\Viewer\\FoxitReader.exe\"", QuoteArgument(strPath), GetDir(strPath)};
+    return ProgramLaunch(strModuleDir + u"\\Viewer\\FoxitReader.exe", QuoteArgument(strPath), GetDir(strPath));
 }
 
 const char16_t* GetFoxitLanguageId(const CString& strLanguage)
@@ -69,13 +69,13 @@ void SetFoxitLanguage(CString strLanguage)
 DWORD CKorvaneReader::Open(CString strDocument)
 {
     CLaunch launch = GetKorvaneReaderLaunch(GetModuleDir(), GetLanguage(), strDocument);
-    return LaunchFile(launch.strFile, launch.strParameters, launch.strDirectory);
+    return LaunchFile(launch);
 }
 
 DWORD CKorvaneReaderWithContainer::Open(CString strDocument)
 {
     CLaunch launch = GetKorvaneReaderWithContainerLaunch(GetModuleDir(), GetLanguage(), strDocument);
-    return LaunchFile(launch.strFile, launch.strParameters, launch.strDirectory);
+    return LaunchFile(launch);
 }
 
 DWORD CFoxitReader::Open(CString strDocument)
@@ -84,5 +84,5 @@ DWORD CFoxitReader::Open(CString strDocument)
     if (IsBrandedPdf(strDocument))
         SetFoxitLanguage(GetLanguage());
     CLaunch launch = GetFoxitReaderLaunch(GetModuleDir(), strDocument);
-    return LaunchFile(launch.strFile, launch.strParameters, launch.strDirectory);
+    return LaunchFile(launch);
 }

@@ -1,7 +1,7 @@
 #include "PresentationViewers.h"
 
-#include "app/paths/PathHelpers.h"
 #include "CommandLine.h"
+#include "paths/PathHelpers.h"
 #include "ViewerPlatform.h"
 
 namespace {
@@ -10,8 +10,9 @@ const char16_t kOfficeKey[] = u"SOFTWARE\\Microsoft\\Office\\14.0\\Common\\";
 
 CLaunch GetViewerLaunch(const CString& strModuleDir, const char16_t* pszSwitches, const CString& strDocument)
 {
-    return {u"\"" + strModuleDir + u"\\Data\\PPTVIEW.EXE\"",
-            pszSwitches + QuoteArgument(strModuleDir + u"\\Data\\" + strDocument), strModuleDir + u"\\Data"};
+    return ProgramLaunch(strModuleDir + u"\\Data\\PPTVIEW.EXE",
+                         pszSwitches + QuoteArgument(strModuleDir + u"\\Data\\" + strDocument),
+                         strModuleDir + u"\\Data");
 }
 
 }  // namespace
@@ -28,7 +29,7 @@ CLaunch GetPowerPoint2010ViewerLaunch(CString strModuleDir, CString strDocument)
 
 CLaunch GetPowerPointViewer2010InstallerLaunch(CString strModuleDir)
 {
-    return {u"\"" + strModuleDir + u"\\Data\\PowerPointViewer.exe\"", u"/quiet /passive", strModuleDir + u"\\Data"};
+    return ProgramLaunch(strModuleDir + u"\\Data\\PowerPointViewer.exe", u"/quiet /passive", strModuleDir + u"\\Data");
 }
 
 bool IsPowerPointViewer2010Installed()
@@ -44,13 +45,13 @@ bool IsPowerPointViewer2010Installed()
 DWORD InstallPowerPointViewer2010()
 {
     CLaunch launch = GetPowerPointViewer2010InstallerLaunch(GetModuleDir());
-    return LaunchFileAndWait(launch.strFile, launch.strParameters, launch.strDirectory);
+    return LaunchFileAndWait(launch);
 }
 
 DWORD CPowerPoint2007Viewer::Open(CString strDocument)
 {
     CLaunch launch = GetPowerPoint2007ViewerLaunch(GetModuleDir(), strDocument);
-    return LaunchFile(launch.strFile, launch.strParameters, launch.strDirectory);
+    return LaunchFile(launch);
 }
 
 DWORD CPowerPoint2010Viewer::Open(CString strDocument)
@@ -63,5 +64,5 @@ DWORD CPowerPoint2010Viewer::Open(CString strDocument)
             return dwError;
     }
     CLaunch launch = GetPowerPoint2010ViewerLaunch(GetModuleDir(), strDocument);
-    return LaunchFile(launch.strFile, launch.strParameters, launch.strDirectory);
+    return LaunchFile(launch);
 }

@@ -1,26 +1,30 @@
 #include "ViewerFactory.h"
 
-#include "app/paths/PathHelpers.h"
-#include "app/settings/AppSettings.h"
+#include "paths/PathHelpers.h"
 #include "PdfViewers.h"
 #include "PresentationViewers.h"
 #include "res/UserTexts.h"
+#include "settings/AppSettings.h"
 #include "ViewerPlatform.h"
+#include "ViewerTypes.h"
 
 CViewer* CreateViewer(CString strViewerType)
 {
-    if (strViewerType.CompareNoCase(u"pdf") == 0) {
+    const CViewerType* pType = FindViewerType(strViewerType);
+    if (pType == nullptr)
+        return nullptr;
+    switch (pType->id) {
+    case kViewerTypePdf:
         if (FileExists(GetModuleDir() + u"\\Viewer\\KorvaneReader.exe"))
             return new CKorvaneReader;
         return new CFoxitReader;
-    }
-    if (strViewerType.CompareNoCase(u"pdfcont") == 0)
+    case kViewerTypePdfContainer:
         return new CKorvaneReaderWithContainer;
-    if (strViewerType.CompareNoCase(u"ppt") == 0)
+    case kViewerTypePpt:
         return new CPowerPoint2007Viewer;
-    if (strViewerType.CompareNoCase(u"pptx") == 0)
+    default:
         return new CPowerPoint2010Viewer;
-    return nullptr;
+    }
 }
 
 bool IsRussian(const CString& strLanguage)

@@ -4,8 +4,8 @@
 
 class CWnd;
 
-// A new viewer for the viewer type ("pdf", "pdfcont", "ppt", "pptx", any
-// case), or null when the type names none. For "pdf" the branded reader is
+// A new viewer for the viewer type (FindViewerType), or null when the type
+// names none. For "pdf" the branded reader is
 // looked for anew at every call. The caller deletes the viewer.
 CViewer* CreateViewer(CString strViewerType);
 

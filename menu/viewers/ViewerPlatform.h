@@ -1,21 +1,24 @@
 #pragma once
 #include "CString.h"
+#include "Launch.h"
 
 // What the viewers ask of the system: shell starts, the registry and the
-// message box. On Windows it is viewers/win32/ViewerPlatform.cpp; the native
-// tests link tests/unit/viewers/RecordingSystem.cpp, which records every call
-// and answers as the test says.
+// message box. On Windows it is viewers/win32/ViewerPlatform.cpp; the checker
+// writes every start down instead of making it (checker/menuhost/ViewerPlatform.cpp);
+// the native tests link tests/unit/viewers/RecordingSystem.cpp, which records
+// every call and answers as the test says.
 
 class CWnd;
 
-// Asks the shell to open the file with the parameters in the directory (each
-// passed as given, empty ones as empty texts) and does not wait. Returns 0 or
-// the Win32 error code of the failed start.
-DWORD LaunchFile(CString strFile, CString strParameters, CString strDirectory);
+// Asks the shell (ShellExecuteExW) to open the launch's file with its
+// parameters in its directory (each passed as given, empty ones as empty
+// texts) and does not wait. Returns 0 or the Win32 error code of the failed
+// start.
+DWORD LaunchFile(const CLaunch& launch);
 // The same start; then waits, without a time-out, until the started process
 // ends, when the shell started one. Returns 0 or the error code of the failed
 // start; the process's own exit code is never read.
-DWORD LaunchFileAndWait(CString strFile, CString strParameters, CString strDirectory);
+DWORD LaunchFileAndWait(const CLaunch& launch);
 
 // Writes a text value under HKEY_CURRENT_USER, creating the key when it is
 // missing. Failures are silent.

@@ -1,9 +1,10 @@
-// Checking a disc of 100,000 document entries and 100,000 files, held in
-// memory, its menu program a small signed image, and writing both reports:
+// Checking a disc of as many document entries as files (100,000, and a
+// million to see how the time grows), held in memory, its menu program a
+// small signed image, and writing both reports:
 // build/native/tests/bench/check_benchmark
-#include "DiscCheck.h"
+#include "findings/DiscCheck.h"
 #include "ProgramImages.h"
-#include "Reports.h"
+#include "report/Reports.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,8 +12,6 @@
 #include <string>
 
 namespace {
-
-const int kDocuments = 100000;
 
 // Folders of 100 documents each, such as "F0042\D004217.pdf".
 CString GetDocumentPath(int i)
@@ -25,26 +24,23 @@ CString GetDocumentPath(int i)
     return str;
 }
 
-const std::string& Settings()
+std::string MakeSettings(int nDocuments)
 {
-    static const std::string s = [] {
-        std::string strText = "ru;pdf";
-        for (int i = 0; i < kDocuments; ++i) {
-            CString strPath = GetDocumentPath(i);
-            strText += ';';
-            for (int j = 0; j < strPath.GetLength(); ++j)
-                strText += char(strPath[j]);
-        }
-        return strText;
-    }();
-    return s;
+    std::string strText = "ru;pdf";
+    for (int i = 0; i < nDocuments; ++i) {
+        CString strPath = GetDocumentPath(i);
+        strText += ';';
+        for (int j = 0; j < strPath.GetLength(); ++j)
+            strText += char(strPath[j]);
+    }
+    return strText;
 }
 
-void FillDisc(CDiscTree& disc)
+void FillDisc(CDiscTree& disc, int nDocuments)
 {
     disc.AddFile(u"Pagemere.exe");
     disc.AddFile(u"Viewer\\KorvaneReader.exe");
-    for (int i = 0; i < kDocuments; ++i)
+    for (int i = 0; i < nDocuments; ++i)
         disc.AddFile(u"Data\\" + GetDocumentPath(i));
     disc.Seal();
 }
@@ -59,13 +55,14 @@ public:
 void BM_CheckDisc(benchmark::State& state)
 {
     CDiscTree disc;
-    FillDisc(disc);
-    const std::string& strSettings = Settings();
+    FillDisc(disc, int(state.range(1)));
+    const std::string strSettings = MakeSettings(int(state.range(1)));
     program_images::CImageFile menu(program_images::MakeProgramImage(false, program_images::kGui, true));
     for (auto _ : state) {
         CDiscReport report;
-        CheckDisc(disc, menu, u"Pagemere.exe", kSettingsRead, reinterpret_cast<const BYTE*>(strSettings.data()),
-                  strSettings.size(), report);
+        CheckDisc({disc, menu, u"Pagemere.exe", kSettingsRead, reinterpret_cast<const BYTE*>(strSettings.data()),
+                   strSettings.size()},
+                  report);
         CCountingSink sink;
         if (state.range(0) == 0)
             WriteTextReport(u"disc", report, sink);
@@ -74,13 +71,16 @@ void BM_CheckDisc(benchmark::State& state)
         benchmark::DoNotOptimize(sink.m_nUnits);
     }
 }
-BENCHMARK(BM_CheckDisc)->Arg(0)->Arg(1)->ArgName("json")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckDisc)
+    ->ArgsProduct({{0, 1}, {100000, 1000000}})
+    ->ArgNames({"json", "documents"})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_BuildDiscInMemory(benchmark::State& state)
 {
     for (auto _ : state) {
         CDiscTree disc;
-        FillDisc(disc);
+        FillDisc(disc, 100000);
         benchmark::DoNotOptimize(disc.GetRoot());
     }
 }

@@ -1,7 +1,7 @@
 // Parsing and reading a settings text of 10 MB with a million document
 // entries: build/native/tests/bench/settings_benchmark
-#include "app/settings/SettingsFile.h"
-#include "app/settings/SettingsParser.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsParser.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,9 +6,9 @@
 // folder holds an item; and neighbouring group folders below one parent
 // differ in name, as a run only ends at a different name. The language token
 // serves as the prefix, so that prefixes vary too.
-#include "app/paths/PathHelpers.h"
-#include "app/settings/SettingsParser.h"
+#include "paths/PathHelpers.h"
 #include "Require.h"
+#include "settings/SettingsParser.h"
 #include "ui/DocumentGrouping.h"
 #include "ui/RecordingTreeBuilder.h"
 

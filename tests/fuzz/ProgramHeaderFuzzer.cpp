@@ -2,7 +2,7 @@
 // parts at most and no more than the headers; a file that is no Windows
 // program has no subsystem, word size or signature; and bytes appended to a
 // Windows program change neither what it is nor take its signature away.
-#include "ProgramHeader.h"
+#include "disc/ProgramHeader.h"
 #include "Require.h"
 #include "checker/ProgramImages.h"
 

@@ -3,8 +3,8 @@
 // replacement characters encodes back to exactly the bytes; the outputs are
 // the text's non-empty ";"-separated tokens in order, the first two with A to
 // Z lower-cased, and an output that no token fills keeps its old value.
-#include "app/settings/SettingsParser.h"
 #include "Require.h"
+#include "settings/SettingsParser.h"
 #include "Utf8.h"
 
 #include <stddef.h>

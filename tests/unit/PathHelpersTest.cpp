@@ -2,7 +2,7 @@
 // and the exact result; backslashes, slashes and dots are the only characters
 // the helpers may look at, so drive letters, dots in folder names and network
 // paths appear as ordinary text.
-#include "app/paths/PathHelpers.h"
+#include "paths/PathHelpers.h"
 #include "TestText.h"
 
 #include <gtest/gtest.h>

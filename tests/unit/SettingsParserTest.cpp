@@ -1,5 +1,5 @@
 // The settings file's bytes to language, viewer type and documents.
-#include "app/settings/SettingsParser.h"
+#include "settings/SettingsParser.h"
 #include "TestText.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// UTF-8 to UTF-16 with every kind of ill-formed input. The same table runs
+// UTF-8 to UTF-16 with every kind of ill-formed input, and back. The same table runs
 // natively against the framework's own decoder and, in the Windows test
 // program, against MultiByteToWideChar, so the two cannot drift apart.
 //
@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string.h>
+#include <string>
 
 namespace {
 
@@ -59,6 +60,53 @@ TEST(ConvertUtf8ToUtf16, TurnsEveryIllFormedSequenceIntoReplacementCharacters)
         CString str(u"untouched");
         ASSERT_TRUE(ConvertUtf8ToUtf16(c.pszBytes, int(strlen(c.pszBytes)), str)) << c.pszName;
         EXPECT_EQ(str, CString(c.pszExpected)) << c.pszName;
+    }
+}
+
+// The validation agrees with the decoder: input is well-formed exactly when
+// it decodes without a replacement, and then it encodes back to its bytes.
+TEST(FindInvalidUtf8, AgreesWithTheDecoderAndTheEncoder)
+{
+    for (const Utf8Case& c : kUtf8Cases) {
+        CString str;
+        ASSERT_TRUE(ConvertUtf8ToUtf16(c.pszBytes, int(strlen(c.pszBytes)), str)) << c.pszName;
+        long long iInvalid = FindInvalidUtf8(reinterpret_cast<const unsigned char*>(c.pszBytes), strlen(c.pszBytes));
+        EXPECT_EQ(iInvalid < 0, str.Find(0xFFFD) < 0) << c.pszName;
+        if (iInvalid >= 0)
+            continue;
+        CArray<char> bytes;
+        AppendUtf8(bytes, str.GetString(), str.GetLength());
+        EXPECT_EQ(std::string(bytes.GetData() != nullptr ? bytes.GetData() : "", size_t(bytes.GetSize())),
+                  std::string(c.pszBytes))
+            << c.pszName;
+    }
+}
+
+TEST(FindInvalidUtf8, NamesTheFirstByteOfTheFirstIllFormedSequence)
+{
+    const unsigned char kBytes[] = {'a', 0xC3, 0xA9, 0xE2, 0x82, 'b', 0x80};
+    EXPECT_EQ(FindInvalidUtf8(kBytes, 3), -1);
+    EXPECT_EQ(FindInvalidUtf8(kBytes, sizeof(kBytes)), 3);
+}
+
+// A surrogate without its partner, wherever it stands, becomes U+FFFD.
+TEST(AppendUtf8, EncodesAnUnpairedSurrogateAsAReplacementCharacter)
+{
+    struct {
+        const char* pszName;
+        const char16_t* pszText;
+        const char* pszBytes;
+    } const kCases[] = {
+        {"pair", u"\xD83D\xDE00", "\xF0\x9F\x98\x80"},
+        {"high alone at the end", u"a\xD83D", "a\xEF\xBF\xBD"},
+        {"high before a letter", u"\xD83D" "b", "\xEF\xBF\xBD" "b"},
+        {"low alone", u"\xDE00" "b", "\xEF\xBF\xBD" "b"},
+        {"two highs", u"\xD83D\xD83D\xDE00", "\xEF\xBF\xBD\xF0\x9F\x98\x80"},
+    };
+    for (const auto& c : kCases) {
+        CArray<char> bytes;
+        AppendUtf8(bytes, c.pszText, StringLength(c.pszText));
+        EXPECT_EQ(std::string(bytes.GetData(), size_t(bytes.GetSize())), std::string(c.pszBytes)) << c.pszName;
     }
 }
 

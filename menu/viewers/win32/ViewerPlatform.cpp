@@ -4,13 +4,9 @@
 
 #include "win32/CWnd.h"
 #include "win32/ShellOpen.h"
+#include "win32/WideText.h"
 
 namespace {
-
-LPCWSTR Text(const CString& str)
-{
-    return reinterpret_cast<LPCWSTR>(str.GetString());
-}
 
 // Closes a registry key on every path out of the scope that opened it.
 class CRegKey {
@@ -30,18 +26,19 @@ private:
 
 }  // namespace
 
-DWORD LaunchFile(CString strFile, CString strParameters, CString strDirectory)
+DWORD LaunchFile(const CLaunch& launch)
 {
     // Empty texts go to the shell as empty texts, not as null.
     SHELLEXECUTEINFOW sei;
-    FillShellOpen(sei, 0, Text(strFile), Text(strParameters), Text(strDirectory));
+    FillShellOpen(sei, 0, WideText(launch.strFile), WideText(launch.strParameters), WideText(launch.strDirectory));
     return ShellExecuteExW(&sei) ? 0 : GetLastError();
 }
 
-DWORD LaunchFileAndWait(CString strFile, CString strParameters, CString strDirectory)
+DWORD LaunchFileAndWait(const CLaunch& launch)
 {
     SHELLEXECUTEINFOW sei;
-    FillShellOpen(sei, SEE_MASK_NOCLOSEPROCESS, Text(strFile), Text(strParameters), Text(strDirectory));
+    FillShellOpen(sei, SEE_MASK_NOCLOSEPROCESS, WideText(launch.strFile), WideText(launch.strParameters),
+                  WideText(launch.strDirectory));
     if (!ShellExecuteExW(&sei))
         return GetLastError();
     if (sei.hProcess != nullptr) {
@@ -54,24 +51,24 @@ DWORD LaunchFileAndWait(CString strFile, CString strParameters, CString strDirec
 void WriteUserString(CString strKey, CString strValueName, CString strText)
 {
     CRegKey key;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, Text(strKey), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr,
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, WideText(strKey), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr,
                         &key, nullptr) != ERROR_SUCCESS)
         return;
-    RegSetValueExW(key, Text(strValueName), 0, REG_SZ, reinterpret_cast<const BYTE*>(strText.GetString()),
+    RegSetValueExW(key, WideText(strValueName), 0, REG_SZ, reinterpret_cast<const BYTE*>(strText.GetString()),
                    DWORD(strText.GetLength() + 1) * sizeof(WCHAR));
 }
 
 bool ReadMachineString32(CString strKey, CString strValueName, CString& strText)
 {
     CRegKey key;
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, Text(strKey), 0, KEY_QUERY_VALUE | KEY_WOW64_32KEY, &key) != ERROR_SUCCESS)
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, WideText(strKey), 0, KEY_QUERY_VALUE | KEY_WOW64_32KEY, &key) != ERROR_SUCCESS)
         return false;
     // One unit more than the size given to the system: the text always ends
     // in a zero, whatever was stored.
     WCHAR szValue[MAX_PATH + 1] = {};
     DWORD dwType = 0;
     DWORD cbValue = MAX_PATH * sizeof(WCHAR);
-    if (RegQueryValueExW(key, Text(strValueName), nullptr, &dwType, reinterpret_cast<BYTE*>(szValue), &cbValue) !=
+    if (RegQueryValueExW(key, WideText(strValueName), nullptr, &dwType, reinterpret_cast<BYTE*>(szValue), &cbValue) !=
             ERROR_SUCCESS ||
         dwType != REG_SZ || szValue[0] == 0)
         return false;
@@ -81,5 +78,5 @@ bool ReadMachineString32(CString strKey, CString strValueName, CString& strText)
 
 void ShowMessageBox(CWnd* pOwner, CString strText, CString strCaption)
 {
-    MessageBoxW(pOwner != nullptr ? pOwner->GetSafeHwnd() : nullptr, Text(strText), Text(strCaption), MB_OK);
+    MessageBoxW(pOwner != nullptr ? pOwner->GetSafeHwnd() : nullptr, WideText(strText), WideText(strCaption), MB_OK);
 }

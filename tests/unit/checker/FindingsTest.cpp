@@ -1,7 +1,7 @@
 // The findings of a check: a table of settings files and disc trees, each
 // with the findings it must give, as "severity code@entry" (entry 0 for a
 // finding about no entry), in any order.
-#include "DiscCheck.h"
+#include "findings/DiscCheck.h"
 #include "ProgramImages.h"
 #include "Utf8.h"
 
@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string.h>
 #include <string>
 #include <vector>
 
@@ -87,8 +88,9 @@ std::vector<std::string> CheckFindings(const CFindingsCase& row)
     disc.Seal();
     CDiscReport report;
     CRowFiles files(row.programs);
-    CheckDisc(disc, files, u"Pagemere.exe", row.state, reinterpret_cast<const BYTE*>(row.strSettings.data()),
-              row.strSettings.size(), report);
+    CheckDisc({disc, files, u"Pagemere.exe", row.state, reinterpret_cast<const BYTE*>(row.strSettings.data()),
+               row.strSettings.size()},
+              report);
     std::vector<std::string> astrFound;
     for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
         const CFinding& finding = report.findings[i];
@@ -228,6 +230,44 @@ TEST(Findings, TableOfSettingsAndDiscs)
         std::vector<std::string> astrExpected = row.astrExpected;
         std::sort(astrExpected.begin(), astrExpected.end());
         EXPECT_EQ(CheckFindings(row), astrExpected) << row.pszName;
+    }
+}
+
+// The runs of a folder shown twice are named by their entries, also where
+// the menu's paths differ from the entries' text (forward slashes, doubled
+// backslashes).
+TEST(Findings, FolderSplitNamesTheRunsOfEntries)
+{
+    const struct {
+        const char* pszName;
+        const char* pszSettings;
+        const char16_t* pszRuns;
+        INT_PTR iEntry;
+    } kCases[] = {
+        {"backslashes", "en;pdf;G\\b.pdf;G\\c.pdf;H\\a.pdf;G\\d.pdf", u"(entries 1-2, entry 4)", 4},
+        {"forward slashes", "en;pdf;G/x\\b.pdf;G/x\\c.pdf;H\\a.pdf;G/x\\d.pdf", u"(entries 1-2, entry 4)", 4},
+        {"doubled backslashes", "en;pdf;G\\\\b.pdf;H\\a.pdf;G\\\\d.pdf;G\\\\e.pdf", u"(entry 1, entries 3-4)", 3},
+    };
+    for (const auto& c : kCases) {
+        CDiscTree disc;
+        for (const char* pszFile : kPdfDisc)
+            disc.AddFile(CString(std::u16string(pszFile, pszFile + strlen(pszFile)).c_str()));
+        disc.Seal();
+        CDiscReport report;
+        CProgramFiles programs;
+        CRowFiles files(programs);
+        CheckDisc({disc, files, u"Pagemere.exe", kSettingsRead, reinterpret_cast<const BYTE*>(c.pszSettings),
+                   strlen(c.pszSettings)},
+                  report);
+        const CFinding* pSplit = nullptr;
+        for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
+            if (CString(report.findings[i].pszCode) == u"folder-split")
+                pSplit = &report.findings[i];
+        }
+        ASSERT_NE(pSplit, nullptr) << c.pszName;
+        EXPECT_EQ(pSplit->iEntry, c.iEntry) << c.pszName;
+        EXPECT_NE(std::u16string(pSplit->strMessage.GetString()).find(c.pszRuns), std::u16string::npos)
+            << c.pszName << ": " << ToUtf8(pSplit->strMessage);
     }
 }
 

@@ -2,7 +2,7 @@
 // Small synthetic PE files for the checker's tests: a DOS header, the NT
 // headers with no sections, and for a signed one a certificate table after
 // the headers. The offsets name where the tests change a field.
-#include "ProgramHeader.h"
+#include "disc/ProgramHeader.h"
 
 #include <stddef.h>
 #include <stdint.h>

@@ -1,6 +1,6 @@
 // What init writes: the entries drawn from a disc tree, in the order and with
 // the choices that the menu needs, and the viewer type chosen for a disc.
-#include "SettingsDraft.h"
+#include "init/SettingsDraft.h"
 #include "Utf8.h"
 
 #include <gtest/gtest.h>

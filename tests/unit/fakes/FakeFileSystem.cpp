@@ -1,6 +1,6 @@
 #include "FakeFileSystem.h"
 
-#include "app/paths/PathHelpers.h"
+#include "paths/PathHelpers.h"
 
 #include <vector>
 

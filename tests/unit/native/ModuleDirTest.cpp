@@ -1,6 +1,6 @@
 // The program's folder, from the program file's path that the system gives.
-#include "app/paths/PathHelpers.h"
 #include "FakeFileSystem.h"
+#include "paths/PathHelpers.h"
 #include "TestText.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // parsed; a file that is missing, is a folder, is 2 GiB or more, or does not
 // fit in memory leaves every output as it was.
 #include "AddressSpace.h"
-#include "app/settings/SettingsFile.h"
+#include "settings/SettingsFile.h"
 #include "TestText.h"
 
 #include <gtest/gtest.h>

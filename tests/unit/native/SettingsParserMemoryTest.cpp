@@ -1,7 +1,7 @@
 // Parsing when the memory for the text, the list or one entry cannot be had:
 // the parser reports it and leaves every output as it was.
 #include "AddressSpace.h"
-#include "app/settings/SettingsParser.h"
+#include "settings/SettingsParser.h"
 
 #include <gtest/gtest.h>
 

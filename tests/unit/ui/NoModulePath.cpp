@@ -1,6 +1,6 @@
 // Grouping the document list never asks the file system; these complete the
 // path helpers' link and fail a test that reaches them.
-#include "app/paths/PathHelpers.h"
+#include "paths/PathHelpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,19 +1,18 @@
 #include "RecordingSystem.h"
 
-#include "app/paths/PathHelpers.h"
-#include "app/settings/AppSettings.h"
+#include "paths/PathHelpers.h"
+#include "settings/AppSettings.h"
 #include "viewers/ViewerPlatform.h"
 
 namespace {
 
 CRecordingSystem g_system;
 
-DWORD RecordStart(const char* pszCall, const CString& strFile, const CString& strParameters,
-                  const CString& strDirectory, bool bWait)
+DWORD RecordStart(const char* pszCall, const CLaunch& launch, bool bWait)
 {
     g_system.astrCalls.push_back(pszCall);
     size_t iStart = g_system.aStarts.size();
-    g_system.aStarts.push_back({strFile, strParameters, strDirectory, bWait});
+    g_system.aStarts.push_back({launch.strFile, launch.strParameters, launch.strDirectory, bWait, launch.strProgram});
     return iStart < g_system.adwStartResults.size() ? g_system.adwStartResults[iStart] : 0;
 }
 
@@ -55,14 +54,14 @@ CString GetViewerType()
     return g_system.strViewerType;
 }
 
-DWORD LaunchFile(CString strFile, CString strParameters, CString strDirectory)
+DWORD LaunchFile(const CLaunch& launch)
 {
-    return RecordStart("LaunchFile", strFile, strParameters, strDirectory, false);
+    return RecordStart("LaunchFile", launch, false);
 }
 
-DWORD LaunchFileAndWait(CString strFile, CString strParameters, CString strDirectory)
+DWORD LaunchFileAndWait(const CLaunch& launch)
 {
-    return RecordStart("LaunchFileAndWait", strFile, strParameters, strDirectory, true);
+    return RecordStart("LaunchFileAndWait", launch, true);
 }
 
 void WriteUserString(CString strKey, CString strValueName, CString strText)

@@ -10,12 +10,14 @@
 
 class CWnd;
 
-// One shell start: its three texts, and whether the caller waited for it.
+// One shell start: its three texts, whether the caller waited for it, and
+// the program it said it starts (empty for a document's association).
 struct CRecordedStart {
     CString strFile;
     CString strParameters;
     CString strDirectory;
     bool bWait;
+    CString strProgram;
 };
 
 // A registry value: the key below its root, the value's name and its text.

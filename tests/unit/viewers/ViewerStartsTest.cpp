@@ -95,6 +95,12 @@ TEST_F(ViewerStarts, TextsOfEveryStart)
                                                  Expand(c.pszParameters, module.pszDir, pszLanguage),
                                                  Expand(c.pszDirectory, module.pszDir, pszLanguage), c.bWait};
                 EXPECT_EQ(System().aStarts, std::vector<CRecordedStart>{expected}) << strRow;
+                // The start names the program that its quoted file is, and no
+                // program when the document goes to its association.
+                const CString& strFile = expected.strFile;
+                CString strProgram = strFile[0] == u'"' ? strFile.Mid(1).Left(strFile.GetLength() - 2) : CString();
+                ASSERT_EQ(System().aStarts.size(), 1u) << strRow;
+                EXPECT_EQ(System().aStarts[0].strProgram, strProgram) << strRow;
 
                 // The reader reads its language when it starts, so it is written before.
                 std::vector<CRegistryValue> expectedWrites;

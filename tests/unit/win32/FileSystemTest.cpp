@@ -1,6 +1,6 @@
 // The path helpers that ask the system, against the real system: the test
 // program's own file and folder.
-#include "app/paths/PathHelpers.h"
+#include "paths/PathHelpers.h"
 #include "TestText.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,21 @@
+#pragma once
+#include "CString.h"
+#include "disc/DiscTree.h"
+
+// What "check" was asked to do.
+struct CCheckOptions {
+    CString strDisc;
+    CString strMenuName;  // "Pagemere.exe" unless --menu names another
+    bool bJson;
+    bool bStrict;
+};
+
+// Reads the disc folder on this machine into the tree, for either command.
+// Returns kExitClean, or the exit status after telling the user why not:
+// kExitUsage when the path names no folder, kExitErrors when the folder
+// cannot be read.
+int LoadDisc(const CString& strDisc, CDiscTree& disc);
+
+// Checks the disc folder on this machine and writes the report to the
+// standard output; returns the exit status.
+int RunCheck(const CCheckOptions& options);

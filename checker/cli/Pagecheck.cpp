@@ -1,0 +1,143 @@
+#include "Pagecheck.h"
+
+#include "CheckCommand.h"
+#include "InitCommand.h"
+#include "report/Console.h"
+#include "viewers/ViewerTypes.h"
+
+namespace {
+
+CString GetUsage()
+{
+    return u"Usage: Pagecheck [check] DISC [--menu NAME.exe] [--json] [--strict]\n"
+           u"       Pagecheck init DISC [--language ru|en] [--viewer " +
+           ListViewerTypeNames(u"|", u"|") +
+           u"] [--all] [--force]\n"
+           u"check: shows the menu of the disc folder DISC as the menu program will show it, and what is wrong.\n"
+           u"init: writes Pagemere.ini from the documents on the disc, then checks it.\n"
+           u"Exit status: 0 no error, 1 errors (with --strict also warnings), 2 wrong usage.\n";
+}
+
+int FailUsage(const CString& strProblem)
+{
+    WriteErrorOutput(u"Pagecheck: " + strProblem + u"\n" + GetUsage());
+    return kExitUsage;
+}
+
+bool IsAnyName(const CString& str)
+{
+    return !str.IsEmpty();
+}
+
+bool IsLanguageName(const CString& str)
+{
+    return str == u"ru" || str == u"en";
+}
+
+// A viewer type as init writes it: in the table's own letter case.
+bool IsViewerTypeName(const CString& str)
+{
+    const CViewerType* pType = FindViewerType(str);
+    return pType != nullptr && str == pType->pszName;
+}
+
+// One option of a command. A flag sets its bool; an option with a value sets
+// its text from the next argument, which it must accept; an option with
+// neither asks for the usage.
+template <typename OPTIONS>
+struct COption {
+    const char16_t* pszName;
+    bool OPTIONS::*pbFlag;
+    CString OPTIONS::*pstrValue;
+    bool (*pfnAccepts)(const CString& strValue);
+    CString strRefusal;  // for a missing or refused value
+};
+
+enum ParseResult { kParsed, kHelpAsked, kRefused };
+
+// Reads the arguments from iFirst on into the options: those of the table,
+// and one disc folder (pszSecondDisc refuses another). On kRefused the
+// user has been told why.
+template <typename OPTIONS, int N>
+ParseResult ParseArguments(const CStringArray& astrArgs, INT_PTR iFirst, const COption<OPTIONS> (&aOptions)[N],
+                           const char16_t* pszSecondDisc, OPTIONS& options)
+{
+    for (INT_PTR iArg = iFirst; iArg < astrArgs.GetSize(); ++iArg) {
+        const CString& strArg = astrArgs[iArg];
+        const COption<OPTIONS>* pOption = nullptr;
+        for (const COption<OPTIONS>& option : aOptions) {
+            if (strArg == option.pszName)
+                pOption = &option;
+        }
+        if (pOption != nullptr && pOption->pbFlag != nullptr) {
+            options.*pOption->pbFlag = true;
+        } else if (pOption != nullptr && pOption->pstrValue != nullptr) {
+            if (++iArg == astrArgs.GetSize() || !pOption->pfnAccepts(astrArgs[iArg])) {
+                FailUsage(pOption->strRefusal);
+                return kRefused;
+            }
+            options.*pOption->pstrValue = astrArgs[iArg];
+        } else if (pOption != nullptr) {
+            return kHelpAsked;
+        } else if (strArg.GetLength() > 1 && strArg[0] == u'-') {
+            FailUsage(u"unknown option " + strArg + u".");
+            return kRefused;
+        } else if (options.strDisc.IsEmpty()) {
+            options.strDisc = strArg;
+        } else {
+            FailUsage(pszSecondDisc);
+            return kRefused;
+        }
+    }
+    if (options.strDisc.IsEmpty()) {
+        FailUsage(u"no disc folder given.");
+        return kRefused;
+    }
+    return kParsed;
+}
+
+int RunInitArguments(const CStringArray& astrArgs)
+{
+    const COption<CInitOptions> aOptions[] = {
+        {u"--all", &CInitOptions::bAll, nullptr, nullptr, CString()},
+        {u"--force", &CInitOptions::bForce, nullptr, nullptr, CString()},
+        {u"--language", nullptr, &CInitOptions::strLanguage, IsLanguageName, u"--language takes ru or en."},
+        {u"--viewer", nullptr, &CInitOptions::strViewerType, IsViewerTypeName,
+         u"--viewer takes " + ListViewerTypeNames(u", ", u" or ") + u"."},
+    };
+    CInitOptions options{CString(), u"en", CString(), false, false};
+    if (ParseArguments(astrArgs, 1, aOptions, u"only one disc folder can be written at a time.", options) != kParsed)
+        return kExitUsage;
+    return RunInit(options);
+}
+
+int RunCheckArguments(const CStringArray& astrArgs, INT_PTR iFirst)
+{
+    const COption<CCheckOptions> aOptions[] = {
+        {u"--json", &CCheckOptions::bJson, nullptr, nullptr, CString()},
+        {u"--strict", &CCheckOptions::bStrict, nullptr, nullptr, CString()},
+        {u"--menu", nullptr, &CCheckOptions::strMenuName, IsAnyName, u"--menu needs the menu program's file name."},
+        {u"--help", nullptr, nullptr, nullptr, CString()},
+        {u"-h", nullptr, nullptr, nullptr, CString()},
+        {u"/?", nullptr, nullptr, nullptr, CString()},
+    };
+    CCheckOptions options{CString(), u"Pagemere.exe", false, false};
+    switch (ParseArguments(astrArgs, iFirst, aOptions, u"only one disc folder can be checked at a time.", options)) {
+    case kHelpAsked:
+        WriteOutput(GetUsage());
+        return kExitClean;
+    case kRefused:
+        return kExitUsage;
+    default:
+        return RunCheck(options);
+    }
+}
+
+}  // namespace
+
+int RunPagecheck(const CStringArray& astrArgs)
+{
+    if (astrArgs.GetSize() > 0 && astrArgs[0] == u"init")
+        return RunInitArguments(astrArgs);
+    return RunCheckArguments(astrArgs, astrArgs.GetSize() > 0 && astrArgs[0] == u"check" ? 1 : 0);
+}

@@ -1,0 +1,73 @@
+#pragma once
+#include "CArray.h"
+#include "COwnedArray.h"
+#include "CString.h"
+
+// The files and folders of a disc that the checker looks at, held in memory
+// so that every question about them is answered without the file system.
+// Names are matched without regard to letter case (FoldCase), as Windows
+// matches them.
+
+struct CDiscNode {
+    CString strName;
+    bool bFolder;
+    CDiscNode* pParent;          // null for the disc folder itself
+    CArray<CDiscNode*> aChildren;  // in name order once the tree is sealed
+    mutable bool bListed;        // the checker's mark for what an entry names
+};
+
+// Hands each file below the folder, at any depth, to visit (which takes a
+// const CDiscNode*) until visit returns true; returns whether one did. Deep
+// folders cost heap, not stack.
+template <typename VISIT>
+bool VisitFilesBelow(const CDiscNode* pFolder, VISIT visit)
+{
+    CArray<const CDiscNode*> aPending;
+    aPending.Add(pFolder);
+    while (!aPending.IsEmpty()) {
+        const CDiscNode* p = aPending.RemoveLast();
+        for (INT_PTR i = 0; i < p->aChildren.GetSize(); ++i) {
+            const CDiscNode* pChild = p->aChildren[i];
+            if (pChild->bFolder)
+                aPending.Add(pChild);
+            else if (visit(pChild))
+                return true;
+        }
+    }
+    return false;
+}
+
+class CDiscTree {
+public:
+    CDiscTree();
+
+    CDiscNode* GetRoot() { return m_pRoot; }
+    const CDiscNode* GetRoot() const { return m_pRoot; }
+
+    CDiscNode* AddChild(CDiscNode* pFolder, const CString& strName, bool bFolder);
+    // Adds a file by its path below the disc folder, with "\" between the
+    // names, and every folder above it that is not there yet.
+    void AddFile(const CString& strPath);
+    // Puts every folder's children in name order; lookups need it.
+    void Seal();
+
+    // The child of the folder whose name matches, preferring one with the
+    // same letter case; null when none does.
+    const CDiscNode* FindChild(const CDiscNode* pFolder, const CString& strName) const;
+    // Follows a path below the folder the way Windows resolves it: "\" and "/"
+    // both separate names, empty names and "." stay, ".." goes up, blanks and
+    // dots at the end of a name are dropped. Null when a name is not found or
+    // a file stands where a folder is needed. bExactCase tells whether every
+    // name matched with its letter case.
+    const CDiscNode* Find(const CDiscNode* pFolder, const CString& strPath, bool& bExactCase) const;
+
+private:
+    CDiscTree(const CDiscTree&) = delete;
+    CDiscTree& operator=(const CDiscTree&) = delete;
+
+    COwnedArray<CDiscNode> m_aNodes;  // every node, the root first
+    CDiscNode* m_pRoot;
+};
+
+// The full name of the node below the disc folder, with "\" between names.
+CString GetDiscPath(const CDiscNode* pNode);

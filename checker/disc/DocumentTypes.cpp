@@ -1,0 +1,39 @@
+#include "DocumentTypes.h"
+
+#include "viewers/ViewerTypes.h"
+
+namespace {
+
+const char16_t* const kPdfTypes[] = {u".pdf", u".kvpdf", nullptr};
+const char16_t* const kPresentationTypes[] = {u".ppt", u".pptx", u".pps", u".ppsx", nullptr};
+const char16_t* const kOtherDocumentTypes[] = {u".doc", u".docx", u".rtf", u".odt", u".xls", u".xlsx",
+                                                u".txt", u".htm", u".html", nullptr};
+
+bool HasType(const CString& strName, const char16_t* const* ppszTypes)
+{
+    for (; *ppszTypes != nullptr; ++ppszTypes) {
+        if (EndsWithNoCase(strName, *ppszTypes))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool IsDocumentFile(const CString& strName)
+{
+    return HasType(strName, kPdfTypes) || HasType(strName, kPresentationTypes) ||
+           HasType(strName, kOtherDocumentTypes);
+}
+
+bool IsViewerDocument(const CString& strName, const CString& strViewerType)
+{
+    const CViewerType* pType = FindViewerType(strViewerType);
+    return pType != nullptr && HasType(strName, pType->bPresentations ? kPresentationTypes : kPdfTypes);
+}
+
+const char16_t* GetDocumentFolderName(const CString& strViewerType)
+{
+    const CViewerType* pType = FindViewerType(strViewerType);
+    return pType != nullptr ? pType->pszDocumentFolder : u"Data";
+}

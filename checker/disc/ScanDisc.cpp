@@ -1,0 +1,61 @@
+#include "ScanDisc.h"
+
+#include "DiscAccess.h"
+#include "TextCase.h"
+
+namespace {
+
+// Adds what a folder listing reports below one node.
+class CNodeFiller : public CFolderVisitor {
+public:
+    CNodeFiller(CDiscTree& tree, CDiscNode* pFolder) : m_tree(tree), m_pFolder(pFolder) {}
+    void OnEntry(const CString& strName, bool bFolder) override { m_tree.AddChild(m_pFolder, strName, bFolder); }
+
+private:
+    CDiscTree& m_tree;
+    CDiscNode* m_pFolder;
+};
+
+bool IsScannedFolder(const CString& strName)
+{
+    return CompareFolded(strName, u"Data") == 0 || CompareFolded(strName, u"Viewer") == 0;
+}
+
+// A folder still to list, with its path on this machine.
+struct CPendingFolder {
+    CDiscNode* pNode;
+    CString strPath;
+};
+
+}  // namespace
+
+bool ScanDisc(const CString& strDiscPath, CDiscTree& tree)
+{
+    CNodeFiller rootFiller(tree, tree.GetRoot());
+    if (!ListFolder(strDiscPath, rootFiller))
+        return false;
+
+    // A list instead of recursion, so that depth costs heap and not stack.
+    COwnedArray<CPendingFolder> pending;
+    CDiscNode* pRoot = tree.GetRoot();
+    for (INT_PTR i = 0; i < pRoot->aChildren.GetSize(); ++i) {
+        CDiscNode* pChild = pRoot->aChildren[i];
+        if (pChild->bFolder && IsScannedFolder(pChild->strName))
+            pending.Add(new CPendingFolder{pChild, JoinPath(strDiscPath, pChild->strName)});
+    }
+    while (!pending.IsEmpty()) {
+        CDiscNode* pFolder = pending.GetLast().pNode;
+        CString strPath;
+        strPath.Swap(pending.GetLast().strPath);
+        pending.RemoveLast();
+        CNodeFiller filler(tree, pFolder);
+        ListFolder(strPath, filler);
+        for (INT_PTR i = 0; i < pFolder->aChildren.GetSize(); ++i) {
+            CDiscNode* pChild = pFolder->aChildren[i];
+            if (pChild->bFolder)
+                pending.Add(new CPendingFolder{pChild, JoinPath(strPath, pChild->strName)});
+        }
+    }
+    tree.Seal();
+    return true;
+}

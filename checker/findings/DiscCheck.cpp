@@ -1,0 +1,75 @@
+#include "DiscCheck.h"
+
+#include "Findings.h"
+#include "menuhost/CheckedDisc.h"
+#include "paths/PathHelpers.h"
+#include "report/TextFormat.h"
+#include "settings/SettingsParser.h"
+
+namespace {
+
+void RecordOpens(CDiscReport& report)
+{
+    if (report.astrEntries.GetSize() == 1) {
+        // One document: the menu opens the entry itself, before any tree.
+        COpenRecord* pRecord = report.opens.Add(new COpenRecord);
+        RecordOpen(report.astrEntries[0], *pRecord);
+        pRecord->iEntry = 1;
+        return;
+    }
+    for (INT_PTR i = 0; i < report.items.GetSize(); ++i) {
+        const CMenuItem& item = report.items[i];
+        if (item.kind == kItemGroup)
+            continue;
+        COpenRecord* pRecord = report.opens.Add(new COpenRecord);
+        RecordOpen(item.strPath, *pRecord);
+        pRecord->bFolderItem = item.kind == kItemFolder;
+        pRecord->iEntry = item.iEntry;
+    }
+}
+
+}  // namespace
+
+void CheckDisc(const CCheckInput& input, CDiscReport& report)
+{
+    const CDiscTree& disc = input.disc;
+    const CString& strMenuName = input.strMenuName;
+    report.strMenuName = strMenuName;
+    report.strSettingsName = GetSettingsPath(strMenuName);
+    report.bSettingsRead = false;
+
+    const CDiscNode* pMenu = disc.FindChild(disc.GetRoot(), strMenuName);
+    if (pMenu == nullptr || pMenu->bFolder)
+        report.AddFinding(kError, u"program-missing", 0,
+                          u"The disc has no menu program " + QuoteVisibly(strMenuName) +
+                              u" at its top, so there is nothing to start: copy it there.");
+    FindProgramFaults(disc, input.files, report);
+    if (input.state == kSettingsMissing) {
+        report.AddFinding(kError, u"settings-missing", 0,
+                          u"There is no settings file " + QuoteVisibly(report.strSettingsName) +
+                              u" beside the menu, so the menu shows an empty list in English: write one "
+                              u"(Pagecheck init writes it from the documents).");
+        return;
+    }
+    if (input.state == kSettingsUnreadable ||
+        !ParseSettings(input.pSettingsBytes, input.nSettingsBytes, report.strLanguage, report.strViewerType,
+                       report.astrEntries)) {
+        report.AddFinding(kError, u"settings-unreadable", 0,
+                          u"The settings file " + QuoteVisibly(report.strSettingsName) +
+                              u" cannot be read as a whole (locked, not a file, 2 GB or more), so the menu shows "
+                              u"an empty list in English: replace it with a small readable file.");
+        return;
+    }
+    report.bSettingsRead = true;
+
+    SetCheckedDisc(&disc, strMenuName);
+    SetCheckedSettings(report.strLanguage, report.strViewerType);
+    PreviewMenu(report.astrEntries, report.items);
+    RecordOpens(report);
+
+    FindSettingsFaults(input.pSettingsBytes, input.nSettingsBytes, report);
+    FindViewerFaults(report);
+    FindEntryFaults(disc, report);
+    FindMenuFaults(report);
+    SetCheckedDisc(nullptr, CString());
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include "disc/DiscTree.h"
+#include "disc/ProgramHeader.h"
+#include "report/DiscReport.h"
+
+// The groups of findings that CheckDisc collects, each in a file of its own.
+
+// The settings file's bytes and its language and viewer type tokens.
+void FindSettingsFaults(const BYTE* pBytes, size_t nBytes, CDiscReport& report);
+// Each document entry against the disc, and the documents no entry names.
+void FindEntryFaults(const CDiscTree& disc, CDiscReport& report);
+// The menu's shape: folders shown more than once, too few documents.
+void FindMenuFaults(CDiscReport& report);
+// The viewer type and the programs that opening needs.
+void FindViewerFaults(CDiscReport& report);
+// The programs at the disc's top, from their headers: the menu's format and
+// word size, and the signatures of the menu, Pagestart.exe and Pagecheck.exe.
+void FindProgramFaults(const CDiscTree& disc, CDiscFiles& files, CDiscReport& report);

@@ -1,0 +1,61 @@
+// Findings about the programs at the disc's top, read from their PE headers:
+// the menu must be a 32-bit Windows GUI program, and each shipped program
+// should carry a signature.
+#include "Findings.h"
+
+#include "report/TextFormat.h"
+
+namespace {
+
+const char16_t* const kOtherPrograms[] = {u"Pagestart.exe", u"Pagecheck.exe"};
+
+// A menu that cannot be read now (locked, say) gives no finding: what it is
+// is not known.
+void FindMenuFormatFaults(const CProgramHeader& header, const CString& strName, CDiscReport& report)
+{
+    if (header.format == kProgramUnreadable)
+        return;
+    if (header.format == kProgramNotWindows)
+        report.AddFinding(kError, u"program-not-windows", 0,
+                          u"The menu program " + QuoteVisibly(strName) +
+                              u" is not a Windows program, so Windows refuses to start it: copy Pagemere.exe "
+                              u"from the disc kit there.");
+    else if (!header.bGui)
+        report.AddFinding(kError, u"program-not-windows", 0,
+                          u"The menu program " + QuoteVisibly(strName) +
+                              u" is not a Windows GUI program, so it does not show the menu: copy Pagemere.exe "
+                              u"from the disc kit there.");
+    else if (header.b64Bit)
+        report.AddFinding(kWarning, u"program-64-bit", 0,
+                          u"The menu program " + QuoteVisibly(strName) +
+                              u" is a 64-bit program, so it does not start on 32-bit Windows: ship the 32-bit "
+                              u"Pagemere.exe of the disc kit, which starts on both.");
+}
+
+void FindUnsigned(const CProgramHeader& header, const CString& strName, CDiscReport& report)
+{
+    if (header.format == kProgramWindows && !header.bSigned)
+        report.AddFinding(kNote, u"unsigned-program", 0,
+                          u"The program " + QuoteVisibly(strName) +
+                              u" carries no Authenticode signature, so Smart App Control, SmartScreen and "
+                              u"antivirus programs may block it or warn before it starts: sign it with your "
+                              u"code-signing certificate. Pagecheck only sees whether a signature is there; it "
+                              u"does not validate it or its certificate chain.");
+}
+
+}  // namespace
+
+void FindProgramFaults(const CDiscTree& disc, CDiscFiles& files, CDiscReport& report)
+{
+    const CDiscNode* pMenu = disc.FindChild(disc.GetRoot(), report.strMenuName);
+    if (pMenu != nullptr && !pMenu->bFolder) {
+        CProgramHeader header = ReadProgramHeader(files, pMenu);
+        FindMenuFormatFaults(header, pMenu->strName, report);
+        FindUnsigned(header, pMenu->strName, report);
+    }
+    for (const char16_t* pszName : kOtherPrograms) {
+        const CDiscNode* pProgram = disc.FindChild(disc.GetRoot(), pszName);
+        if (pProgram != nullptr && pProgram != pMenu && !pProgram->bFolder)
+            FindUnsigned(ReadProgramHeader(files, pProgram), pProgram->strName, report);
+    }
+}

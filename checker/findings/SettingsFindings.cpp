@@ -1,0 +1,154 @@
+// Findings about the settings file's bytes and its first two tokens.
+#include "Findings.h"
+
+#include "report/TextFormat.h"
+#include "Utf8.h"
+#include "viewers/ViewerTypes.h"
+
+#include <string.h>
+
+namespace {
+
+bool IsBlank(char16_t ch)
+{
+    return ch == u' ' || ch == u'\t';
+}
+
+bool HasBlankAround(const CString& str)
+{
+    return !str.IsEmpty() && (IsBlank(str[0]) || IsBlank(str[str.GetLength() - 1]));
+}
+
+bool HasLineBreak(const CString& str)
+{
+    return str.Find(u'\r') >= 0 || str.Find(u'\n') >= 0;
+}
+
+CString TrimBlanks(const CString& str)
+{
+    int iStart = 0;
+    int iEnd = str.GetLength();
+    while (iStart < iEnd && IsBlank(str[iStart]))
+        ++iStart;
+    while (iEnd > iStart && IsBlank(str[iEnd - 1]))
+        --iEnd;
+    return CString(str.GetString() + iStart, iEnd - iStart);
+}
+
+// The number of the token (1 for the language) in which the byte at the
+// offset stands; tokens are the runs of bytes between ";".
+INT_PTR GetTokenAt(const BYTE* pBytes, size_t nOffset)
+{
+    INT_PTR nToken = 0;
+    bool bInToken = false;
+    for (size_t i = 0; i <= nOffset; ++i) {
+        bool bSeparator = pBytes[i] == ';';
+        if (!bSeparator && !bInToken)
+            ++nToken;
+        bInToken = !bSeparator;
+    }
+    return nToken;
+}
+
+void FindByteFaults(const BYTE* pBytes, size_t nBytes, CDiscReport& report)
+{
+    const BYTE* pZero = static_cast<const BYTE*>(memchr(pBytes, 0, nBytes));
+    size_t nText = pZero != nullptr ? size_t(pZero - pBytes) : nBytes;
+    if (pZero != nullptr)
+        report.AddFinding(kWarning, u"zero-byte", 0,
+                          u"The settings file holds a zero byte at offset " + FormatNumber(nText) +
+                              u"; the menu ignores everything after it: remove it.");
+    long long iInvalid = FindInvalidUtf8(pBytes, nText);
+    if (iInvalid >= 0) {
+        INT_PTR nToken = GetTokenAt(pBytes, size_t(iInvalid));
+        report.AddFinding(kError, u"invalid-utf8", nToken > 2 ? nToken - 2 : 0,
+                          u"The settings file is not valid UTF-8 at offset " + FormatNumber(iInvalid) +
+                              u"; the menu shows a replacement character there and finds no such document: "
+                              u"save the file as UTF-8.");
+    }
+}
+
+void FindLanguageFaults(const BYTE* pBytes, size_t nBytes, CDiscReport& report)
+{
+    const CString& strLanguage = report.strLanguage;
+    bool bExplained = false;
+    if (nBytes >= 3 && pBytes[0] == 0xEF && pBytes[1] == 0xBB && pBytes[2] == 0xBF) {
+        bool bMeantRussian = strLanguage.Mid(1) == u"ru";
+        report.AddFinding(bMeantRussian ? kError : kWarning, u"byte-order-mark", 0,
+                          CString(u"The settings file starts with a byte-order mark, which becomes part of the "
+                                  u"language token") +
+                              (bMeantRussian ? u", so the menu is English instead of Russian" : u"") +
+                              u": save it as UTF-8 without a byte-order mark.");
+        bExplained = true;
+    }
+    if (HasBlankAround(strLanguage)) {
+        report.AddFinding(kWarning, u"blank-around-token", 0,
+                          u"The language " + QuoteVisibly(strLanguage) +
+                              u" has a blank at its start or end, which belongs to the token, so the menu is "
+                              u"English: remove the blank.");
+        bExplained = true;
+    }
+    if (HasLineBreak(strLanguage)) {
+        report.AddFinding(kWarning, u"line-break-in-token", 0,
+                          u"The language " + QuoteVisibly(strLanguage) +
+                              u" holds a line break, so the menu is English: write the settings as one line.");
+        bExplained = true;
+    }
+    if (!bExplained && !strLanguage.IsEmpty() && strLanguage != u"ru" && strLanguage != u"en")
+        report.AddFinding(kWarning, u"language-not-recognised", 0,
+                          u"The language " + QuoteVisibly(strLanguage) +
+                              u" is neither \"ru\" nor \"en\"; the menu will be English: write \"ru\" or \"en\".");
+}
+
+void FindViewerTypeFaults(CDiscReport& report)
+{
+    const CString& strViewerType = report.strViewerType;
+    bool bBlankMakesUnknown = HasBlankAround(strViewerType) && FindViewerType(strViewerType) == nullptr &&
+                              FindViewerType(TrimBlanks(strViewerType)) != nullptr;
+    if (HasBlankAround(strViewerType))
+        report.AddFinding(bBlankMakesUnknown ? kError : kWarning, u"blank-around-token", 0,
+                          u"The viewer type " + QuoteVisibly(strViewerType) +
+                              u" has a blank at its start or end, which belongs to the token" +
+                              (bBlankMakesUnknown ? u", so no viewer matches it" : u"") + u": remove the blank.");
+    if (HasLineBreak(strViewerType))
+        report.AddFinding(kWarning, u"line-break-in-token", 0,
+                          u"The viewer type " + QuoteVisibly(strViewerType) +
+                              u" holds a line break, so no viewer matches it: write the settings as one line.");
+    if (!report.astrEntries.IsEmpty() && FindViewerType(strViewerType) == nullptr)
+        report.AddFinding(kError, u"unknown-viewer-type", 0,
+                          u"The viewer type " + QuoteVisibly(strViewerType) +
+                              u" names no viewer, so every document shows the \"Cannot find viewer\" message: "
+                              u"write " +
+                              ListViewerTypeNames(u", ", u" or ") + u".");
+}
+
+void FindEntryTokenFaults(CDiscReport& report)
+{
+    for (INT_PTR i = 0; i < report.astrEntries.GetSize(); ++i) {
+        const CString& strEntry = report.astrEntries[i];
+        if (HasBlankAround(strEntry))
+            report.AddFinding(kWarning, u"blank-around-token", i + 1,
+                              u"The entry has a blank at its start or end, which belongs to the document's "
+                              u"name in the menu and on the disc: remove the blank.");
+        if (HasLineBreak(strEntry))
+            report.AddFinding(kWarning, u"line-break-in-token", i + 1,
+                              u"The entry holds a line break, which the menu shows and looks for as part of "
+                              u"the name: write the settings as one line without a final line break.");
+    }
+}
+
+}  // namespace
+
+void FindSettingsFaults(const BYTE* pBytes, size_t nBytes, CDiscReport& report)
+{
+    FindByteFaults(pBytes, nBytes, report);
+    if (report.strLanguage.IsEmpty() && report.strViewerType.IsEmpty() && report.astrEntries.IsEmpty()) {
+        report.AddFinding(kWarning, u"settings-empty", 0,
+                          u"The settings file holds no tokens, so the menu shows an empty list in English: "
+                          u"write language;viewer type;document;... into it.");
+        return;
+    }
+    FindLanguageFaults(pBytes, nBytes, report);
+    FindViewerTypeFaults(report);
+    FindEntryTokenFaults(report);
+}

@@ -1,0 +1,80 @@
+#include "MenuPreview.h"
+
+#include "ui/DocumentGrouping.h"
+
+namespace {
+
+// A tree that keeps each item with its first child and next sibling, so that
+// the display order can be walked once everything is in.
+class CPreviewTree : public CDocumentTreeBuilder {
+public:
+    struct CNode {
+        CString strText;
+        int nImage;
+        bool bOpens;  // it carries a path
+        CString strPath;
+        INT_PTR iEntry;  // 1 for the first entry, 0 for none
+        INT_PTR iFirstChild;
+        INT_PTR iLastChild;
+        INT_PTR iNextSibling;
+    };
+
+    CPreviewTree() { m_aNodes.Add(new CNode{CString(), kFolderImage, false, CString(), 0, -1, -1, -1}); }
+
+    HTREEITEM InsertItem(const CString& strText, int nImage, HTREEITEM hParent, CString* pstrPath) override
+    {
+        INT_PTR iParent = hParent == TVI_ROOT ? 0 : INT_PTR(hParent);
+        INT_PTR iNode = m_aNodes.GetSize();
+        CNode* pNode = m_aNodes.Add(new CNode{strText, nImage, pstrPath != nullptr, CString(), 0, -1, -1, -1});
+        if (pstrPath != nullptr) {
+            pNode->strPath.Swap(*pstrPath);
+            delete pstrPath;
+        }
+        CNode& parent = m_aNodes[iParent];
+        if (parent.iLastChild < 0)
+            parent.iFirstChild = iNode;
+        else
+            m_aNodes[parent.iLastChild].iNextSibling = iNode;
+        parent.iLastChild = iNode;
+        return HTREEITEM(iNode);
+    }
+
+    void SetItemEntry(HTREEITEM hItem, INT_PTR iEntry) override { m_aNodes[INT_PTR(hItem)].iEntry = iEntry + 1; }
+
+    // Moves the items into the list in display order.
+    void TakeItems(COwnedArray<CMenuItem>& items)
+    {
+        // The next item to visit on each level; a list instead of recursion,
+        // since a tree can be as deep as its longest entry.
+        CArray<INT_PTR> stack;
+        stack.Add(m_aNodes[0].iFirstChild);
+        while (!stack.IsEmpty()) {
+            INT_PTR iNode = stack[stack.GetSize() - 1];
+            if (iNode < 0) {
+                stack.RemoveLast();
+                continue;
+            }
+            CNode& node = m_aNodes[iNode];
+            stack[stack.GetSize() - 1] = node.iNextSibling;
+            MenuItemKind kind = node.nImage == kDocumentImage ? kItemDocument
+                                : node.bOpens                ? kItemFolder
+                                                             : kItemGroup;
+            CMenuItem* pItem = items.Add(new CMenuItem{int(stack.GetSize()), CString(), kind, CString(), node.iEntry});
+            pItem->strText.Swap(node.strText);
+            pItem->strPath.Swap(node.strPath);
+            stack.Add(node.iFirstChild);
+        }
+    }
+
+private:
+    COwnedArray<CNode> m_aNodes;
+};
+
+}  // namespace
+
+void PreviewMenu(const CStringArray& astrEntries, COwnedArray<CMenuItem>& items)
+{
+    CPreviewTree tree;
+    InsertPaths(tree, astrEntries, CString(), TVI_ROOT);
+    tree.TakeItems(items);
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include "COwnedArray.h"
+#include "CStringArray.h"
+#include "menuhost/MenuPreview.h"
+#include "menuhost/OpenRecord.h"
+
+// Everything the check finds out about a disc, for the text and JSON reports.
+
+enum Severity { kError, kWarning, kNote };
+
+struct CFinding {
+    Severity severity;
+    const char16_t* pszCode;  // stable, for scripts: "document-missing" and the like
+    INT_PTR iEntry;           // 1 for the first document entry; 0 when it concerns none
+    CString strEntry;         // the entry's text, when there is an entry
+    CString strMessage;       // what the user will see, and how to fix it
+};
+
+struct CDiscReport {
+    CString strMenuName;      // "Pagemere.exe" unless the menu was renamed
+    CString strSettingsName;  // the menu's name with "ini" as extension
+    bool bSettingsRead;
+    CString strLanguage;
+    CString strViewerType;
+    CStringArray astrEntries;
+    COwnedArray<CMenuItem> items;
+    COwnedArray<COpenRecord> opens;
+    COwnedArray<CFinding> findings;
+
+    void AddFinding(Severity severity, const char16_t* pszCode, INT_PTR iEntry, const CString& strMessage);
+    INT_PTR CountFindings(Severity severity) const;
+};

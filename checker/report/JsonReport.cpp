@@ -1,0 +1,144 @@
+#include "Reports.h"
+
+#include "TextFormat.h"
+#include "viewers/ViewerFactory.h"
+
+namespace {
+
+// A JSON string: quotes, backslashes and control characters escaped, every
+// other character as it is.
+bool IsEscapedInJson(char16_t ch)
+{
+    return ch == u'"' || ch == u'\\' || ch < 0x20;
+}
+
+// Appends the text as a JSON string: quotes, backslashes and control
+// characters escaped, every other character as it is. The report appends
+// into one text per piece, so that a million entries cost no copies.
+void AppendJsonString(CString& strJson, const CString& str)
+{
+    static const char16_t kHex[] = u"0123456789abcdef";
+    strJson += u'"';
+    int iFirst = 0;
+    while (iFirst < str.GetLength() && !IsEscapedInJson(str[iFirst]))
+        ++iFirst;
+    if (iFirst == str.GetLength()) {
+        strJson += str;
+    } else {
+        strJson += CString(str.GetString(), iFirst);
+        for (int i = iFirst; i < str.GetLength(); ++i) {
+            char16_t ch = str[i];
+            if (ch == u'"' || ch == u'\\') {
+                strJson += u'\\';
+                strJson += ch;
+            } else if (ch < 0x20) {
+                strJson += u"\\u00";
+                strJson += kHex[ch >> 4];
+                strJson += kHex[ch & 0xF];
+            } else {
+                strJson += ch;
+            }
+        }
+    }
+    strJson += u'"';
+}
+
+CString JsonString(const CString& str)
+{
+    CString strJson;
+    AppendJsonString(strJson, str);
+    return strJson;
+}
+
+const char16_t* JsonBool(bool b)
+{
+    return b ? u"true" : u"false";
+}
+
+const char16_t* GetKindName(MenuItemKind kind)
+{
+    return kind == kItemDocument ? u"document" : kind == kItemFolder ? u"folder" : u"group";
+}
+
+// Writes the list as the JSON array of the name, one element a line;
+// appendElement appends an element's object to the text of its line.
+template <typename LIST, typename APPEND>
+void WriteJsonArray(const char16_t* pszName, const LIST& list, CReportSink& sink, APPEND appendElement)
+{
+    sink.Write(u"  \"" + CString(pszName) + u"\": [");
+    CString strLine;
+    for (INT_PTR i = 0; i < list.GetSize(); ++i) {
+        strLine.Truncate(0);
+        strLine += i == 0 ? u"\n    " : u",\n    ";
+        appendElement(strLine, list[i]);
+        sink.Write(strLine);
+    }
+    sink.Write(list.GetSize() == 0 ? u"],\n" : u"\n  ],\n");
+}
+
+void AppendMenuItem(CString& strJson, const CMenuItem& item)
+{
+    strJson += u"{\"level\": ";
+    strJson += FormatNumber(item.nLevel);
+    strJson += u", \"text\": ";
+    AppendJsonString(strJson, item.strText);
+    strJson += u", \"kind\": \"";
+    strJson += GetKindName(item.kind);
+    strJson += u"\"";
+    if (item.kind != kItemGroup) {
+        strJson += u", \"path\": ";
+        AppendJsonString(strJson, item.strPath);
+    }
+    strJson += u"}";
+}
+
+void AppendOpen(CString& strJson, const COpenRecord& open)
+{
+    strJson += u"{\"path\": ";
+    AppendJsonString(strJson, open.strPath);
+    strJson += u", \"starts\": [";
+    for (INT_PTR j = 0; j < open.starts.GetSize(); ++j) {
+        const CLaunch& launch = open.starts[j];
+        strJson += j == 0 ? u"{\"file\": " : u", {\"file\": ";
+        AppendJsonString(strJson, launch.strFile);
+        strJson += u", \"parameters\": ";
+        AppendJsonString(strJson, launch.strParameters);
+        strJson += u", \"directory\": ";
+        AppendJsonString(strJson, launch.strDirectory);
+        strJson += u"}";
+    }
+    strJson += u"], \"association\": ";
+    strJson += JsonBool(open.bAssociation);
+    strJson += u"}";
+}
+
+void AppendFinding(CString& strJson, const CFinding& finding)
+{
+    strJson += u"{\"severity\": \"";
+    strJson += GetSeverityName(finding.severity);
+    strJson += u"\", \"code\": \"";
+    strJson += finding.pszCode;
+    strJson += u"\"";
+    if (finding.iEntry > 0) {
+        strJson += u", \"entry\": ";
+        strJson += FormatNumber(finding.iEntry);
+    }
+    strJson += u", \"message\": ";
+    AppendJsonString(strJson, finding.strMessage);
+    strJson += u"}";
+}
+
+}  // namespace
+
+void WriteJsonReport(const CDiscReport& report, CReportSink& sink)
+{
+    sink.Write(u"{\n  \"settings\": {\"language\": " + JsonString(report.strLanguage) + u", \"russian\": " +
+               JsonBool(IsRussian(report.strLanguage)) + u", \"viewerType\": " + JsonString(report.strViewerType) +
+               u", \"documents\": " + FormatNumber(report.astrEntries.GetSize()) + u"},\n");
+    WriteJsonArray(u"menu", report.items, sink, AppendMenuItem);
+    WriteJsonArray(u"opens", report.opens, sink, AppendOpen);
+    WriteJsonArray(u"findings", report.findings, sink, AppendFinding);
+    sink.Write(u"  \"summary\": {\"errors\": " + FormatNumber(report.CountFindings(kError)) + u", \"warnings\": " +
+               FormatNumber(report.CountFindings(kWarning)) + u", \"notes\": " +
+               FormatNumber(report.CountFindings(kNote)) + u"}\n}\n");
+}

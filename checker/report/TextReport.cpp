@@ -1,0 +1,111 @@
+#include "Reports.h"
+
+#include "TextFormat.h"
+#include "viewers/ViewerFactory.h"
+
+namespace {
+
+// Deeper levels are indented no further, so that a pathological entry with
+// thousands of folders cannot blow the report up; the level is then named.
+const int kMaxIndentLevel = 20;
+
+CString Indent(int nLevel)
+{
+    CString str(u"  ");
+    for (int i = 1; i < nLevel && i < kMaxIndentLevel; ++i)
+        str += u"  ";
+    if (nLevel > kMaxIndentLevel)
+        str += u"(level " + FormatNumber(nLevel) + u") ";
+    return str;
+}
+
+CString DescribeItem(const CMenuItem& item)
+{
+    switch (item.kind) {
+    case kItemDocument:
+        return ShowVisibly(item.strText);
+    case kItemFolder:
+        return u"[" + ShowVisibly(item.strText) + u"]  (folder entry, opens " + QuoteVisibly(item.strPath) + u")";
+    default:
+        return u"[" + ShowVisibly(item.strText) + u"]";
+    }
+}
+
+void WriteSettings(const CDiscReport& report, CReportSink& sink)
+{
+    sink.Write(u"\nSettings\n");
+    sink.Write(u"  language:    " + QuoteVisibly(report.strLanguage) +
+               (IsRussian(report.strLanguage) ? u" (the menu will be Russian)\n" : u" (the menu will be English)\n"));
+    sink.Write(u"  viewer type: " + QuoteVisibly(report.strViewerType) + u"\n");
+    sink.Write(u"  documents:   " + FormatNumber(report.astrEntries.GetSize()) + u"\n");
+}
+
+void WriteMenu(const CDiscReport& report, CReportSink& sink)
+{
+    sink.Write(report.astrEntries.GetSize() == 1 ? u"\nMenu: none, the one document is opened at once\n"
+                                                 : u"\nMenu, in display order\n");
+    if (report.items.GetSize() == 0)
+        sink.Write(u"  (empty)\n");
+    for (INT_PTR i = 0; i < report.items.GetSize(); ++i)
+        sink.Write(Indent(report.items[i].nLevel) + DescribeItem(report.items[i]) + u"\n");
+}
+
+void WriteOpens(const CDiscReport& report, CReportSink& sink)
+{
+    if (report.opens.GetSize() == 0)
+        return;
+    sink.Write(u"\nOpening, with the disc's folder as <disc>\n");
+    for (INT_PTR i = 0; i < report.opens.GetSize(); ++i) {
+        const COpenRecord& open = report.opens[i];
+        sink.Write(u"  " + QuoteVisibly(open.strPath) + u"\n");
+        for (INT_PTR j = 0; j < open.starts.GetSize(); ++j) {
+            const CLaunch& launch = open.starts[j];
+            bool bInstaller = open.bInstallerStep && j == 0;
+            sink.Write(CString(bInstaller ? u"    install: " : u"    start:   ") + ShowVisibly(launch.strFile) + u"\n");
+            sink.Write(u"      parameters: " + ShowVisibly(launch.strParameters) + u"\n");
+            sink.Write(u"      directory:  " + ShowVisibly(launch.strDirectory) + u"\n");
+            if (bInstaller)
+                sink.Write(u"      (only on a machine without the 2010 viewer; the menu waits for it)\n");
+        }
+        if (open.bAssociation)
+            sink.Write(u"    (opened with the program the user's machine associates with the file type)\n");
+        if (open.bMissingViewerMessage)
+            sink.Write(u"    then the user sees the \"Cannot find viewer\" message\n");
+    }
+}
+
+void WriteFindings(const CDiscReport& report, CReportSink& sink)
+{
+    sink.Write(u"\nFindings\n");
+    if (report.findings.GetSize() == 0)
+        sink.Write(u"  none\n");
+    for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
+        const CFinding& finding = report.findings[i];
+        CString strLine = u"  " + CString(GetSeverityName(finding.severity)) + u" " + finding.pszCode;
+        if (finding.iEntry > 0)
+            strLine += u", entry " + FormatNumber(finding.iEntry) + u" " + QuoteVisibly(finding.strEntry);
+        sink.Write(strLine + u"\n    " + finding.strMessage + u"\n");
+    }
+}
+
+}  // namespace
+
+const char16_t* GetSeverityName(Severity severity)
+{
+    return severity == kError ? u"error" : severity == kWarning ? u"warning" : u"note";
+}
+
+void WriteTextReport(const CString& strDisc, const CDiscReport& report, CReportSink& sink)
+{
+    sink.Write(u"Disc " + QuoteVisibly(strDisc) + u", menu " + QuoteVisibly(report.strMenuName) + u", settings " +
+               QuoteVisibly(report.strSettingsName) + u"\n");
+    if (report.bSettingsRead) {
+        WriteSettings(report, sink);
+        WriteMenu(report, sink);
+        WriteOpens(report, sink);
+    }
+    WriteFindings(report, sink);
+    sink.Write(u"\nSummary: " + FormatNumber(report.CountFindings(kError)) + u" errors, " +
+               FormatNumber(report.CountFindings(kWarning)) + u" warnings, " +
+               FormatNumber(report.CountFindings(kNote)) + u" notes\n");
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include "CString.h"
+
+// The viewer types that a settings file can name, in one table: the menu
+// makes its viewer from it (CreateViewer), and the checker tests names and
+// finds the documents' folder with it.
+
+enum ViewerTypeId {
+    kViewerTypePdf,           // the branded reader, or the Foxit-based one without it
+    kViewerTypePdfContainer,  // the branded reader, documents below Viewer
+    kViewerTypePpt,           // the presentation viewer 2007
+    kViewerTypePptx,          // the presentation viewer 2010, installed when missing
+};
+
+struct CViewerType {
+    const char16_t* pszName;            // as the settings spell it, in lower case
+    ViewerTypeId id;
+    const char16_t* pszDocumentFolder;  // the folder beside the menu that entries are relative to
+    bool bPresentations;                // its program shows presentations, else PDF documents
+};
+
+// The type that the name gives (any case of A to Z), or null for none.
+const CViewerType* FindViewerType(const CString& strName);
+
+// Every type's name in the table's order, pszBetween between two names and
+// pszBeforeLast before the last: "pdf, pdfcont, ppt or pptx".
+CString ListViewerTypeNames(const char16_t* pszBetween, const char16_t* pszBeforeLast);
