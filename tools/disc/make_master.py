@@ -63,9 +63,12 @@ def main():
 
     partial = args.image.with_name(args.image.name + ".partial")
     started = time.monotonic()
-    result = subprocess.run(xorriso_command(args.disc, partial, label), env=dict(os.environ, LC_ALL="C.UTF-8"))
+    # xorriso's banner and notes are shown only when it fails.
+    result = subprocess.run(xorriso_command(args.disc, partial, label), env=dict(os.environ, LC_ALL="C.UTF-8"),
+                            capture_output=True)
     if result.returncode != 0:
         partial.unlink(missing_ok=True)
+        sys.stderr.write(result.stderr.decode("utf-8", "replace"))
         print("make_master: xorriso failed (status %d); no image was made" % result.returncode, file=sys.stderr)
         return 1
     os.replace(partial, args.image)
