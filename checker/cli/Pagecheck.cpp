@@ -13,8 +13,9 @@ CString GetUsage()
            u"       Pagecheck init DISC [--language ru|en] [--viewer " +
            ListViewerTypeNames(u"|", u"|") +
            u"] [--all] [--force]\n"
+           u"                     [--autorun [--label TEXT]]\n"
            u"check: shows the menu of the disc folder DISC as the menu program will show it, and what is wrong.\n"
-           u"init: writes Pagemere.ini from the documents on the disc, then checks it.\n"
+           u"init: writes Pagemere.ini from the documents on the disc (with --autorun also autorun.inf), then checks it.\n"
            u"Exit status: 0 no error, 1 errors (with --strict also warnings), 2 wrong usage.\n";
 }
 
@@ -32,6 +33,16 @@ bool IsAnyName(const CString& str)
 bool IsLanguageName(const CString& str)
 {
     return str == u"ru" || str == u"en";
+}
+
+// A label for the autorun entry: one line of text.
+bool IsLabelText(const CString& str)
+{
+    for (int i = 0; i < str.GetLength(); ++i) {
+        if (str[i] < 0x20 || str[i] == 0x7F)
+            return false;
+    }
+    return !str.IsEmpty();
 }
 
 // A viewer type as init writes it: in the table's own letter case.
@@ -101,13 +112,17 @@ int RunInitArguments(const CStringArray& astrArgs)
     const COption<CInitOptions> aOptions[] = {
         {u"--all", &CInitOptions::bAll, nullptr, nullptr, CString()},
         {u"--force", &CInitOptions::bForce, nullptr, nullptr, CString()},
+        {u"--autorun", &CInitOptions::bAutorun, nullptr, nullptr, CString()},
+        {u"--label", nullptr, &CInitOptions::strLabel, IsLabelText, u"--label takes one line of text."},
         {u"--language", nullptr, &CInitOptions::strLanguage, IsLanguageName, u"--language takes ru or en."},
         {u"--viewer", nullptr, &CInitOptions::strViewerType, IsViewerTypeName,
          u"--viewer takes " + ListViewerTypeNames(u", ", u" or ") + u"."},
     };
-    CInitOptions options{CString(), u"en", CString(), false, false};
+    CInitOptions options{CString(), u"en", CString(), CString(), false, false, false};
     if (ParseArguments(astrArgs, 1, aOptions, u"only one disc folder can be written at a time.", options) != kParsed)
         return kExitUsage;
+    if (!options.strLabel.IsEmpty() && !options.bAutorun)
+        return FailUsage(u"--label is the autorun entry's; give --autorun too.");
     return RunInit(options);
 }
 

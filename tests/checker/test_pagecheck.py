@@ -1,57 +1,33 @@
 """The native pagecheck program, run the way a publisher runs it: exit
 statuses, the JSON report read back, UTF-8 names, and init writing a settings
-file that the check then finds clean.
+file, and its autorun entry, that the check then finds clean.
 
 Usage: test_pagecheck.py <pagecheck program>"""
 import json
 import os
-import struct
 import subprocess
 import sys
 import tempfile
 import unittest
 
-PAGECHECK = sys.argv.pop(1) if len(sys.argv) > 1 else "build/native/checker/pagecheck"
+from discs import make_disc, program_image
 
-
-def program_image(bits=32, subsystem=2, signed=False):
-    """A small PE file with no sections: i386 or AMD64, of the subsystem (2 GUI,
-    3 console), signed with a certificate table after its headers."""
-    image = bytearray(0x200)
-    image[0:2] = b"MZ"
-    struct.pack_into("<I", image, 0x3C, 0x40)
-    struct.pack_into("<4sHHIIIHH", image, 0x40, b"PE\0\0", 0x8664 if bits == 64 else 0x14C, 0, 0, 0, 0,
-                     240 if bits == 64 else 224, 0x22 if bits == 64 else 0x102)
-    optional = 0x40 + 24
-    struct.pack_into("<H", image, optional, 0x20B if bits == 64 else 0x10B)
-    struct.pack_into("<H", image, optional + 68, subsystem)
-    directories = optional + (108 if bits == 64 else 92)
-    struct.pack_into("<I", image, directories, 16)
-    if signed:
-        struct.pack_into("<II", image, directories + 4 + 4 * 8, len(image), 16)
-        image += struct.pack("<IHH8x", 16, 0x200, 2)
-    return bytes(image)
-
-
-def make_disc(root, files, settings=None):
-    """Lays out a disc, paths with "/" between folders: Pagemere.exe an
-    unsigned 32-bit GUI program, every other file empty."""
-    for path in files:
-        full = os.path.join(root, path)
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        with open(full, "wb") as f:
-            f.write(program_image() if path == "Pagemere.exe" else b"")
-    if settings is not None:
-        with open(os.path.join(root, "Pagemere.ini"), "wb") as f:
-            f.write(settings)
-
+PAGECHECK = os.path.abspath(sys.argv.pop(1) if len(sys.argv) > 1 else "build/native/checker/pagecheck")
 
 PDF_DISC = ["Pagemere.exe", "Viewer/KorvaneReader.exe", "Data/a.pdf", "Data/Руководства/Установка.pdf"]
 PDF_SETTINGS = "ru;pdf;a.pdf;Руководства\\Установка.pdf".encode()
 
 
-def run(*args):
-    return subprocess.run([PAGECHECK, *args], capture_output=True, timeout=60)
+def run(*args, cwd=None):
+    return subprocess.run([PAGECHECK, *args], capture_output=True, timeout=60, cwd=cwd)
+
+
+def autorun_text(label, action="Open the document menu"):
+    return "[autorun]\r\nopen=Pagemere.exe\r\nicon=Pagemere.exe\r\nlabel=%s\r\naction=%s\r\n" % (label, action)
+
+
+def utf16(text):
+    return b"\xff\xfe" + text.encode("utf-16-le")
 
 
 class Pagecheck(unittest.TestCase):
@@ -156,6 +132,54 @@ class Pagecheck(unittest.TestCase):
         with open(ini, "rb") as f:
             self.assertEqual(f.read(), "en;pdf;a.pdf;B2.pdf;b10.pdf;notes.txt;Руководства\\Установка.pdf".encode())
         self.assertEqual(sorted(os.listdir(self.disc)), ["Data", "Pagemere.exe", "Pagemere.ini", "Viewer"])
+
+    def test_init_writes_the_autorun_entry(self):
+        """ASCII when every character is, else UTF-16 LE with a byte-order mark;
+        the label given or the disc folder's name; the action in the settings'
+        language; the check that follows finds nothing wrong with the entry."""
+        russian = "Открыть меню документов"
+        cases = [
+            ("ASCII label", "Manuals", ["--label", "Manuals 2024"], autorun_text("Manuals 2024").encode("ascii")),
+            ("Cyrillic label", "Manuals", ["--label", "Руководства 2024"], utf16(autorun_text("Руководства 2024"))),
+            ("the folder's Cyrillic name", "Руководства", [], utf16(autorun_text("Руководства"))),
+            ("the folder's ASCII name", "Manuals", [], autorun_text("Manuals").encode("ascii")),
+            ("ASCII label, Russian settings", "Manuals", ["--label", "Manuals", "--language", "ru"],
+             utf16(autorun_text("Manuals", russian))),
+        ]
+        for name, folder, args, expected in cases:
+            with self.subTest(name):
+                with tempfile.TemporaryDirectory() as temp:
+                    disc = os.path.join(temp, folder)
+                    make_disc(disc, PDF_DISC)
+                    result = run("init", disc, "--autorun", *args)
+                    self.assertEqual(result.returncode, 0, result.stderr)
+                    with open(os.path.join(disc, "autorun.inf"), "rb") as f:
+                        self.assertEqual(f.read(), expected)
+                    self.assertEqual(sorted(os.listdir(disc)),
+                                     ["Data", "Pagemere.exe", "Pagemere.ini", "Viewer", "autorun.inf"])
+                    report = json.loads(run(disc, "--json").stdout.decode("utf-8"))
+                    self.assertEqual([f["code"] for f in report["findings"] if f["code"].startswith("autorun")], [])
+
+    def test_init_refuses_to_replace_the_autorun_entry(self):
+        make_disc(self.disc, PDF_DISC)
+        with open(os.path.join(self.disc, "AUTORUN.INF"), "wb") as f:
+            f.write(b"[autorun]\r\nopen=setup.exe\r\n")
+        cases = [
+            ("existing entry in another case", ["--label", "Disc"], 1, b"[autorun]\r\nopen=setup.exe\r\n"),
+            ("a label that the folder \".\" does not tell", ["--force"], 1, b"[autorun]\r\nopen=setup.exe\r\n"),
+            ("--force replaces it under its own name", ["--label", "Disc", "--force"], 0,
+             autorun_text("Disc").encode("ascii")),
+        ]
+        for name, args, status, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(run("init", ".", "--autorun", *args, cwd=self.disc).returncode, status)
+                with open(os.path.join(self.disc, "AUTORUN.INF"), "rb") as f:
+                    self.assertEqual(f.read(), expected)
+                # A refusal writes no settings either.
+                self.assertEqual(os.path.exists(os.path.join(self.disc, "Pagemere.ini")), status == 0)
+        self.assertEqual(sorted(os.listdir(self.disc)), ["AUTORUN.INF", "Data", "Pagemere.exe", "Pagemere.ini", "Viewer"])
+        self.assertEqual(run("init", self.disc, "--label", "Disc").returncode, 2)
+        self.assertEqual(run("init", self.disc, "--autorun", "--label", "two\nlines", "--force").returncode, 2)
 
     def test_pathological_settings_survive(self):
         cases = [

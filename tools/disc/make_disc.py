@@ -1,8 +1,9 @@
-"""Lays out a sample disc folder: the two programs, a settings file, a Data
-folder with small sample documents made here, and a Viewer folder whose
-reader programs are stand-ins that show what they were asked to open.
-Beside it, in <disc folder>-faulty, the same disc with a settings file that
-falls into the usual traps, for Pagecheck to show its findings on.
+"""Lays out a sample disc folder: the two programs, a settings file, an
+autorun entry that starts the menu, a Data folder with small sample documents
+made here, and a Viewer folder whose reader programs are stand-ins that show
+what they were asked to open. Beside it, in <disc folder>-faulty, the same
+disc with a settings file that falls into the usual traps, and no autorun
+entry, for Pagecheck to show its findings on.
 
 Usage: make_disc.py <build folder of a Windows preset> <disc folder>"""
 import shutil
@@ -25,6 +26,10 @@ FAULTY_SETTINGS = ("\ufeffru;pdf;Welcome.pdf;Guides\\Getting started.pdf; Price 
                    "Guides/Safety.pdf;Guides\\Servise.kvpdf;Welcome.pdf\r\n")
 
 VIEWERS = ["KorvaneReader.exe", "FoxitReader.exe"]
+
+# What "pagecheck init --autorun --label "Pagemere sample"" writes.
+AUTORUN = ("[autorun]\r\nopen=Pagemere.exe\r\nicon=Pagemere.exe\r\nlabel=Pagemere sample\r\n"
+           "action=Open the document menu\r\n")
 
 
 def make_pdf(title):
@@ -55,6 +60,7 @@ def make_pdf(title):
 def main(build, disc):
     build, disc = Path(build), Path(disc)
     lay_out(build, disc, SETTINGS)
+    (disc / "autorun.inf").write_bytes(AUTORUN.encode("ascii"))
     lay_out(build, disc.with_name(disc.name + "-faulty"), FAULTY_SETTINGS)
 
 

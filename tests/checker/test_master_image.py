@@ -1,0 +1,95 @@
+"""The master image, made by tools/disc/make_master.py and read back as
+Windows reads it: its Joliet tree, extracted with xorriso, must hold the
+same files under the same names as the disc folder, Cyrillic names and a
+name of exactly 64 characters included, and Pagecheck must show the same
+menu and the same openings on it, with no errors. A disc on which Pagecheck
+finds names that Joliet would cut gets no image.
+
+Usage: test_master_image.py <pagecheck program> <make_master.py>"""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+from discs import make_disc
+
+MAKE_MASTER = os.path.abspath(sys.argv.pop(2)) if len(sys.argv) > 2 else "tools/disc/make_master.py"
+PAGECHECK = os.path.abspath(sys.argv.pop(1)) if len(sys.argv) > 1 else "build/native/checker/pagecheck"
+
+NAME_OF_64 = "Руководство по обслуживанию, издание 2024 года, том 1 ABCDEF.pdf"
+DISC = ["Pagemere.exe", "Viewer/KorvaneReader.exe", "Data/Welcome.pdf", "Data/Руководства/Установка.pdf",
+        "Data/Руководства/" + NAME_OF_64, "Data/Каталог/b10.pdf", "Data/Каталог/B2.pdf"]
+
+
+def files_below(root):
+    return sorted(os.path.relpath(os.path.join(folder, name), root)
+                  for folder, _, names in os.walk(root) for name in names)
+
+
+def check_json(disc):
+    result = subprocess.run([PAGECHECK, disc, "--json"], capture_output=True, timeout=60)
+    return json.loads(result.stdout.decode("utf-8"))
+
+
+def make_master(disc, image, *args):
+    return subprocess.run([sys.executable, MAKE_MASTER, disc, image, "--pagecheck", PAGECHECK, *args],
+                          capture_output=True, timeout=300)
+
+
+class MasterImage(unittest.TestCase):
+    def setUp(self):
+        self.temp = tempfile.TemporaryDirectory()
+        self.disc = os.path.join(self.temp.name, "disc")
+        self.image = os.path.join(self.temp.name, "disc.iso")
+
+    def tearDown(self):
+        # The extracted tree is read-only.
+        for folder, _, _ in os.walk(self.temp.name):
+            os.chmod(folder, 0o755)
+        self.temp.cleanup()
+
+    def test_joliet_tree_shows_the_same_menu(self):
+        self.assertEqual(len(NAME_OF_64), 64)
+        make_disc(self.disc, DISC)
+        init = subprocess.run([PAGECHECK, "init", self.disc, "--language", "ru", "--autorun", "--label", "Каталог"],
+                              capture_output=True, timeout=60)
+        self.assertEqual(init.returncode, 0, init.stderr)
+        result = make_master(self.disc, self.image, "--label", "PAGEMERE_TEST")
+        self.assertEqual(result.returncode, 0, result.stderr)
+
+        joliet = os.path.join(self.temp.name, "joliet")
+        subprocess.run(["xorriso", "-osirrox", "on", "-read_fs", "norock", "-indev", self.image,
+                        "-extract", "/", joliet], check=True, capture_output=True, timeout=300)
+        self.assertEqual(files_below(joliet), files_below(self.disc))
+        for name in ["autorun.inf", "Pagemere.ini", "Pagemere.exe"]:
+            with open(os.path.join(self.disc, name), "rb") as original, open(os.path.join(joliet, name), "rb") as read:
+                self.assertEqual(read.read(), original.read(), name)
+
+        on_folder, on_image = check_json(self.disc), check_json(joliet)
+        self.assertEqual(len(on_folder["menu"]), 7)
+        self.assertEqual(on_image["menu"], on_folder["menu"])
+        self.assertEqual(on_image["opens"], on_folder["opens"])
+        self.assertEqual([f["code"] for f in on_image["findings"] if f["severity"] == "error"], [])
+        self.assertEqual(on_image["summary"], on_folder["summary"])
+
+    def test_names_that_joliet_cuts_refused(self):
+        """The refusal follows Pagecheck's finding, here from a stand-in
+        Pagecheck whose report names one such file."""
+        make_disc(self.disc, DISC)
+        report = {"menu": [], "opens": [], "summary": {"errors": 0, "warnings": 1, "notes": 0}, "findings": [
+            {"severity": "warning", "code": "name-too-long-for-joliet", "message": "The name \"x\" is too long."}]}
+        standin = os.path.join(self.temp.name, "pagecheck")
+        with open(standin, "w") as f:
+            f.write("#!/bin/sh\ncat <<'EOF'\n%s\nEOF\n" % json.dumps(report))
+        os.chmod(standin, 0o755)
+        result = subprocess.run([sys.executable, MAKE_MASTER, self.disc, self.image, "--pagecheck", standin],
+                                capture_output=True, timeout=60)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("The name \"x\" is too long.", result.stderr.decode("utf-8"))
+        self.assertEqual(sorted(os.listdir(self.temp.name)), ["disc", "pagecheck"])
+
+
+if __name__ == "__main__":
+    unittest.main()
