@@ -50,5 +50,5 @@ int RunInit(const CInitOptions& options)
     }
     WriteOutput(u"Wrote " + QuoteVisibly(strPath) + u" with " + FormatNumber(astrEntries.GetSize()) +
                 u" documents.\n\n");
-    return RunCheck(CCheckOptions{options.strDisc, kMenuName, false, false});
+    return RunCheck(CCheckOptions{options.strDisc, kMenuName, false, false, CString()});
 }
