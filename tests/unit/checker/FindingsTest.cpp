@@ -4,6 +4,7 @@
 #include "findings/DiscCheck.h"
 #include "findings/Media.h"
 #include "ProgramImages.h"
+#include "TestText.h"
 #include "Utf8.h"
 
 #include <gtest/gtest.h>
@@ -352,6 +353,44 @@ TEST(Findings, FolderSplitNamesTheRunsOfEntries)
         EXPECT_EQ(pSplit->iEntry, c.iEntry) << c.pszName;
         EXPECT_NE(std::u16string(pSplit->strMessage.GetString()).find(c.pszRuns), std::u16string::npos)
             << c.pszName << ": " << ToUtf8(pSplit->strMessage);
+    }
+}
+
+// The report holds the disc's size and autorun entry; the messages name the
+// file and what is wrong, and an autorun finding speaks of USB sticks once.
+TEST(Findings, DiscAndAutorunInTheReport)
+{
+    CDiscTree disc;
+    for (const char* pszFile : kPdfDisc)
+        disc.AddFile(CString(std::u16string(pszFile, pszFile + strlen(pszFile)).c_str()), 1000);
+    disc.AddFile(u"Data\\Aux.bin", 24);
+    disc.Seal();
+    CProgramFiles programs = {{"autorun.inf", "[autorun]\r\nopen=Catalogue.exe /s\r\nlabel=Manuals\r\nicon=m.ico,1\r\n"}};
+    CRowFiles files(programs);
+    CDiscReport report;
+    CheckDisc({disc, files, u"Pagemere.exe", kSettingsRead, reinterpret_cast<const BYTE*>(kPdfSettings.data()),
+               kPdfSettings.size(), nullptr},
+              report);
+    EXPECT_EQ(report.nDiscFiles, 6);
+    EXPECT_EQ(report.nDiscBytes, 5024u);
+    EXPECT_TRUE(report.bAutorun);
+    EXPECT_EQ(report.strAutorunStarts, u"Catalogue.exe /s");
+    EXPECT_EQ(report.strAutorunLabel, u"Manuals");
+    EXPECT_EQ(report.strAutorunIcon, u"m.ico,1");
+    ASSERT_EQ(report.findings.GetSize(), 3);
+    const struct {
+        const char16_t* pszCode;
+        const char16_t* pszNamed;
+    } kExpected[] = {{u"name-not-windows", u"\"Data\\Aux.bin\" is the name of a device"},
+                     {u"autorun-target-missing", u"\"Catalogue.exe\""},
+                     {u"autorun-icon-missing", u"\"m.ico\""}};
+    for (INT_PTR i = 0; i < 3; ++i) {
+        std::u16string strMessage = report.findings[i].strMessage.GetString();
+        EXPECT_EQ(CString(report.findings[i].pszCode), kExpected[i].pszCode);
+        EXPECT_NE(strMessage.find(kExpected[i].pszNamed), std::u16string::npos) << ToUtf8(report.findings[i].strMessage);
+        size_t iUsb = strMessage.find(u"Windows 7");
+        EXPECT_EQ(iUsb != std::u16string::npos && strMessage.find(u"Windows 7", iUsb + 1) == std::u16string::npos, i > 0)
+            << ToUtf8(report.findings[i].strMessage);
     }
 }
 
