@@ -45,7 +45,7 @@ void FindNameFaults(const CDiscTree& disc, const CMedium* pMedium, CDiscReport& 
     aPending.Add(disc.GetRoot());
     while (!aPending.IsEmpty()) {
         const CDiscNode* pFolder = aPending.RemoveLast();
-        // In reverse, so that the findings come in name order.
+        // Folders in reverse, so that they are taken in name order.
         for (INT_PTR i = pFolder->aChildren.GetSize() - 1; i >= 0; --i) {
             const CDiscNode* pNode = pFolder->aChildren[i];
             if (pNode->bFolder) {
@@ -102,14 +102,6 @@ const CDiscNode* FindAutorunFile(const CDiscTree& disc, const CString& strPath)
     bool bExactCase = true;
     const CDiscNode* pNode = strPath.IsEmpty() ? nullptr : disc.Find(disc.GetRoot(), strPath, bExactCase);
     return pNode != nullptr && !pNode->bFolder ? pNode : nullptr;
-}
-
-bool IsNamed(const CString& strFile, const char16_t* pszName)
-{
-    int iSlash = strFile.GetLength();
-    while (iSlash > 0 && strFile[iSlash - 1] != u'\\' && strFile[iSlash - 1] != u'/')
-        --iSlash;
-    return CompareFolded(strFile.Mid(iSlash), pszName) == 0;
 }
 
 // Checks the command of a key; returns the file it starts, or null when it
@@ -170,7 +162,7 @@ void FindAutorunFaults(const CDiscTree& disc, CDiscFiles& files, CDiscReport& re
     if (!entries.strOpen.IsEmpty())
         pStarted = CheckAutorunCommand(disc, u"open", entries.strOpen, strRest, report);
     // Pagestart given the menu starts the menu.
-    if (pStarted != nullptr && pStarted != pMenu && IsNamed(pStarted->strName, u"Pagestart.exe")) {
+    if (pStarted != nullptr && pStarted != pMenu && CompareFolded(pStarted->strName, u"Pagestart.exe") == 0) {
         CString strMore;
         pStarted = FindAutorunFile(disc, SplitCommandFile(strRest, strMore));
     }
