@@ -91,7 +91,7 @@ void FindNameFaults(const CDiscTree& disc, const CMedium* pMedium, CDiscReport& 
         report.AddFinding(bNeeded ? kError : kWarning, u"name-not-windows", pNode->iNamedBy,
                           u"The name of the " + DescribeNode(pNode) + u" " + DescribeWindowsNameFault(pNode->strName) +
                               u", so Windows cannot open it" +
-                              (bNeeded ? u" and the menu cannot show or start it" : u"") + u": rename it.");
+                              (bNeeded ? u", though the menu needs it" : u"") + u": rename it.");
     }
 }
 
