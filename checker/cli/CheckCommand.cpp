@@ -72,7 +72,9 @@ int RunCheck(const CCheckOptions& options)
                     : kSettingsUnreadable;
     CDiscReport report;
     CMachineDiscFiles files(options.strDisc);
-    CheckDisc({disc, files, options.strMenuName, state, bytes.GetData(), size_t(bytes.GetSize())}, report);
+    CheckDisc({disc, files, options.strMenuName, state, bytes.GetData(), size_t(bytes.GetSize()),
+               options.strMedia.IsEmpty() ? nullptr : FindMedium(options.strMedia)},
+              report);
 
     CConsoleSink sink;
     if (options.bJson)

@@ -8,6 +8,7 @@ struct CCheckOptions {
     CString strMenuName;  // "Pagemere.exe" unless --menu names another
     bool bJson;
     bool bStrict;
+    CString strMedia;  // the medium the disc must fit on, or empty
 };
 
 // Reads the disc folder on this machine into the tree, for either command.

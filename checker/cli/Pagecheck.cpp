@@ -2,6 +2,7 @@
 
 #include "CheckCommand.h"
 #include "InitCommand.h"
+#include "findings/Media.h"
 #include "report/Console.h"
 #include "viewers/ViewerTypes.h"
 
@@ -9,7 +10,8 @@ namespace {
 
 CString GetUsage()
 {
-    return u"Usage: Pagecheck [check] DISC [--menu NAME.exe] [--json] [--strict]\n"
+    return u"Usage: Pagecheck [check] DISC [--menu NAME.exe] [--media " + ListMediumNames(u"|") +
+           u"] [--json] [--strict]\n"
            u"       Pagecheck init DISC [--language ru|en] [--viewer " +
            ListViewerTypeNames(u"|", u"|") +
            u"] [--all] [--force]\n"
@@ -43,6 +45,11 @@ bool IsLabelText(const CString& str)
             return false;
     }
     return !str.IsEmpty();
+}
+
+bool IsMediumName(const CString& str)
+{
+    return FindMedium(str) != nullptr;
 }
 
 // A viewer type as init writes it: in the table's own letter case.
@@ -132,11 +139,12 @@ int RunCheckArguments(const CStringArray& astrArgs, INT_PTR iFirst)
         {u"--json", &CCheckOptions::bJson, nullptr, nullptr, CString()},
         {u"--strict", &CCheckOptions::bStrict, nullptr, nullptr, CString()},
         {u"--menu", nullptr, &CCheckOptions::strMenuName, IsAnyName, u"--menu needs the menu program's file name."},
+        {u"--media", nullptr, &CCheckOptions::strMedia, IsMediumName, u"--media takes " + ListMediumNames(u", ") + u"."},
         {u"--help", nullptr, nullptr, nullptr, CString()},
         {u"-h", nullptr, nullptr, nullptr, CString()},
         {u"/?", nullptr, nullptr, nullptr, CString()},
     };
-    CCheckOptions options{CString(), u"Pagemere.exe", false, false};
+    CCheckOptions options{CString(), u"Pagemere.exe", false, false, CString()};
     switch (ParseArguments(astrArgs, iFirst, aOptions, u"only one disc folder can be checked at a time.", options)) {
     case kHelpAsked:
         WriteOutput(GetUsage());

@@ -17,10 +17,11 @@ PathKind GetPathKind(const CString& strPath);
 // The path of a name inside a folder.
 CString JoinPath(const CString& strFolder, const CString& strName);
 
-// Receives the entries of a folder, one call each.
+// Receives the entries of a folder, one call each, with a file's size in
+// bytes (0 for a folder, or when it cannot be asked).
 class CFolderVisitor {
 public:
-    virtual void OnEntry(const CString& strName, bool bFolder) = 0;
+    virtual void OnEntry(const CString& strName, bool bFolder, uint64_t nSize) = 0;
 
 protected:
     ~CFolderVisitor() {}

@@ -21,17 +21,17 @@ bool IsBefore(const CDiscNode* p1, const CDiscNode* p2)
 
 }  // namespace
 
-CDiscTree::CDiscTree() : m_pRoot(m_aNodes.Add(new CDiscNode{CString(), true, nullptr, {}, false})) {}
+CDiscTree::CDiscTree() : m_pRoot(m_aNodes.Add(new CDiscNode{CString(), true, 0, nullptr, {}, 0})) {}
 
-CDiscNode* CDiscTree::AddChild(CDiscNode* pFolder, const CString& strName, bool bFolder)
+CDiscNode* CDiscTree::AddChild(CDiscNode* pFolder, const CString& strName, bool bFolder, uint64_t nSize)
 {
-    CDiscNode* pNode = new CDiscNode{strName, bFolder, pFolder, {}, false};
+    CDiscNode* pNode = new CDiscNode{strName, bFolder, bFolder ? 0 : nSize, pFolder, {}, 0};
     m_aNodes.Add(pNode);
     pFolder->aChildren.Add(pNode);
     return pNode;
 }
 
-void CDiscTree::AddFile(const CString& strPath)
+void CDiscTree::AddFile(const CString& strPath, uint64_t nSize)
 {
     CDiscNode* pFolder = m_pRoot;
     int iStart = 0;
@@ -43,10 +43,10 @@ void CDiscTree::AddFile(const CString& strPath)
             if (pFolder->aChildren[i]->bFolder && pFolder->aChildren[i]->strName == strName)
                 pChild = pFolder->aChildren[i];
         }
-        pFolder = pChild != nullptr ? pChild : AddChild(pFolder, strName, true);
+        pFolder = pChild != nullptr ? pChild : AddChild(pFolder, strName, true, 0);
         iStart = iSlash + 1;
     }
-    AddChild(pFolder, strPath.Mid(iStart), false);
+    AddChild(pFolder, strPath.Mid(iStart), false, nSize);
 }
 
 void CDiscTree::Seal()

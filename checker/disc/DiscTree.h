@@ -3,6 +3,8 @@
 #include "COwnedArray.h"
 #include "CString.h"
 
+#include <stdint.h>
+
 // The files and folders of a disc that the checker looks at, held in memory
 // so that every question about them is answered without the file system.
 // Names are matched without regard to letter case (FoldCase), as Windows
@@ -11,9 +13,12 @@
 struct CDiscNode {
     CString strName;
     bool bFolder;
+    uint64_t nSize;              // a file's size in bytes; 0 for a folder
     CDiscNode* pParent;          // null for the disc folder itself
     CArray<CDiscNode*> aChildren;  // in name order once the tree is sealed
-    mutable bool bListed;        // the checker's mark for what an entry names
+    // The checker's mark: the first entry that names the node, a file below
+    // it or a file that a start of its item needs; 0 for none.
+    mutable INT_PTR iNamedBy;
 };
 
 // Hands each file below the folder, at any depth, to visit (which takes a
@@ -44,10 +49,10 @@ public:
     CDiscNode* GetRoot() { return m_pRoot; }
     const CDiscNode* GetRoot() const { return m_pRoot; }
 
-    CDiscNode* AddChild(CDiscNode* pFolder, const CString& strName, bool bFolder);
+    CDiscNode* AddChild(CDiscNode* pFolder, const CString& strName, bool bFolder, uint64_t nSize);
     // Adds a file by its path below the disc folder, with "\" between the
     // names, and every folder above it that is not there yet.
-    void AddFile(const CString& strPath);
+    void AddFile(const CString& strPath, uint64_t nSize = 0);
     // Puts every folder's children in name order; lookups need it.
     void Seal();
 

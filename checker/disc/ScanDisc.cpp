@@ -1,7 +1,6 @@
 #include "ScanDisc.h"
 
 #include "DiscAccess.h"
-#include "TextCase.h"
 
 namespace {
 
@@ -9,17 +8,15 @@ namespace {
 class CNodeFiller : public CFolderVisitor {
 public:
     CNodeFiller(CDiscTree& tree, CDiscNode* pFolder) : m_tree(tree), m_pFolder(pFolder) {}
-    void OnEntry(const CString& strName, bool bFolder) override { m_tree.AddChild(m_pFolder, strName, bFolder); }
+    void OnEntry(const CString& strName, bool bFolder, uint64_t nSize) override
+    {
+        m_tree.AddChild(m_pFolder, strName, bFolder, nSize);
+    }
 
 private:
     CDiscTree& m_tree;
     CDiscNode* m_pFolder;
 };
-
-bool IsScannedFolder(const CString& strName)
-{
-    return CompareFolded(strName, u"Data") == 0 || CompareFolded(strName, u"Viewer") == 0;
-}
 
 // A folder still to list, with its path on this machine.
 struct CPendingFolder {
@@ -40,7 +37,7 @@ bool ScanDisc(const CString& strDiscPath, CDiscTree& tree)
     CDiscNode* pRoot = tree.GetRoot();
     for (INT_PTR i = 0; i < pRoot->aChildren.GetSize(); ++i) {
         CDiscNode* pChild = pRoot->aChildren[i];
-        if (pChild->bFolder && IsScannedFolder(pChild->strName))
+        if (pChild->bFolder)
             pending.Add(new CPendingFolder{pChild, JoinPath(strDiscPath, pChild->strName)});
     }
     while (!pending.IsEmpty()) {

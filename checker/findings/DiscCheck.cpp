@@ -28,9 +28,8 @@ void RecordOpens(CDiscReport& report)
     }
 }
 
-}  // namespace
-
-void CheckDisc(const CCheckInput& input, CDiscReport& report)
+// The programs, the settings and the menu they make.
+void CheckMenu(const CCheckInput& input, CDiscReport& report)
 {
     const CDiscTree& disc = input.disc;
     const CString& strMenuName = input.strMenuName;
@@ -62,7 +61,6 @@ void CheckDisc(const CCheckInput& input, CDiscReport& report)
     }
     report.bSettingsRead = true;
 
-    SetCheckedDisc(&disc, strMenuName);
     SetCheckedSettings(report.strLanguage, report.strViewerType);
     PreviewMenu(report.astrEntries, report.items);
     RecordOpens(report);
@@ -71,5 +69,14 @@ void CheckDisc(const CCheckInput& input, CDiscReport& report)
     FindViewerFaults(report);
     FindEntryFaults(disc, report);
     FindMenuFaults(report);
+}
+
+}  // namespace
+
+void CheckDisc(const CCheckInput& input, CDiscReport& report)
+{
+    SetCheckedDisc(&input.disc, input.strMenuName);
+    CheckMenu(input, report);
+    FindDiscFaults(input.disc, input.pMedium, input.files, report);
     SetCheckedDisc(nullptr, CString());
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "disc/DiscTree.h"
 #include "disc/ProgramHeader.h"
+#include "findings/Media.h"
 #include "report/DiscReport.h"
 
 // How the settings file was found.
@@ -14,9 +15,11 @@ struct CCheckInput {
     SettingsState state;
     const BYTE* pSettingsBytes;  // the settings file's bytes, when read
     size_t nSettingsBytes;
+    const CMedium* pMedium;      // the medium the disc must fit on, or null
 };
 
 // Checks a disc as the menu will see it and fills the report: the settings,
-// the menu, what opening each item does, and the findings. The menu's own
+// the menu, what opening each item does, the disc's size and autorun entry,
+// and the findings. The menu's own
 // code does the parsing, grouping and starts.
 void CheckDisc(const CCheckInput& input, CDiscReport& report);

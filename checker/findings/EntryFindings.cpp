@@ -11,17 +11,24 @@ namespace {
 // Windows refuses a full path longer than this without its long-path forms.
 const int kMaxPathLength = 259;
 
-void MarkListed(const CDiscNode* pNode)
+}  // namespace
+
+void MarkNamed(const CDiscNode* pNode, INT_PTR iEntry)
 {
+    for (const CDiscNode* p = pNode->pParent; p != nullptr && p->iNamedBy == 0; p = p->pParent)
+        p->iNamedBy = iEntry;
     CArray<const CDiscNode*> aPending;
     aPending.Add(pNode);
     while (!aPending.IsEmpty()) {
         const CDiscNode* p = aPending.RemoveLast();
-        p->bListed = true;
+        if (p->iNamedBy == 0)
+            p->iNamedBy = iEntry;
         for (INT_PTR i = 0; i < p->aChildren.GetSize(); ++i)
             aPending.Add(p->aChildren[i]);
     }
 }
+
+namespace {
 
 void FindDuplicates(CDiscReport& report)
 {
@@ -55,7 +62,7 @@ void FindUnlisted(const CDiscNode* pDocuments, CDiscReport& report)
 {
     CArray<const CDiscNode*> aUnlisted;
     VisitFilesBelow(pDocuments, [&](const CDiscNode* pFile) {
-        if (!pFile->bListed && IsDocumentFile(pFile->strName))
+        if (pFile->iNamedBy == 0 && IsDocumentFile(pFile->strName))
             aUnlisted.Add(pFile);
         return false;
     });
@@ -115,7 +122,7 @@ void FindEntryFaults(const CDiscTree& disc, CDiscReport& report)
             report.AddFinding(kNote, u"case-differs", iEntry,
                               u"The disc holds " + QuoteVisibly(GetDiscPath(pNode)) +
                                   u" with other letter case; Windows finds it all the same.");
-        MarkListed(pNode);
+        MarkNamed(pNode, iEntry);
     }
     FindDuplicates(report);
     if (pDocuments != nullptr)

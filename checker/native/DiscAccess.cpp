@@ -38,14 +38,18 @@ bool ListFolder(const CString& strPath, CFolderVisitor& visitor)
         if (strcmp(pEntry->d_name, ".") == 0 || strcmp(pEntry->d_name, "..") == 0)
             continue;
         // The entry's type comes with the listing on most file systems; only
-        // where it does not is the entry asked for it.
+        // where it does not is the entry asked for it. A file is asked for
+        // its size, through a link to the file it names.
         bool bFolder = pEntry->d_type == DT_DIR;
         struct stat st;
         if (pEntry->d_type == DT_UNKNOWN)
             bFolder = fstatat(fdDir, pEntry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+        uint64_t nSize = 0;
+        if (!bFolder && fstatat(fdDir, pEntry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode))
+            nSize = uint64_t(st.st_size);
         CString strName;
         ConvertUtf8ToUtf16(pEntry->d_name, int(strlen(pEntry->d_name)), strName);
-        visitor.OnEntry(strName, bFolder);
+        visitor.OnEntry(strName, bFolder, nSize);
     }
     closedir(pDir);
     return true;

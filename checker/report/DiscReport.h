@@ -4,6 +4,8 @@
 #include "menuhost/MenuPreview.h"
 #include "menuhost/OpenRecord.h"
 
+#include <stdint.h>
+
 // Everything the check finds out about a disc, for the text and JSON reports.
 
 enum Severity { kError, kWarning, kNote };
@@ -26,6 +28,12 @@ struct CDiscReport {
     COwnedArray<CMenuItem> items;
     COwnedArray<COpenRecord> opens;
     COwnedArray<CFinding> findings;
+    uint64_t nDiscBytes;       // the sizes of all the disc's files
+    INT_PTR nDiscFiles;
+    bool bAutorun;             // an autorun.inf was read
+    CString strAutorunStarts;  // its open= or shellexecute= command, as written
+    CString strAutorunLabel;
+    CString strAutorunIcon;
 
     void AddFinding(Severity severity, const char16_t* pszCode, INT_PTR iEntry, const CString& strMessage);
     INT_PTR CountFindings(Severity severity) const;

@@ -135,6 +135,13 @@ void WriteJsonReport(const CDiscReport& report, CReportSink& sink)
     sink.Write(u"{\n  \"settings\": {\"language\": " + JsonString(report.strLanguage) + u", \"russian\": " +
                JsonBool(IsRussian(report.strLanguage)) + u", \"viewerType\": " + JsonString(report.strViewerType) +
                u", \"documents\": " + FormatNumber(report.astrEntries.GetSize()) + u"},\n");
+    sink.Write(u"  \"disc\": {\"bytes\": " + FormatNumber((long long)report.nDiscBytes) + u", \"files\": " +
+               FormatNumber(report.nDiscFiles) + u", \"autorun\": " +
+               (report.bAutorun ? u"{\"starts\": " + JsonString(report.strAutorunStarts) +
+                                      u", \"label\": " + JsonString(report.strAutorunLabel) +
+                                      u", \"icon\": " + JsonString(report.strAutorunIcon) + u"}"
+                                : CString(u"null")) +
+               u"},\n");
     WriteJsonArray(u"menu", report.items, sink, AppendMenuItem);
     WriteJsonArray(u"opens", report.opens, sink, AppendOpen);
     WriteJsonArray(u"findings", report.findings, sink, AppendFinding);

@@ -31,6 +31,19 @@ CString DescribeItem(const CMenuItem& item)
     }
 }
 
+void WriteDisc(const CDiscReport& report, CReportSink& sink)
+{
+    sink.Write(u"\nDisc\n  size:    " + FormatNumber((long long)report.nDiscBytes) + u" bytes in " +
+               FormatNumber(report.nDiscFiles) + u" files\n");
+    if (!report.bAutorun) {
+        sink.Write(u"  autorun: none\n");
+        return;
+    }
+    sink.Write(u"  autorun: starts " + QuoteVisibly(report.strAutorunStarts) + u"\n");
+    sink.Write(u"  label:   " + QuoteVisibly(report.strAutorunLabel) + u"\n");
+    sink.Write(u"  icon:    " + QuoteVisibly(report.strAutorunIcon) + u"\n");
+}
+
 void WriteSettings(const CDiscReport& report, CReportSink& sink)
 {
     sink.Write(u"\nSettings\n");
@@ -99,6 +112,7 @@ void WriteTextReport(const CString& strDisc, const CDiscReport& report, CReportS
 {
     sink.Write(u"Disc " + QuoteVisibly(strDisc) + u", menu " + QuoteVisibly(report.strMenuName) + u", settings " +
                QuoteVisibly(report.strSettingsName) + u"\n");
+    WriteDisc(report, sink);
     if (report.bSettingsRead) {
         WriteSettings(report, sink);
         WriteMenu(report, sink);

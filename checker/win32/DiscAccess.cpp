@@ -54,7 +54,7 @@ bool ListFolder(const CString& strPath, CFolderVisitor& visitor)
         // A junction or link to a folder is not followed: it could lead in a circle.
         bool bFolder = (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
                        (fd.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0;
-        visitor.OnEntry(strName, bFolder);
+        visitor.OnEntry(strName, bFolder, uint64_t(fd.nFileSizeHigh) << 32 | fd.nFileSizeLow);
     } while (FindNextFileW(hFind, &fd));
     return true;
 }

@@ -61,7 +61,7 @@ void BM_CheckDisc(benchmark::State& state)
     for (auto _ : state) {
         CDiscReport report;
         CheckDisc({disc, menu, u"Pagemere.exe", kSettingsRead, reinterpret_cast<const BYTE*>(strSettings.data()),
-                   strSettings.size()},
+                   strSettings.size(), nullptr},
                   report);
         CCountingSink sink;
         if (state.range(0) == 0)

@@ -22,14 +22,19 @@ def program_image(bits=32, subsystem=2, signed=False):
     return bytes(image)
 
 
-def make_disc(root, files, settings=None):
+MENU_AUTORUN = b"[autorun]\r\nopen=Pagemere.exe\r\nicon=Pagemere.exe\r\n"
+
+
+def make_disc(root, files, settings=None, autorun=MENU_AUTORUN):
     """Lays out a disc, paths with "/" between folders: Pagemere.exe an
-    unsigned 32-bit GUI program, every other file empty."""
+    unsigned 32-bit GUI program, an autorun.inf that starts it, every other
+    file empty."""
     for path in files:
         full = os.path.join(root, path)
         os.makedirs(os.path.dirname(full), exist_ok=True)
         with open(full, "wb") as f:
             f.write(program_image() if path == "Pagemere.exe" else b"")
-    if settings is not None:
-        with open(os.path.join(root, "Pagemere.ini"), "wb") as f:
-            f.write(settings)
+    for name, content in (("Pagemere.ini", settings), ("autorun.inf", autorun)):
+        if content is not None:
+            with open(os.path.join(root, name), "wb") as f:
+                f.write(content)

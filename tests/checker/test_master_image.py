@@ -52,7 +52,7 @@ class MasterImage(unittest.TestCase):
 
     def test_joliet_tree_shows_the_same_menu(self):
         self.assertEqual(len(NAME_OF_64), 64)
-        make_disc(self.disc, DISC)
+        make_disc(self.disc, DISC, autorun=None)
         init = subprocess.run([PAGECHECK, "init", self.disc, "--language", "ru", "--autorun", "--label", "Каталог"],
                               capture_output=True, timeout=60)
         self.assertEqual(init.returncode, 0, init.stderr)
@@ -77,7 +77,7 @@ class MasterImage(unittest.TestCase):
     def test_names_that_joliet_cuts_refused(self):
         """The refusal follows Pagecheck's finding, here from a stand-in
         Pagecheck whose report names one such file."""
-        make_disc(self.disc, DISC)
+        make_disc(self.disc, DISC, autorun=None)
         report = {"menu": [], "opens": [], "summary": {"errors": 0, "warnings": 1, "notes": 0}, "findings": [
             {"severity": "warning", "code": "name-too-long-for-joliet", "message": "The name \"x\" is too long."}]}
         standin = os.path.join(self.temp.name, "pagecheck")

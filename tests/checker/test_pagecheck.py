@@ -10,7 +10,7 @@ import sys
 import tempfile
 import unittest
 
-from discs import make_disc, program_image
+from discs import MENU_AUTORUN, make_disc, program_image
 
 PAGECHECK = os.path.abspath(sys.argv.pop(1) if len(sys.argv) > 1 else "build/native/checker/pagecheck")
 
@@ -118,8 +118,87 @@ class Pagecheck(unittest.TestCase):
                     self.assertEqual([(f["severity"], f["code"]) for f in report["findings"]], findings)
                     self.assertEqual(run(disc, "--strict").returncode, strict_status)
 
+    def test_names_that_windows_refuses(self):
+        """A disc prepared on Linux: names Windows cannot open, and one that a
+        Joliet master cuts, each named with its entry where one names it."""
+        long_name = "x" * 61 + ".pdf"
+        make_disc(self.disc, PDF_DISC + ["Data/Report: 2024.pdf", "Data/con.txt", "Data/Manual.pdf.",
+                                         "Data/" + "y" * 60 + ".pdf", "Data/" + long_name],
+                  PDF_SETTINGS + ";Report: 2024.pdf;".encode() + long_name.encode() + b";" + "y".encode() * 60 + b".pdf")
+        result = run(self.disc, "--json")
+        self.assertEqual(result.returncode, 1)
+        report = json.loads(result.stdout.decode("utf-8"))
+        findings = [(f["severity"], f["code"], f.get("entry")) for f in report["findings"]]
+        self.assertEqual(sorted(findings, key=str), sorted([
+            ("note", "unsigned-program", None), ("error", "name-not-windows", 3),
+            ("warning", "name-not-windows", None), ("warning", "name-not-windows", None),
+            ("note", "unlisted-document", None), ("warning", "name-too-long-for-joliet", 4)], key=str))
+        messages = " ".join(f["message"] for f in report["findings"])
+        for text in ('"Data\\con.txt" is the name of a device', '"Data\\Manual.pdf." ends in a dot',
+                     "holds the character ':'"):
+            self.assertIn(text, messages)
+
+    def test_sizes_from_sparse_files(self):
+        """Sizes come from the file system without reading the files: a sparse
+        file of 4 GiB against ISO 9660 and the media."""
+        make_disc(self.disc, PDF_DISC, PDF_SETTINGS)
+        with open(os.path.join(self.disc, "Data", "big.bin"), "wb") as f:
+            f.truncate(4 << 30)
+        files = 1 + len(PDF_DISC) + 2
+        size = (4 << 30) + len(program_image()) + len(PDF_SETTINGS) + len(MENU_AUTORUN)
+        cases = [([], 0, []), (["--media", "dvd"], 0, []), (["--media", "cd"], 1, [("error", "disc-too-large")])]
+        for options, status, more in cases:
+            with self.subTest(options):
+                result = run(self.disc, "--json", *options)
+                self.assertEqual(result.returncode, status)
+                report = json.loads(result.stdout.decode("utf-8"))
+                self.assertEqual((report["disc"]["files"], report["disc"]["bytes"]), (files, size))
+                self.assertEqual([(f["severity"], f["code"]) for f in report["findings"]][1:],
+                                 [("warning", "file-too-large-for-iso")] + more)
+        self.assertIn(f"  size:    {size} bytes in {files} files\n", run(self.disc).stdout.decode("utf-8"))
+        for options in (["--media", "floppy"], ["--media"]):
+            self.assertEqual(run(self.disc, *options).returncode, 2)
+
+    def test_autorun_entries(self):
+        """autorun.inf in any letter case, ANSI or UTF-16 with its mark; the
+        report says what it starts, the label and the icon."""
+        utf16 = lambda text: b"\xff\xfe" + text.encode("utf-16-le")
+        cases = [
+            ("UTF-16, target missing", "AutoRun.INF",
+             utf16("[AutoRun]\r\nopen=Каталог.exe\r\nicon=Pagemere.exe,0\r\nlabel=Руководства\r\n"), 1,
+             [("error", "autorun-target-missing")], ('Каталог.exe', 'Руководства', 'Pagemere.exe,0')),
+            ("ANSI, the menu through Pagestart", "autorun.inf",
+             b"[autorun]\nopen=Pagestart.exe Pagemere.exe\nicon=disc.ico\n", 0,
+             [("warning", "autorun-icon-missing")], ("Pagestart.exe Pagemere.exe", "", "disc.ico")),
+            ("a document", "autorun.inf", b"[autorun]\nshellexecute=Data\\a.pdf\n", 0,
+             [("note", "autorun-not-menu")], ("Data\\a.pdf", "", "")),
+            ("UTF-8", "autorun.inf", b"\xef\xbb\xbf[autorun]\nopen=Pagemere.exe\n", 0,
+             [("warning", "autorun-unreadable")], None),
+            ("none", None, None, 0, [("note", "autorun-missing")], None),
+        ]
+        for name, file_name, content, status, findings, shown in cases:
+            with self.subTest(name):
+                with tempfile.TemporaryDirectory() as disc:
+                    make_disc(disc, PDF_DISC + ["Pagestart.exe"], PDF_SETTINGS, autorun=None)
+                    if file_name:
+                        with open(os.path.join(disc, file_name), "wb") as f:
+                            f.write(content)
+                    result = run(disc, "--json")
+                    self.assertEqual(result.returncode, status)
+                    report = json.loads(result.stdout.decode("utf-8"))
+                    self.assertEqual([(f["severity"], f["code"]) for f in report["findings"]][1:], findings)
+                    self.assertTrue(all(f["message"].count("Windows 7") == 1 for f in report["findings"][1:]))
+                    autorun = report["disc"]["autorun"]
+                    self.assertEqual(autorun and (autorun["starts"], autorun["label"], autorun["icon"]), shown)
+                    text = run(disc).stdout.decode("utf-8")
+                    if shown:
+                        self.assertIn(f'  autorun: starts "{shown[0]}"\n  label:   "{shown[1]}"\n'
+                                      f'  icon:    "{shown[2]}"\n', text)
+                    else:
+                        self.assertIn("  autorun: none\n", text)
+
     def test_init_writes_then_refuses_to_replace(self):
-        make_disc(self.disc, PDF_DISC + ["Data/b10.pdf", "Data/B2.pdf", "Data/notes.txt"])
+        make_disc(self.disc, PDF_DISC + ["Data/b10.pdf", "Data/B2.pdf", "Data/notes.txt"], autorun=None)
         result = run("init", self.disc, "--language", "ru")
         self.assertEqual(result.returncode, 0, result.stderr)
         ini = os.path.join(self.disc, "Pagemere.ini")
@@ -150,7 +229,7 @@ class Pagecheck(unittest.TestCase):
             with self.subTest(name):
                 with tempfile.TemporaryDirectory() as temp:
                     disc = os.path.join(temp, folder)
-                    make_disc(disc, PDF_DISC)
+                    make_disc(disc, PDF_DISC, autorun=None)
                     result = run("init", disc, "--autorun", *args)
                     self.assertEqual(result.returncode, 0, result.stderr)
                     with open(os.path.join(disc, "autorun.inf"), "rb") as f:
@@ -161,7 +240,7 @@ class Pagecheck(unittest.TestCase):
                     self.assertEqual([f["code"] for f in report["findings"] if f["code"].startswith("autorun")], [])
 
     def test_init_refuses_to_replace_the_autorun_entry(self):
-        make_disc(self.disc, PDF_DISC)
+        make_disc(self.disc, PDF_DISC, autorun=None)
         with open(os.path.join(self.disc, "AUTORUN.INF"), "wb") as f:
             f.write(b"[autorun]\r\nopen=setup.exe\r\n")
         cases = [

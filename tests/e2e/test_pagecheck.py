@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Pagecheck.exe, run under Wine as a console program: its exit statuses, its
 JSON report read back from a redirected output, a Cyrillic name written as
-UTF-8 when the output goes to a file, and what it reads from the headers of
-the tier's own programs on the disc."""
+UTF-8 when the output goes to a file, what it reads from the headers of the
+tier's own programs on the disc, and a UTF-16 autorun.inf read back."""
 
 import json
 
@@ -11,6 +11,7 @@ import harness
 PROGRAM = "checker/Pagecheck.exe"
 LAUNCHER = "launcher/Pagestart.exe"
 SETTINGS = "ru;pdf;a.pdf;Руководства\\Установка.pdf"
+MENU_AUTORUN = "[autorun]\r\nopen=Pagemere.exe\r\nicon=Pagemere.exe\r\n"
 
 
 class Pagecheck(harness.WineCase):
@@ -22,6 +23,7 @@ class Pagecheck(harness.WineCase):
         self.disc.add_program(harness.PAGEMERE)
         for name in ("Viewer/KorvaneReader.exe", "Data/a.pdf", "Data/Руководства/Установка.pdf"):
             self.disc.add_file(name)
+        self.disc.add_file("autorun.inf", MENU_AUTORUN)
 
     def program_findings(self):
         """The findings that the tier's unsigned menu gives: a note, and on
@@ -80,6 +82,22 @@ class Pagecheck(harness.WineCase):
         status, output = self.check(f'"{self.disc.win()}"')
         self.assertEqual(status, 0)
         self.assertIn("    Установка.pdf\n", output.decode("utf-8"))
+
+    def test_autorun_target_missing_in_utf16(self):
+        self.disc.add_file("Pagemere.ini", SETTINGS.encode())
+        self.disc.path("autorun.inf").unlink()
+        self.disc.add_file("AutoRun.inf", b"\xff\xfe" + "[AutoRun]\r\nopen=Каталог.exe\r\nicon=Pagemere.exe,0\r\n"
+                           "label=Руководства\r\n".encode("utf-16-le"))
+        status, output = self.check(f'"{self.disc.win()}" --json')
+        self.assertEqual(status, 1)
+        report = json.loads(output.decode("utf-8"))
+        self.assertEqual([(f["severity"], f["code"]) for f in report["findings"]],
+                         self.program_findings() + [("error", "autorun-target-missing")])
+        self.assertIn('"Каталог.exe"', report["findings"][-1]["message"])
+        self.assertEqual(report["disc"]["autorun"],
+                         {"starts": "Каталог.exe", "label": "Руководства", "icon": "Pagemere.exe,0"})
+        status, output = self.check(f'"{self.disc.win()}"')
+        self.assertIn('  autorun: starts "Каталог.exe"\n  label:   "Руководства"\n', output.decode("utf-8"))
 
 
 if __name__ == "__main__":

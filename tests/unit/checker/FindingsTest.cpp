@@ -2,7 +2,9 @@
 // with the findings it must give, as "severity code@entry" (entry 0 for a
 // finding about no entry), in any order.
 #include "findings/DiscCheck.h"
+#include "findings/Media.h"
 #include "ProgramImages.h"
+#include "TestText.h"
 #include "Utf8.h"
 
 #include <gtest/gtest.h>
@@ -17,11 +19,14 @@ using namespace program_images;
 
 namespace {
 
-// What a row's program files hold: an image, or kUnreadable for a file that
-// cannot be read. Files that a row gives nothing hold a signed 32-bit GUI
-// program.
+// What a row's files at the disc's top hold: an image, a text, or
+// kUnreadable for a file that cannot be read. Files that a row gives nothing
+// hold a signed 32-bit GUI program, autorun.inf an entry that starts the menu.
 using CProgramFiles = std::map<std::string, std::string>;
 const std::string kUnreadable = "(cannot be read)";
+const std::string kMenuAutorun = "[autorun]\r\nopen=Pagemere.exe\r\nicon=Pagemere.exe,0\r\nlabel=Manuals\r\n";
+// The sizes of a row's files, by path; others are empty.
+using CFileSizes = std::map<std::string, uint64_t>;
 
 struct CFindingsCase {
     const char* pszName;
@@ -30,6 +35,8 @@ struct CFindingsCase {
     std::vector<const char*> astrFiles;  // below the disc folder, "\" between names
     std::vector<std::string> astrExpected;
     CProgramFiles programs = {};
+    CFileSizes sizes = {};
+    const char16_t* pszMedium = nullptr;
 };
 
 // The row's program images, by name at the disc's top.
@@ -44,7 +51,9 @@ public:
         for (int i = 0; i < pFile->strName.GetLength(); ++i)
             strName += char(pFile->strName[i]);  // program names are ASCII
         auto it = m_programs.find(strName);
-        std::string image = it != m_programs.end() ? it->second : MakeProgramImage(false, kGui, true);
+        std::string image = it != m_programs.end()   ? it->second
+                            : strName == "autorun.inf" ? kMenuAutorun
+                                                       : MakeProgramImage(false, kGui, true);
         return CImageFile(image, image != kUnreadable).ReadPart(pFile, nOffset, pBuffer, nBytes, nRead, nFileSize);
     }
 
@@ -53,8 +62,8 @@ private:
 };
 
 // A disc whose settings are clean but for what a row changes.
-const std::vector<const char*> kPdfDisc = {"Pagemere.exe", "Viewer\\KorvaneReader.exe", "Data\\a.pdf",
-                                           "Data\\G\\b.pdf"};
+const std::vector<const char*> kPdfDisc = {"Pagemere.exe", "autorun.inf", "Viewer\\KorvaneReader.exe",
+                                           "Data\\a.pdf", "Data\\G\\b.pdf"};
 const std::string kPdfSettings = "en;pdf;a.pdf;G\\b.pdf";
 
 std::vector<const char*> With(std::vector<const char*> astrFiles, std::initializer_list<const char*> more)
@@ -83,13 +92,14 @@ std::vector<std::string> CheckFindings(const CFindingsCase& row)
     for (const char* pszFile : row.astrFiles) {
         CString strFile;
         ConvertUtf8ToUtf16(pszFile, int(strlen(pszFile)), strFile);
-        disc.AddFile(strFile);
+        auto itSize = row.sizes.find(pszFile);
+        disc.AddFile(strFile, itSize != row.sizes.end() ? itSize->second : 0);
     }
     disc.Seal();
     CDiscReport report;
     CRowFiles files(row.programs);
     CheckDisc({disc, files, u"Pagemere.exe", row.state, reinterpret_cast<const BYTE*>(row.strSettings.data()),
-               row.strSettings.size()},
+               row.strSettings.size(), row.pszMedium != nullptr ? FindMedium(row.pszMedium) : nullptr},
               report);
     std::vector<std::string> astrFound;
     for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
@@ -114,12 +124,15 @@ TEST(Findings, TableOfSettingsAndDiscs)
     const std::string strLong = "en;pdf;a.pdf;G\\b.pdf;" + std::string(260, 'x') + ".pdf";
     const std::string gui32 = MakeProgramImage(false, kGui, false);
     const std::string gui64 = MakeProgramImage(true, kGui, false);
+    const std::string strName64 = "Data\\" + std::string(60, 'n') + ".pdf";
+    const std::string strFolder65 = "Data\\" + std::string(65, 'f') + "\\x.bin";
+    const std::string strName65 = "Data\\" + std::string(61, 'm') + ".pdf";
     const std::vector<const char*> astrThreePrograms = With(kPdfDisc, {"Pagestart.exe", "Pagecheck.exe"});
 
     const CFindingsCase kCases[] = {
         {"clean disc", kSettingsRead, kPdfSettings, kPdfDisc, {}},
         {"no menu program", kSettingsRead, kPdfSettings, Without(kPdfDisc, "Pagemere.exe"),
-         {"error program-missing@0"}},
+         {"error autorun-target-missing@0", "error program-missing@0", "warning autorun-icon-missing@0"}},
         {"no settings file", kSettingsMissing, "", kPdfDisc, {"error settings-missing@0"}},
         {"unreadable settings file", kSettingsUnreadable, "", kPdfDisc, {"error settings-unreadable@0"}},
         {"empty settings file", kSettingsRead, "", kPdfDisc,
@@ -158,30 +171,30 @@ TEST(Findings, TableOfSettingsAndDiscs)
          {"note case-differs@1", "note case-differs@2"}},
         {"misspelt document", kSettingsRead, "en;pdf;a.pdf;G\\c.pdf", kPdfDisc,
          {"error document-missing@2", "note unlisted-document@0"}},
-        {"no Data folder", kSettingsRead, kPdfSettings, {"Pagemere.exe", "Viewer\\KorvaneReader.exe"},
+        {"no Data folder", kSettingsRead, kPdfSettings, {"Pagemere.exe", "autorun.inf", "Viewer\\KorvaneReader.exe"},
          {"error document-missing@1", "error document-missing@2"}},
         {"pdfcont without its reader", kSettingsRead, "en;pdfcont;x.pdf;y.pdf",
-         {"Pagemere.exe", "Viewer\\x.pdf", "Viewer\\y.pdf"}, {"error viewer-missing@1"}},
+         {"Pagemere.exe", "autorun.inf", "Viewer\\x.pdf", "Viewer\\y.pdf"}, {"error viewer-missing@1"}},
         {"branded PDF without either reader", kSettingsRead, "en;pdf;a.kvpdf;b.kvpdf",
-         {"Pagemere.exe", "Data\\a.kvpdf", "Data\\b.kvpdf"}, {"error viewer-missing@1"}},
+         {"Pagemere.exe", "autorun.inf", "Data\\a.kvpdf", "Data\\b.kvpdf"}, {"error viewer-missing@1"}},
         {"branded PDF with the Foxit-based reader", kSettingsRead, "en;pdf;a.kvpdf;b.kvpdf",
-         {"Pagemere.exe", "Viewer\\FoxitReader.exe", "Data\\a.kvpdf", "Data\\b.kvpdf"}, {}},
+         {"Pagemere.exe", "autorun.inf", "Viewer\\FoxitReader.exe", "Data\\a.kvpdf", "Data\\b.kvpdf"}, {}},
         {"PDF without the branded reader", kSettingsRead, kPdfSettings,
          Without(kPdfDisc, "Viewer\\KorvaneReader.exe"),
          {"warning association-needed@1", "warning association-needed@2"}},
         {"other document type with the branded reader", kSettingsRead, "en;pdf;a.pdf;c.doc",
          With(kPdfDisc, {"Data\\c.doc"}), {"note unlisted-document@0", "warning association-needed@2"}},
         {"folder entry", kSettingsRead, "en;pdf;a.pdf;G\\", kPdfDisc, {}},
-        {"ppt without its viewer", kSettingsRead, "en;ppt;s.ppt;t.pps", {"Pagemere.exe", "Data\\s.ppt", "Data\\t.pps"},
+        {"ppt without its viewer", kSettingsRead, "en;ppt;s.ppt;t.pps", {"Pagemere.exe", "autorun.inf", "Data\\s.ppt", "Data\\t.pps"},
          {"error viewer-missing@1"}},
         {"pptx without its installer", kSettingsRead, "en;pptx;s.pptx;t.ppt",
-         {"Pagemere.exe", "Data\\PPTVIEW.EXE", "Data\\s.pptx", "Data\\t.ppt"}, {"warning installer-missing@0"}},
+         {"Pagemere.exe", "autorun.inf", "Data\\PPTVIEW.EXE", "Data\\s.pptx", "Data\\t.ppt"}, {"warning installer-missing@0"}},
         {"pptx with viewer and installer", kSettingsRead, "en;pptx;s.pptx;t.ppt",
-         {"Pagemere.exe", "Data\\PPTVIEW.EXE", "Data\\PowerPointViewer.exe", "Data\\s.pptx", "Data\\t.ppt"}, {}},
+         {"Pagemere.exe", "autorun.inf", "Data\\PPTVIEW.EXE", "Data\\PowerPointViewer.exe", "Data\\s.pptx", "Data\\t.ppt"}, {}},
         {"folder split in two runs", kSettingsRead, "en;pdf;G\\b.pdf;a.pdf;H\\c.pdf;G\\d.pdf",
          With(kPdfDisc, {"Data\\H\\c.pdf", "Data\\G\\d.pdf"}), {"warning folder-split@4"}},
         {"nested folder split", kSettingsRead, "en;pdf;G\\S\\b.pdf;G\\T\\c.pdf;G\\S\\d.pdf;a.pdf",
-         {"Pagemere.exe", "Viewer\\KorvaneReader.exe", "Data\\a.pdf", "Data\\G\\S\\b.pdf", "Data\\G\\T\\c.pdf",
+         {"Pagemere.exe", "autorun.inf", "Viewer\\KorvaneReader.exe", "Data\\a.pdf", "Data\\G\\S\\b.pdf", "Data\\G\\T\\c.pdf",
           "Data\\G\\S\\d.pdf"},
          {"warning folder-split@3"}},
         {"forward slash", kSettingsRead, "en;pdf;a.pdf;G/b.pdf", kPdfDisc, {"warning forward-slash@2"}},
@@ -223,8 +236,80 @@ TEST(Findings, TableOfSettingsAndDiscs)
         {"menu checked without settings", kSettingsMissing, "", kPdfDisc,
          {"error settings-missing@0", "note unsigned-program@0"}, {{"Pagemere.exe", gui32}}},
         {"menu as a folder", kSettingsRead, kPdfSettings,
-         {"Pagemere.exe\\x", "Viewer\\KorvaneReader.exe", "Data\\a.pdf", "Data\\G\\b.pdf"},
-         {"error program-missing@0"}, {{"Pagemere.exe", ""}}},
+         {"Pagemere.exe\\x", "autorun.inf", "Viewer\\KorvaneReader.exe", "Data\\a.pdf", "Data\\G\\b.pdf"},
+         {"error autorun-target-missing@0", "error program-missing@0", "warning autorun-icon-missing@0"},
+         {{"Pagemere.exe", ""}}},
+
+        // Names that Windows cannot open: errors where an entry or a start needs them.
+        {"device names, other files", kSettingsRead, kPdfSettings,
+         With(kPdfDisc, {"Data\\con.pdf", "Data\\Aux.Notes.bin", "Data\\LPT9\\x.bin", "com1", "Data\\com10.bin",
+                         "Data\\console.pdf"}),
+         {"note unlisted-document@0", "note unlisted-document@0", "warning name-not-windows@0",
+          "warning name-not-windows@0", "warning name-not-windows@0", "warning name-not-windows@0"}},
+        {"characters Windows refuses, other files", kSettingsRead, kPdfSettings,
+         With(kPdfDisc, {"Data\\Report: 2024.bin", "Data\\a<b>.bin", "Data\\\"q\".bin", "Data\\p|q.bin",
+                         "Data\\Summary?.bin", "Data\\star*.bin", "Data\\tab\t.bin"}),
+         {"warning name-not-windows@0", "warning name-not-windows@0", "warning name-not-windows@0",
+          "warning name-not-windows@0", "warning name-not-windows@0", "warning name-not-windows@0",
+          "warning name-not-windows@0"}},
+        {"trailing dot and blank, other files", kSettingsRead, kPdfSettings,
+         With(kPdfDisc, {"Data\\Manual.bin.", "Data\\Guide .bin ", "Data\\F.\\x.bin"}),
+         {"warning name-not-windows@0", "warning name-not-windows@0", "warning name-not-windows@0"}},
+        {"documents that entries name", kSettingsRead, kPdfSettings + ";Summary?.pdf;Report: 2024\\c.pdf;con.pdf",
+         With(kPdfDisc, {"Data\\Summary?.pdf", "Data\\Report: 2024\\c.pdf", "Data\\con.pdf"}),
+         {"error name-not-windows@3", "error name-not-windows@4", "error name-not-windows@5"}},
+        {"folder entry with a name Windows refuses below it", kSettingsRead, "en;pdf;a.pdf;G\\",
+         With(kPdfDisc, {"Data\\G\\c?.pdf"}), {"error name-not-windows@2"}},
+
+        // Names that a Joliet master cuts: 64 UTF-16 units are kept.
+        {"names of 64 and 65 characters", kSettingsRead, kPdfSettings + ";" + std::string(61, 'm') + ".pdf",
+         With(kPdfDisc, {strName64.c_str(), strFolder65.c_str(), strName65.c_str()}),
+         {"note unlisted-document@0", "warning name-too-long-for-joliet@0", "warning name-too-long-for-joliet@3"}},
+
+        // Sizes, against the medium and ISO 9660's files below 4 GiB.
+        {"a file of 4 GiB", kSettingsRead, kPdfSettings, With(kPdfDisc, {"Data\\big.bin", "Data\\almost.bin"}),
+         {"warning file-too-large-for-iso@0"}, {}, {{"Data\\big.bin", 4294967296}, {"Data\\almost.bin", 4294967295}}},
+        {"a document of 4 GiB", kSettingsRead, kPdfSettings, kPdfDisc, {"warning file-too-large-for-iso@2"}, {},
+         {{"Data\\G\\b.pdf", 5000000000}}},
+        {"a full CD", kSettingsRead, kPdfSettings, kPdfDisc, {}, {}, {{"Data\\a.pdf", 737280000}}, u"cd"},
+        {"one byte more than a CD", kSettingsRead, kPdfSettings, kPdfDisc, {"error disc-too-large@0"}, {},
+         {{"Data\\a.pdf", 737279999}, {"Data\\G\\b.pdf", 2}}, u"cd"},
+        {"too large for a DVD, not for a dual-layer one", kSettingsRead, kPdfSettings, kPdfDisc,
+         {"warning file-too-large-for-iso@1"}, {}, {{"Data\\a.pdf", 4700372993}}, u"dvd-dl"},
+        {"too large for a BD", kSettingsRead, kPdfSettings, kPdfDisc,
+         {"error disc-too-large@0", "warning file-too-large-for-iso@1"}, {}, {{"Data\\a.pdf", 25025314817}}, u"bd"},
+        {"size found also without settings", kSettingsMissing, "", kPdfDisc,
+         {"error disc-too-large@0", "error settings-missing@0"}, {}, {{"Data\\a.pdf", 737280001}}, u"cd"},
+
+        // The autorun entry.
+        {"no autorun.inf", kSettingsRead, kPdfSettings, Without(kPdfDisc, "autorun.inf"), {"note autorun-missing@0"}},
+        {"autorun.inf as a folder", kSettingsRead, kPdfSettings,
+         With(Without(kPdfDisc, "autorun.inf"), {"AUTORUN.INF\\x"}), {"note autorun-missing@0"}},
+        {"autorun.inf in capitals", kSettingsRead, kPdfSettings,
+         With(Without(kPdfDisc, "autorun.inf"), {"AUTORUN.INF"}), {}, {{"AUTORUN.INF", kMenuAutorun}}},
+        {"open= names a missing file", kSettingsRead, kPdfSettings, kPdfDisc, {"error autorun-target-missing@0"},
+         {{"autorun.inf", "[AutoRun]\nopen=Catalogue.exe\nicon=Pagemere.exe\n"}}},
+        {"shellexecute= names a missing file", kSettingsRead, kPdfSettings, kPdfDisc,
+         {"error autorun-target-missing@0"}, {{"autorun.inf", "[autorun]\r\nshellexecute=Data\\c.pdf\r\n"}}},
+        {"icon= names no file", kSettingsRead, kPdfSettings, kPdfDisc, {"warning autorun-icon-missing@0"},
+         {{"autorun.inf", "[autorun]\r\nopen=\"Pagemere.exe\"\r\nicon=\"Menu.ico\",1\r\n"}}},
+        {"starts a document", kSettingsRead, kPdfSettings, kPdfDisc, {"note autorun-not-menu@0"},
+         {{"autorun.inf", "[autorun]\r\nshellexecute=Data\\a.pdf\r\n"}}},
+        {"starts the viewer, in a subfolder with \\ before it", kSettingsRead, kPdfSettings, kPdfDisc,
+         {"note autorun-not-menu@0"},
+         {{"autorun.inf", "[autorun]\r\nopen=\\Viewer\\KorvaneReader.exe Data\\a.pdf\r\n"}}},
+        {"starts nothing", kSettingsRead, kPdfSettings, kPdfDisc, {"note autorun-not-menu@0"},
+         {{"autorun.inf", "[autorun]\r\nlabel=Manuals\r\n"}}},
+        {"Pagestart starts the menu", kSettingsRead, kPdfSettings, With(kPdfDisc, {"Pagestart.exe"}), {},
+         {{"autorun.inf", "[autorun]\r\nopen=Pagestart.exe Pagemere.exe\r\n"}}},
+        {"keys in another section only", kSettingsRead, kPdfSettings, kPdfDisc, {"warning autorun-unreadable@0"},
+         {{"autorun.inf", "[autorun.amd64]\r\nopen=Pagemere.exe\r\n"}}},
+        {"UTF-8 byte-order mark", kSettingsRead, kPdfSettings, kPdfDisc, {"warning autorun-unreadable@0"},
+         {{"autorun.inf", "\xEF\xBB\xBF" + kMenuAutorun}}},
+        {"UTF-16 without its byte-order mark", kSettingsRead, kPdfSettings, kPdfDisc,
+         {"warning autorun-unreadable@0"}, {{"autorun.inf", std::string("[\0a\0]\0", 6)}}},
+        {"unreadable autorun.inf", kSettingsRead, kPdfSettings, kPdfDisc, {"warning autorun-unreadable@0"},
+         {{"autorun.inf", kUnreadable}}},
     };
     for (const CFindingsCase& row : kCases) {
         std::vector<std::string> astrExpected = row.astrExpected;
@@ -257,7 +342,7 @@ TEST(Findings, FolderSplitNamesTheRunsOfEntries)
         CProgramFiles programs;
         CRowFiles files(programs);
         CheckDisc({disc, files, u"Pagemere.exe", kSettingsRead, reinterpret_cast<const BYTE*>(c.pszSettings),
-                   strlen(c.pszSettings)},
+                   strlen(c.pszSettings), nullptr},
                   report);
         const CFinding* pSplit = nullptr;
         for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
@@ -268,6 +353,44 @@ TEST(Findings, FolderSplitNamesTheRunsOfEntries)
         EXPECT_EQ(pSplit->iEntry, c.iEntry) << c.pszName;
         EXPECT_NE(std::u16string(pSplit->strMessage.GetString()).find(c.pszRuns), std::u16string::npos)
             << c.pszName << ": " << ToUtf8(pSplit->strMessage);
+    }
+}
+
+// The report holds the disc's size and autorun entry; the messages name the
+// file and what is wrong, and an autorun finding speaks of USB sticks once.
+TEST(Findings, DiscAndAutorunInTheReport)
+{
+    CDiscTree disc;
+    for (const char* pszFile : kPdfDisc)
+        disc.AddFile(CString(std::u16string(pszFile, pszFile + strlen(pszFile)).c_str()), 1000);
+    disc.AddFile(u"Data\\Aux.bin", 24);
+    disc.Seal();
+    CProgramFiles programs = {{"autorun.inf", "[autorun]\r\nopen=Catalogue.exe /s\r\nlabel=Manuals\r\nicon=m.ico,1\r\n"}};
+    CRowFiles files(programs);
+    CDiscReport report;
+    CheckDisc({disc, files, u"Pagemere.exe", kSettingsRead, reinterpret_cast<const BYTE*>(kPdfSettings.data()),
+               kPdfSettings.size(), nullptr},
+              report);
+    EXPECT_EQ(report.nDiscFiles, 6);
+    EXPECT_EQ(report.nDiscBytes, 5024u);
+    EXPECT_TRUE(report.bAutorun);
+    EXPECT_EQ(report.strAutorunStarts, u"Catalogue.exe /s");
+    EXPECT_EQ(report.strAutorunLabel, u"Manuals");
+    EXPECT_EQ(report.strAutorunIcon, u"m.ico,1");
+    ASSERT_EQ(report.findings.GetSize(), 3);
+    const struct {
+        const char16_t* pszCode;
+        const char16_t* pszNamed;
+    } kExpected[] = {{u"name-not-windows", u"\"Data\\Aux.bin\" is the name of a device"},
+                     {u"autorun-target-missing", u"\"Catalogue.exe\""},
+                     {u"autorun-icon-missing", u"\"m.ico\""}};
+    for (INT_PTR i = 0; i < 3; ++i) {
+        std::u16string strMessage = report.findings[i].strMessage.GetString();
+        EXPECT_EQ(CString(report.findings[i].pszCode), kExpected[i].pszCode);
+        EXPECT_NE(strMessage.find(kExpected[i].pszNamed), std::u16string::npos) << ToUtf8(report.findings[i].strMessage);
+        size_t iUsb = strMessage.find(u"Windows 7");
+        EXPECT_EQ(iUsb != std::u16string::npos && strMessage.find(u"Windows 7", iUsb + 1) == std::u16string::npos, i > 0)
+            << ToUtf8(report.findings[i].strMessage);
     }
 }
 

@@ -1,0 +1,38 @@
+#pragma once
+#include "CString.h"
+#include "WinTypes.h"
+
+#include <stddef.h>
+
+// The keys of an autorun.inf's [autorun] section that say what inserting the
+// disc offers. A key that is not there stays empty; a key given twice keeps
+// its first value, as Windows reads it.
+struct CAutorunEntries {
+    CString strOpen;          // open=: a program and its parameters
+    CString strShellExecute;  // shellexecute=: a file for the shell to open, and its parameters
+    CString strIcon;          // icon=: a file, with ",index" for one of its icons
+    CString strLabel;         // label=
+    CString strAction;        // action=
+};
+
+enum AutorunState {
+    kAutorunRead,
+    kAutorunNoSection,  // no [autorun] section
+    kAutorunEncoding,   // neither ANSI nor UTF-16 LE with its byte-order mark
+};
+
+// Reads an autorun.inf from its bytes: UTF-16 LE after the byte-order mark
+// FF FE, otherwise ANSI text, whose bytes above 127 are taken as Latin-1 (the
+// code page of the machine that reads it is not known). Section names and
+// keys match in any letter case; blanks around them and around values are
+// dropped; lines starting with ";" are comments. A UTF-8 or big-endian
+// byte-order mark, or a zero byte in ANSI text, is kAutorunEncoding.
+AutorunState ParseAutorunFile(const BYTE* pBytes, size_t nBytes, CAutorunEntries& entries);
+
+// The file that a command of open= or shellexecute= names: the text between
+// the quotes it starts with, or up to its first blank. strRest gets what
+// follows, without the blanks before it.
+CString SplitCommandFile(const CString& strCommand, CString& strRest);
+
+// The file that icon= names, without its quotes and its ",index".
+CString GetIconFile(const CString& strIcon);

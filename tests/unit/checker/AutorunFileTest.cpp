@@ -1,0 +1,101 @@
+// Reading an autorun.inf's entries: the encodings Windows reads, the section,
+// the keys, and the files that open= and icon= name.
+#include "disc/AutorunFile.h"
+#include "TestText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string Utf16Le(const std::u16string& str)
+{
+    std::string bytes = "\xFF\xFE";
+    for (char16_t ch : str) {
+        bytes += char(ch & 0xFF);
+        bytes += char(ch >> 8);
+    }
+    return bytes;
+}
+
+AutorunState Parse(const std::string& bytes, CAutorunEntries& entries)
+{
+    return ParseAutorunFile(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size(), entries);
+}
+
+TEST(AutorunFile, ReadsTheKeysOfTheAutorunSection)
+{
+    const std::u16string kText =
+        u"; written by hand\r\n[Other]\r\nopen=Other.exe\r\n  [ AutoRun ]  \r\n OPEN = Pagemere.exe \r\n"
+        u"open=Second.exe\r\nIcon=Pagemere.exe,0\r\nlabel=Руководства 2024\nACTION=Открыть меню\rshellexecute=\r\n"
+        u"[autorun.amd64]\r\nicon=x.ico\r\n";
+    CAutorunEntries entries;
+    ASSERT_EQ(Parse(Utf16Le(kText), entries), kAutorunRead);
+    EXPECT_EQ(entries.strOpen, u"Pagemere.exe");
+    EXPECT_EQ(entries.strIcon, u"Pagemere.exe,0");
+    EXPECT_EQ(entries.strLabel, u"Руководства 2024");
+    EXPECT_EQ(entries.strAction, u"Открыть меню");
+    EXPECT_EQ(entries.strShellExecute, u"");
+
+    ASSERT_EQ(Parse("[autorun]\nlabel=Caf\xE9\n", entries), kAutorunRead);
+    EXPECT_EQ(entries.strLabel, u"Café");
+}
+
+TEST(AutorunFile, RefusesWhatWindowsDoesNotRead)
+{
+    const struct {
+        const char* pszName;
+        std::string bytes;
+        AutorunState state;
+    } kCases[] = {
+        {"empty", "", kAutorunNoSection},
+        {"keys without a section", "open=Pagemere.exe\r\n", kAutorunNoSection},
+        {"another section only", "[autorun.amd64]\r\nopen=Pagemere.exe\r\n", kAutorunNoSection},
+        {"unclosed section name", "[autorun\r\nopen=Pagemere.exe\r\n", kAutorunNoSection},
+        {"UTF-8 byte-order mark", "\xEF\xBB\xBF[autorun]\r\nopen=Pagemere.exe\r\n", kAutorunEncoding},
+        {"UTF-16 BE", std::string("\xFE\xFF\0[\0a", 6), kAutorunEncoding},
+        {"UTF-16 LE without its mark", std::string("[\0a\0]\0", 6), kAutorunEncoding},
+        {"UTF-16 LE cut in a unit", Utf16Le(u"[autorun]\r\nopen=P.exe") + "x", kAutorunRead},
+        {"only the mark", "\xFF\xFE", kAutorunNoSection},
+    };
+    for (const auto& c : kCases) {
+        CAutorunEntries entries;
+        EXPECT_EQ(Parse(c.bytes, entries), c.state) << c.pszName;
+    }
+}
+
+TEST(AutorunFile, FilesOfCommandsAndIcons)
+{
+    const struct {
+        const char16_t* pszCommand;
+        const char16_t* pszFile;
+        const char16_t* pszRest;
+    } kCommands[] = {
+        {u"Pagemere.exe", u"Pagemere.exe", u""},
+        {u"  Pagestart.exe  Pagemere.exe /x", u"Pagestart.exe", u"Pagemere.exe /x"},
+        {u"\"My Menu.exe\" arg", u"My Menu.exe", u"arg"},
+        {u"\"unclosed quote", u"unclosed quote", u""},
+        {u"", u"", u""},
+    };
+    for (const auto& c : kCommands) {
+        CString strRest;
+        EXPECT_EQ(SplitCommandFile(c.pszCommand, strRest), c.pszFile);
+        EXPECT_EQ(strRest, c.pszRest);
+    }
+    const struct {
+        const char16_t* pszIcon;
+        const char16_t* pszFile;
+    } kIcons[] = {
+        {u"Pagemere.exe,0", u"Pagemere.exe"},
+        {u"Pagemere.exe,-101", u"Pagemere.exe"},
+        {u"\"Icons\\My Disc.ico\",2", u"Icons\\My Disc.ico"},
+        {u"disc.ico", u"disc.ico"},
+        {u"v1,2.ico", u"v1,2.ico"},
+        {u",0", u""},
+    };
+    for (const auto& c : kIcons)
+        EXPECT_EQ(GetIconFile(c.pszIcon), c.pszFile);
+}
+
+}  // namespace
