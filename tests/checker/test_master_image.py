@@ -75,20 +75,13 @@ class MasterImage(unittest.TestCase):
         self.assertEqual(on_image["summary"], on_folder["summary"])
 
     def test_names_that_joliet_cuts_refused(self):
-        """The refusal follows Pagecheck's finding, here from a stand-in
-        Pagecheck whose report names one such file."""
-        make_disc(self.disc, DISC, autorun=None)
-        report = {"menu": [], "opens": [], "summary": {"errors": 0, "warnings": 1, "notes": 0}, "findings": [
-            {"severity": "warning", "code": "name-too-long-for-joliet", "message": "The name \"x\" is too long."}]}
-        standin = os.path.join(self.temp.name, "pagecheck")
-        with open(standin, "w") as f:
-            f.write("#!/bin/sh\ncat <<'EOF'\n%s\nEOF\n" % json.dumps(report))
-        os.chmod(standin, 0o755)
-        result = subprocess.run([sys.executable, MAKE_MASTER, self.disc, self.image, "--pagecheck", standin],
-                                capture_output=True, timeout=60)
+        """One unit over Joliet's 64: Pagecheck's finding stops the image."""
+        name_of_65 = NAME_OF_64[:-4] + "X.pdf"
+        make_disc(self.disc, DISC + ["Data/Руководства/" + name_of_65], autorun=None)
+        result = make_master(self.disc, self.image)
         self.assertEqual(result.returncode, 1)
-        self.assertIn("The name \"x\" is too long.", result.stderr.decode("utf-8"))
-        self.assertEqual(sorted(os.listdir(self.temp.name)), ["disc", "pagecheck"])
+        self.assertIn(name_of_65, result.stderr.decode("utf-8"))
+        self.assertEqual(sorted(os.listdir(self.temp.name)), ["disc"])
 
 
 if __name__ == "__main__":
