@@ -110,3 +110,21 @@ DWORD WriteFileAtomically(const CString& strPath, const char* pBytes, size_t nBy
         DeleteFileW(WideText(strTemp));
     return dwError;
 }
+
+CString DescribeSystemError(DWORD dwError)
+{
+    // FormatMessageW with FORMAT_MESSAGE_ALLOCATE_BUFFER: the text is freed
+    // with LocalFree; FORMAT_MESSAGE_MAX_WIDTH_MASK turns its line breaks
+    // into blanks. The user's language, else any that the system has.
+    wchar_t* pszText = nullptr;
+    DWORD nLength = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                       FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_MAX_WIDTH_MASK,
+                                   nullptr, dwError, 0, reinterpret_cast<wchar_t*>(&pszText), 0, nullptr);
+    CString strText;
+    if (nLength != 0)
+        strText = CString(reinterpret_cast<const char16_t*>(pszText), int(nLength));
+    LocalFree(pszText);
+    while (!strText.IsEmpty() && (strText[strText.GetLength() - 1] == u' ' || strText[strText.GetLength() - 1] == u'.'))
+        strText.Truncate(strText.GetLength() - 1);
+    return strText.IsEmpty() ? CString(u"no description") : strText;
+}
