@@ -131,12 +131,7 @@ int RunInit(const CInitOptions& options)
         return nExit;
     // The files keep the letter case they have on the disc.
     CString strName = GetSettingsPath(kMenuName);
-    const CDiscNode* pSettings = disc.FindChild(disc.GetRoot(), strName);
-    if (options.bUpdate && pSettings != nullptr && pSettings->bFolder) {
-        WriteErrorOutput(u"Pagecheck: " + QuoteVisibly(JoinPath(options.strDisc, pSettings->strName)) +
-                         u" is a folder, not a settings file.\n");
-        return kExitErrors;
-    }
+    bool bSettingsExist = disc.FindChild(disc.GetRoot(), strName) != nullptr;
     CString strPath = GetTargetPath(options, disc, strName, options.bForce || options.bUpdate);
     if (strPath.IsEmpty())
         return kExitErrors;
@@ -154,7 +149,7 @@ int RunInit(const CInitOptions& options)
     }
 
     CString strLanguage;
-    if (!WriteSettings(options, disc, strPath, pSettings != nullptr, strLanguage))
+    if (!WriteSettings(options, disc, strPath, bSettingsExist, strLanguage))
         return kExitErrors;
     if (options.bDryRun)
         return kExitClean;
