@@ -92,6 +92,12 @@ bool ReadFilePart(const CString& strPath, uint64_t nOffset, BYTE* pBuffer, size_
 
 DWORD WriteFileAtomically(const CString& strPath, const char* pBytes, size_t nBytes)
 {
+    // MoveFileExW refuses to replace a read-only file (ERROR_ACCESS_DENIED);
+    // Wine replaces it. Asked first, so that Windows and Wine alike leave it
+    // as it is and write no temporary file in vain.
+    DWORD dwAttributes = GetFileAttributesW(WideText(strPath));
+    if (dwAttributes != INVALID_FILE_ATTRIBUTES && (dwAttributes & FILE_ATTRIBUTE_READONLY) != 0)
+        return ERROR_ACCESS_DENIED;
     CString strTemp = strPath + u".tmp";
     HANDLE hFile = CreateFileW(WideText(strTemp), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (hFile == INVALID_HANDLE_VALUE)
