@@ -43,11 +43,11 @@ private:
 };
 
 // Keeps the entries that name something on the disc, as Windows finds it,
-// and drops the others. Marks the files that a kept entry names, or a folder
-// entry above them; and, since the menu groups entries at "\" only, each
-// folder that a kept entry's names before a "\" lead to from the documents
-// folder, with the last kept entry inside it, where the folder's run ends.
-// Returns the last kept entry at the top, or -1.
+// and drops the others. Marks in named the files and folders below the
+// documents folder that kept entries name; in runs, since the menu groups
+// entries at "\" only, each folder that a kept entry's names before a "\"
+// lead to from the documents folder, with the last kept entry inside it,
+// where the folder's run ends. Returns the last kept entry at the top, or -1.
 INT_PTR KeepOrDrop(const CDiscTree& disc, const CDiscNode* pDocuments, const CStringArray& astrOld,
                    CStringArray& astrKept, CStringArray& astrDropped, CNodeMarks& named, CNodeMarks& runs)
 {
@@ -61,17 +61,12 @@ INT_PTR KeepOrDrop(const CDiscTree& disc, const CDiscNode* pDocuments, const CSt
             continue;
         }
         INT_PTR iKept = astrKept.Add(strEntry);
+        // ".." can lead above the documents folder, which names nothing.
         const CDiscNode* pAbove = pNode;
         while (pAbove != nullptr && pAbove != pDocuments)
             pAbove = pAbove->pParent;
-        if (pAbove != nullptr && pNode != pDocuments) {
-            VisitFilesBelow(pNode, [&](const CDiscNode* pFile) {
-                named.Add(pFile, iKept);
-                return false;
-            });
-            if (!pNode->bFolder)
-                named.Add(pNode, iKept);
-        }
+        if (pAbove != nullptr && pNode != pDocuments)
+            named.Add(pNode, iKept);
         int iStart = 0;
         const CDiscNode* pFolder = pDocuments;
         for (int iSlash = strEntry.Find(u'\\'); iSlash >= 0; iSlash = strEntry.Find(u'\\', iStart)) {
@@ -91,6 +86,16 @@ INT_PTR KeepOrDrop(const CDiscTree& disc, const CDiscNode* pDocuments, const CSt
     named.Seal();
     runs.Seal();
     return iLastAtTop;
+}
+
+// True when a kept entry names the document, or a folder above it.
+bool IsNamed(const CDiscNode* pDocument, const CDiscNode* pDocuments, const CNodeMarks& named)
+{
+    for (const CDiscNode* p = pDocument; p != pDocuments; p = p->pParent) {
+        if (named.Find(p) >= 0)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -158,7 +163,7 @@ void UpdateSettings(const CDiscTree& disc, const CSettingsText* pOld, const CStr
     for (INT_PTR i = 0; i < astrDraft.GetSize(); ++i) {
         bool bExactCase;
         const CDiscNode* pDocument = disc.Find(pDocuments, astrDraft[i], bExactCase);
-        if (named.Find(pDocument) >= 0)
+        if (IsNamed(pDocument, pDocuments, named))
             continue;
         INT_PTR iAnchor = pDocument->pParent == pDocuments ? iLastAtTop : -1;
         for (const CDiscNode* p = pDocument->pParent; p != pDocuments && iAnchor < 0; p = p->pParent)

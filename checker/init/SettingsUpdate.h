@@ -1,5 +1,4 @@
 #pragma once
-#include "CArray.h"
 #include "CStringArray.h"
 #include "disc/DiscTree.h"
 

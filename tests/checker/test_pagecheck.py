@@ -342,6 +342,7 @@ class Pagecheck(unittest.TestCase):
                 result = run(self.disc, "--json")
                 self.assertEqual(result.returncode, status)
                 json.loads(result.stdout.decode("utf-8"))
+                self.assertEqual(run("init", self.disc, "--update", "--dry-run").returncode, 0)
 
 
 if __name__ == "__main__":
