@@ -92,9 +92,10 @@ bool ReadFilePart(const CString& strPath, uint64_t nOffset, BYTE* pBuffer, size_
 
 DWORD WriteFileAtomically(const CString& strPath, const char* pBytes, size_t nBytes)
 {
-    // MoveFileExW refuses to replace a read-only file (ERROR_ACCESS_DENIED);
-    // Wine replaces it. Asked first, so that Windows and Wine alike leave it
-    // as it is and write no temporary file in vain.
+    // MoveFileExW with MOVEFILE_REPLACE_EXISTING refuses to replace a
+    // read-only file (ERROR_ACCESS_DENIED: a rename replaces one only with
+    // FILE_RENAME_IGNORE_READONLY_ATTRIBUTE); Wine replaces it. Asked first,
+    // so that Windows and Wine alike leave it as it is.
     DWORD dwAttributes = GetFileAttributesW(WideText(strPath));
     if (dwAttributes != INVALID_FILE_ATTRIBUTES && (dwAttributes & FILE_ATTRIBUTE_READONLY) != 0)
         return ERROR_ACCESS_DENIED;
