@@ -27,8 +27,11 @@ endforeach()
 # or "console") with a Unicode entry point.
 function(pagemere_program_for_subsystem target subsystem)
   target_link_libraries(${target} PRIVATE windows_program_options)
+  # The linker's map beside the program names every part of the compiler's
+  # runtime linked into it, whose notices the program must carry.
   target_link_options(${target} PRIVATE
-    -static -municode -s -Wl,--gc-sections -Wl,--subsystem,${subsystem}:5.01)
+    -static -municode -s -Wl,--gc-sections -Wl,--subsystem,${subsystem}:5.01
+    -Wl,-Map=$<TARGET_FILE:${target}>.map)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -DFILE=$<TARGET_FILE:${target}> -P ${PROJECT_SOURCE_DIR}/cmake/PrintSize.cmake
     VERBATIM)

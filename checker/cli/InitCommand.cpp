@@ -3,10 +3,12 @@
 #include "disc/DiscAccess.h"
 #include "init/AutorunDraft.h"
 #include "init/SettingsDraft.h"
+#include "init/SettingsUpdate.h"
 #include "Pagecheck.h"
 #include "paths/PathHelpers.h"
 #include "report/Console.h"
 #include "report/TextFormat.h"
+#include "settings/SettingsFile.h"
 #include "Utf8.h"
 
 namespace {
@@ -16,12 +18,12 @@ const char16_t kMenuName[] = u"Pagemere.exe";
 
 // The path that init writes the named file to: that of the file on the disc
 // when there is one in another letter case. Refused (empty) when the file
-// exists and replacing was not asked for; the user has been told.
-CString GetTargetPath(const CInitOptions& options, const CDiscTree& disc, const CString& strName)
+// exists and bReplace is not given; the user has been told.
+CString GetTargetPath(const CInitOptions& options, const CDiscTree& disc, const CString& strName, bool bReplace)
 {
     const CDiscNode* pExisting = disc.FindChild(disc.GetRoot(), strName);
     CString strPath = JoinPath(options.strDisc, pExisting != nullptr ? pExisting->strName : strName);
-    if (pExisting != nullptr && !options.bForce) {
+    if (pExisting != nullptr && !bReplace) {
         WriteErrorOutput(u"Pagecheck: " + QuoteVisibly(strPath) +
                          u" exists already; give --force to replace it.\n");
         return CString();
@@ -29,14 +31,81 @@ CString GetTargetPath(const CInitOptions& options, const CDiscTree& disc, const 
     return strPath;
 }
 
-bool WriteTarget(const CString& strPath, const CArray<char>& bytes)
+bool WriteTarget(const CString& strPath, const char* pBytes, size_t nBytes)
 {
-    DWORD dwError = WriteFileAtomically(strPath, bytes.GetData(), size_t(bytes.GetSize()));
+    DWORD dwError = WriteFileAtomically(strPath, pBytes, nBytes);
     if (dwError != 0) {
-        WriteErrorOutput(u"Pagecheck: " + QuoteVisibly(strPath) + u" cannot be written (error " +
-                         FormatNumber(dwError) + u"); it was left as it was.\n");
+        WriteErrorOutput(u"Pagecheck: " + QuoteVisibly(strPath) + u" cannot be written (" +
+                         DescribeSystemError(dwError) + u", error " + FormatNumber(dwError) +
+                         u"); it was left as it was.\n");
         return false;
     }
+    return true;
+}
+
+bool WriteTarget(const CString& strPath, const CArray<char>& bytes)
+{
+    return WriteTarget(strPath, bytes.GetData(), size_t(bytes.GetSize()));
+}
+
+// Tells the user what --update changes, entry by entry.
+void ReportChanges(const CSettingsUpdate& update)
+{
+    for (INT_PTR i = 0; i < update.astrDropped.GetSize(); ++i)
+        WriteOutput(u"Dropped " + QuoteVisibly(update.astrDropped[i]) + u": not on the disc.\n");
+    for (INT_PTR i = 0; i < update.astrAdded.GetSize(); ++i)
+        WriteOutput(u"Added " + QuoteVisibly(update.astrAdded[i]) + u".\n");
+}
+
+// Writes the settings file from the documents on the disc, or with --update
+// keeps the existing one current; strLanguage gets the settings' language as
+// the menu reads it. An updated file is copied to its name with ".bak"
+// first: whatever fails after that, one of the two holds what it held.
+bool WriteSettings(const CInitOptions& options, const CDiscTree& disc, const CString& strPath, bool bExists,
+                   CString& strLanguage)
+{
+    CArray<BYTE> oldBytes;
+    CSettingsText old;
+    const CSettingsText* pOld = options.bUpdate && bExists ? &old : nullptr;
+    if (pOld != nullptr && (!ReadSettingsBytes(strPath, oldBytes) ||
+                            !SplitSettings(oldBytes.GetData(), size_t(oldBytes.GetSize()), old))) {
+        WriteErrorOutput(u"Pagecheck: " + QuoteVisibly(strPath) + u" cannot be read; it was left as it was.\n");
+        return false;
+    }
+    CSettingsUpdate update;
+    UpdateSettings(disc, pOld, options.strLanguage, options.strViewerType, options.bAll, update);
+    const CSettingsText& settings = update.settings;
+    strLanguage = settings.strLanguage;
+    strLanguage.MakeLower();
+    if (!update.strViewerReason.IsEmpty())
+        WriteOutput(u"Viewer type " + settings.strViewerType + u": " + update.strViewerReason + u".\n");
+    if (options.bUpdate)
+        ReportChanges(update);
+    if (!update.bChanged) {
+        WriteOutput(u"Nothing to change: " + QuoteVisibly(strPath) + u" was left as it was.\n");
+        return true;
+    }
+    if (options.bDryRun) {
+        WriteOutput(u"Dry run: nothing written.\n");
+        return true;
+    }
+    CString strBackup = strPath + u".bak";
+    if (pOld != nullptr && !WriteTarget(strBackup, reinterpret_cast<const char*>(oldBytes.GetData()),
+                                        size_t(oldBytes.GetSize())))
+        return false;
+    CString strText = ComposeSettings(settings.strLanguage, settings.strViewerType, settings.astrEntries);
+    CArray<char> bytes;
+    AppendUtf8(bytes, strText.GetString(), strText.GetLength());
+    if (!WriteTarget(strPath, bytes))
+        return false;
+    CString strWrote = u"Wrote " + QuoteVisibly(strPath) + u" with " + FormatNumber(settings.astrEntries.GetSize()) +
+                       u" documents";
+    if (options.bUpdate)
+        strWrote += u": " + FormatNumber(update.astrAdded.GetSize()) + u" added, " +
+                    FormatNumber(update.astrDropped.GetSize()) + u" dropped";
+    if (pOld != nullptr)
+        strWrote += u"; the old file is " + QuoteVisibly(strBackup);
+    WriteOutput(strWrote + u".\n");
     return true;
 }
 
@@ -61,7 +130,9 @@ int RunInit(const CInitOptions& options)
     if (nExit != kExitClean)
         return nExit;
     // The files keep the letter case they have on the disc.
-    CString strPath = GetTargetPath(options, disc, GetSettingsPath(kMenuName));
+    CString strName = GetSettingsPath(kMenuName);
+    bool bSettingsExist = disc.FindChild(disc.GetRoot(), strName) != nullptr;
+    CString strPath = GetTargetPath(options, disc, strName, options.bForce || options.bUpdate);
     if (strPath.IsEmpty())
         return kExitErrors;
     CString strAutorunPath, strLabel;
@@ -72,29 +143,19 @@ int RunInit(const CInitOptions& options)
                              QuoteVisibly(options.strDisc) + u"; give --label.\n");
             return kExitErrors;
         }
-        strAutorunPath = GetTargetPath(options, disc, kAutorunName);
+        strAutorunPath = GetTargetPath(options, disc, kAutorunName, options.bForce);
         if (strAutorunPath.IsEmpty())
             return kExitErrors;
     }
 
-    CString strViewerType = options.strViewerType;
-    if (strViewerType.IsEmpty()) {
-        CString strReason;
-        strViewerType = ChooseViewerType(disc, strReason);
-        WriteOutput(u"Viewer type " + strViewerType + u": " + strReason + u".\n");
-    }
-    CStringArray astrEntries;
-    DraftEntries(disc, strViewerType, options.bAll, astrEntries);
-    CString strText = ComposeSettings(options.strLanguage, strViewerType, astrEntries);
-    CArray<char> bytes;
-    AppendUtf8(bytes, strText.GetString(), strText.GetLength());
-    if (!WriteTarget(strPath, bytes))
+    CString strLanguage;
+    if (!WriteSettings(options, disc, strPath, bSettingsExist, strLanguage))
         return kExitErrors;
-    WriteOutput(u"Wrote " + QuoteVisibly(strPath) + u" with " + FormatNumber(astrEntries.GetSize()) +
-                u" documents.\n");
+    if (options.bDryRun)
+        return kExitClean;
     if (options.bAutorun) {
         CArray<char> autorun;
-        EncodeAutorun(ComposeAutorun(kMenuName, strLabel, options.strLanguage), autorun);
+        EncodeAutorun(ComposeAutorun(kMenuName, strLabel, strLanguage), autorun);
         if (!WriteTarget(strAutorunPath, autorun))
             return kExitErrors;
         WriteOutput(u"Wrote " + QuoteVisibly(strAutorunPath) + u" with the label " + QuoteVisibly(strLabel) +

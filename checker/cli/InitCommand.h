@@ -4,16 +4,20 @@
 // What "init" was asked to do.
 struct CInitOptions {
     CString strDisc;
-    CString strLanguage;    // "en" unless --language names another
+    CString strLanguage;    // --language; empty: "en", or with bUpdate the settings' own
     CString strViewerType;  // empty: chosen from what the disc holds
     CString strLabel;       // --label: the autorun entry's label; empty: the disc folder's name
     bool bAll;
     bool bForce;
     bool bAutorun;          // --autorun: also write the autorun entry
+    bool bUpdate;           // --update: keep the settings' entries, add and drop documents
+    bool bDryRun;           // --dry-run: with bUpdate, tell what would change and write nothing
 };
 
 // Writes the menu's settings file from the documents on the disc, and with
 // bAutorun the autorun entry that starts the menu, then checks the disc;
 // returns the exit status. Nothing is written when a file exists already
-// and bForce is not given.
+// and bForce is not given. With bUpdate the settings file is kept current
+// instead (UpdateSettings), the old one kept beside it with ".bak" added to
+// its name, and nothing is written when nothing would change.
 int RunInit(const CInitOptions& options);

@@ -15,9 +15,10 @@ CString GetUsage()
            u"       Pagecheck init DISC [--language ru|en] [--viewer " +
            ListViewerTypeNames(u"|", u"|") +
            u"] [--all] [--force]\n"
-           u"                     [--autorun [--label TEXT]]\n"
+           u"                     [--autorun [--label TEXT]] [--update [--dry-run]]\n"
            u"check: shows the menu of the disc folder DISC as the menu program will show it, and what is wrong.\n"
            u"init: writes Pagemere.ini from the documents on the disc (with --autorun also autorun.inf), then checks it.\n"
+           u"      --update keeps its entries, adds new documents, drops gone ones; --dry-run writes nothing.\n"
            u"Exit status: 0 no error, 1 errors (with --strict also warnings), 2 wrong usage.\n";
 }
 
@@ -120,16 +121,22 @@ int RunInitArguments(const CStringArray& astrArgs)
         {u"--all", &CInitOptions::bAll, nullptr, nullptr, CString()},
         {u"--force", &CInitOptions::bForce, nullptr, nullptr, CString()},
         {u"--autorun", &CInitOptions::bAutorun, nullptr, nullptr, CString()},
+        {u"--update", &CInitOptions::bUpdate, nullptr, nullptr, CString()},
+        {u"--dry-run", &CInitOptions::bDryRun, nullptr, nullptr, CString()},
         {u"--label", nullptr, &CInitOptions::strLabel, IsLabelText, u"--label takes one line of text."},
         {u"--language", nullptr, &CInitOptions::strLanguage, IsLanguageName, u"--language takes ru or en."},
         {u"--viewer", nullptr, &CInitOptions::strViewerType, IsViewerTypeName,
          u"--viewer takes " + ListViewerTypeNames(u", ", u" or ") + u"."},
     };
-    CInitOptions options{CString(), u"en", CString(), CString(), false, false, false};
+    CInitOptions options{CString(), CString(), CString(), CString(), false, false, false, false, false};
     if (ParseArguments(astrArgs, 1, aOptions, u"only one disc folder can be written at a time.", options) != kParsed)
         return kExitUsage;
     if (!options.strLabel.IsEmpty() && !options.bAutorun)
         return FailUsage(u"--label is the autorun entry's; give --autorun too.");
+    if (options.bDryRun && !options.bUpdate)
+        return FailUsage(u"--dry-run is --update's; give --update too.");
+    if (options.bUpdate && options.bForce)
+        return FailUsage(u"give --update or --force, not both.");
     return RunInit(options);
 }
 

@@ -43,3 +43,7 @@ bool ReadFilePart(const CString& strPath, uint64_t nOffset, BYTE* pBuffer, size_
 // beside it, then renamed over it, so that the file is either written whole
 // or left as it was. Returns 0 or the system's error code.
 DWORD WriteFileAtomically(const CString& strPath, const char* pBytes, size_t nBytes);
+
+// The system's own words for an error code that WriteFileAtomically
+// returned, in one line without a closing full stop.
+CString DescribeSystemError(DWORD dwError);

@@ -86,6 +86,12 @@ bool ReadFilePart(const CString& strPath, uint64_t nOffset, BYTE* pBuffer, size_
 DWORD WriteFileAtomically(const CString& strPath, const char* pBytes, size_t nBytes)
 {
     CNativePath path(strPath);
+    // A rename replaces a file whatever its permissions, where Windows
+    // refuses to replace a read-only one (MoveFileExW: ERROR_ACCESS_DENIED):
+    // a file that may not be written is left alone here too. Root may write
+    // any file, as it may with every other program.
+    if (access(path.Get(), F_OK) == 0 && access(path.Get(), W_OK) != 0)
+        return DWORD(errno);
     CNativePath tempPath(strPath + u".tmp");
     int fd = open(tempPath.Get(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0)
@@ -105,4 +111,12 @@ DWORD WriteFileAtomically(const CString& strPath, const char* pBytes, size_t nBy
     if (nError != 0)
         unlink(tempPath.Get());
     return DWORD(nError);
+}
+
+CString DescribeSystemError(DWORD dwError)
+{
+    const char* pszText = strerror(int(dwError));
+    CString strText;
+    ConvertUtf8ToUtf16(pszText, int(strlen(pszText)), strText);
+    return strText;
 }

@@ -92,6 +92,13 @@ bool ReadFilePart(const CString& strPath, uint64_t nOffset, BYTE* pBuffer, size_
 
 DWORD WriteFileAtomically(const CString& strPath, const char* pBytes, size_t nBytes)
 {
+    // MoveFileExW with MOVEFILE_REPLACE_EXISTING refuses to replace a
+    // read-only file (ERROR_ACCESS_DENIED: a rename replaces one only with
+    // FILE_RENAME_IGNORE_READONLY_ATTRIBUTE); Wine replaces it. Asked first,
+    // so that Windows and Wine alike leave it as it is.
+    DWORD dwAttributes = GetFileAttributesW(WideText(strPath));
+    if (dwAttributes != INVALID_FILE_ATTRIBUTES && (dwAttributes & FILE_ATTRIBUTE_READONLY) != 0)
+        return ERROR_ACCESS_DENIED;
     CString strTemp = strPath + u".tmp";
     HANDLE hFile = CreateFileW(WideText(strTemp), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (hFile == INVALID_HANDLE_VALUE)
@@ -109,4 +116,22 @@ DWORD WriteFileAtomically(const CString& strPath, const char* pBytes, size_t nBy
     if (dwError != 0)
         DeleteFileW(WideText(strTemp));
     return dwError;
+}
+
+CString DescribeSystemError(DWORD dwError)
+{
+    // FormatMessageW with FORMAT_MESSAGE_ALLOCATE_BUFFER: the text is freed
+    // with LocalFree; FORMAT_MESSAGE_MAX_WIDTH_MASK turns its line breaks
+    // into blanks. The user's language, else any that the system has.
+    wchar_t* pszText = nullptr;
+    DWORD nLength = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                       FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_MAX_WIDTH_MASK,
+                                   nullptr, dwError, 0, reinterpret_cast<wchar_t*>(&pszText), 0, nullptr);
+    CString strText;
+    if (nLength != 0)
+        strText = CString(reinterpret_cast<const char16_t*>(pszText), int(nLength));
+    LocalFree(pszText);
+    while (!strText.IsEmpty() && (strText[strText.GetLength() - 1] == u' ' || strText[strText.GetLength() - 1] == u'.'))
+        strText.Truncate(strText.GetLength() - 1);
+    return strText.IsEmpty() ? CString(u"no description") : strText;
 }

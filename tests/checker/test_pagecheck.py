@@ -1,6 +1,7 @@
 """The native pagecheck program, run the way a publisher runs it: exit
-statuses, the JSON report read back, UTF-8 names, and init writing a settings
-file, and its autorun entry, that the check then finds clean.
+statuses, the JSON report read back, UTF-8 names, init writing a settings
+file, and its autorun entry, that the check then finds clean, and init
+--update keeping a settings file current.
 
 Usage: test_pagecheck.py <pagecheck program>"""
 import json
@@ -260,6 +261,73 @@ class Pagecheck(unittest.TestCase):
         self.assertEqual(run("init", self.disc, "--label", "Disc").returncode, 2)
         self.assertEqual(run("init", self.disc, "--autorun", "--label", "two\nlines", "--force").returncode, 2)
 
+    def test_init_update(self):
+        """What --update prints and writes, and that it writes nothing when
+        nothing changed or on a dry run; the old file kept as .bak."""
+        old = "ru;pdf;Руководства\\Установка.pdf;a.pdf;gone.pdf".encode()
+        updated = "ru;pdf;Руководства\\Установка.pdf;Руководства\\Обзор.pdf;a.pdf;b.pdf".encode()
+        changes = ('Dropped "gone.pdf": not on the disc.\n'
+                   'Added "Руководства\\Обзор.pdf".\nAdded "b.pdf".\n')
+        cases = [
+            ("nothing changed", PDF_DISC, PDF_SETTINGS, [], PDF_SETTINGS, False,
+             'Nothing to change: "%s" was left as it was.\n'),
+            ("added and dropped", PDF_DISC + ["Data/b.pdf", "Data/Руководства/Обзор.pdf"], old, [], updated, True,
+             changes + 'Wrote "%s" with 4 documents: 2 added, 1 dropped; the old file is "%s.bak".\n'),
+            ("a dry run", PDF_DISC + ["Data/b.pdf", "Data/Руководства/Обзор.pdf"], old, ["--dry-run"], old, False,
+             changes + "Dry run: nothing written.\n"),
+            ("no settings file: as init writes it", PDF_DISC, None, ["--language", "ru"], PDF_SETTINGS, False,
+             'Viewer type pdf: the documents are PDF documents below Data.\n'
+             'Added "a.pdf".\nAdded "Руководства\\Установка.pdf".\nWrote "%s" with 2 documents: 2 added, 0 dropped.\n'),
+        ]
+        for name, files, settings, args, expected, backup, output in cases:
+            with self.subTest(name):
+                with tempfile.TemporaryDirectory() as disc:
+                    make_disc(disc, files, settings, autorun=None)
+                    ini = os.path.join(disc, "Pagemere.ini")
+                    before = os.stat(ini).st_mtime_ns if settings is not None else None
+                    result = run("init", disc, "--update", *args)
+                    self.assertEqual(result.returncode, 0, result.stderr)
+                    text = result.stdout.decode("utf-8")
+                    self.assertTrue(text.startswith(output.replace("%s", ini)), text)
+                    self.assertEqual("Summary:" in text, "--dry-run" not in args)
+                    with open(ini, "rb") as f:
+                        self.assertEqual(f.read(), expected)
+                    if expected == settings:
+                        # Left alone: not even written again.
+                        self.assertEqual(os.stat(ini).st_mtime_ns, before)
+                    self.assertEqual(sorted(os.listdir(disc)), ["Data", "Pagemere.exe", "Pagemere.ini"] +
+                                     (["Pagemere.ini.bak"] if backup else []) + ["Viewer"])
+                    if backup:
+                        with open(ini + ".bak", "rb") as f:
+                            self.assertEqual(f.read(), settings)
+
+    def test_init_update_refuses(self):
+        make_disc(self.disc, PDF_DISC, PDF_SETTINGS)
+        for args in (["--dry-run"], ["--update", "--force"]):
+            with self.subTest(args):
+                self.assertEqual(run("init", self.disc, *args).returncode, 2)
+        with open(os.path.join(self.disc, "Pagemere.ini"), "rb") as f:
+            self.assertEqual(f.read(), PDF_SETTINGS)
+
+    def test_init_update_leaves_a_read_only_file(self):
+        """A rename replaces a read-only file on Linux; Pagecheck does not, as
+        Windows does not. Root may write any file, so a user that may not
+        runs it."""
+        make_disc(self.disc, PDF_DISC + ["Data/b.pdf"], PDF_SETTINGS)
+        ini = os.path.join(self.disc, "Pagemere.ini")
+        os.chmod(ini, 0o444)
+        os.chmod(self.disc, 0o777)
+        as_user = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"] if os.geteuid() == 0 else []
+        result = subprocess.run(as_user + [PAGECHECK, "init", self.disc, "--update"], capture_output=True, timeout=60)
+        self.assertEqual(result.returncode, 1, result.stderr)
+        self.assertEqual(result.stderr.decode("utf-8"),
+                         'Pagecheck: "%s" cannot be written (Permission denied, error 13); it was left as it was.\n'
+                         % ini)
+        with open(ini, "rb") as f:
+            self.assertEqual(f.read(), PDF_SETTINGS)
+        with open(ini + ".bak", "rb") as f:
+            self.assertEqual(f.read(), PDF_SETTINGS)
+
     def test_pathological_settings_survive(self):
         cases = [
             ("100,000 nested folders", b"en;pdf;" + b"a\\" * 100000 + b"b.pdf;a.pdf", 1),
@@ -274,6 +342,7 @@ class Pagecheck(unittest.TestCase):
                 result = run(self.disc, "--json")
                 self.assertEqual(result.returncode, status)
                 json.loads(result.stdout.decode("utf-8"))
+                self.assertEqual(run("init", self.disc, "--update", "--dry-run").returncode, 0)
 
 
 if __name__ == "__main__":

@@ -2,7 +2,8 @@
 """Pagecheck.exe, run under Wine as a console program: its exit statuses, its
 JSON report read back from a redirected output, a Cyrillic name written as
 UTF-8 when the output goes to a file, what it reads from the headers of the
-tier's own programs on the disc, and a UTF-16 autorun.inf read back."""
+tier's own programs on the disc, a UTF-16 autorun.inf read back, and init
+--update keeping a settings file current."""
 
 import json
 
@@ -98,6 +99,39 @@ class Pagecheck(harness.WineCase):
                          {"starts": "Каталог.exe", "label": "Руководства", "icon": "Pagemere.exe,0"})
         status, output = self.check(f'"{self.disc.win()}"')
         self.assertIn('  autorun: starts "Каталог.exe"\n  label:   "Руководства"\n', output.decode("utf-8"))
+
+    def test_init_update(self):
+        """init --update adds a new document in its folder's run, drops a
+        gone one and keeps the old file as .bak; a read-only settings file
+        (Wine shows a file without write permission with the read-only
+        attribute) is left as it was, with the system's reason."""
+        old = "ru;pdf;Руководства\\Установка.pdf;a.pdf;gone.pdf"
+        self.disc.add_file("Pagemere.ini", old.encode())
+        self.disc.add_file("Data/Руководства/Обзор.pdf")
+        ini = self.disc.win("Pagemere.ini")
+        command = f'"{self.disc.win("Tools/Pagecheck.exe")}" init "{self.disc.win()}" --update'
+        answer = self.run_program(self.disc, f'cmd.exe /s /c "{command} > "{self.disc.win("Tools/out.txt")}" 2>&1"',
+                                  inject=False, timeout=30.0)
+        self.assertEqual(answer["exit_code"], 0, self.disc.path("Tools/out.txt").read_bytes())
+        self.assertTrue(self.disc.path("Tools/out.txt").read_bytes().decode("utf-8").startswith(
+            'Dropped "gone.pdf": not on the disc.\nAdded "Руководства\\Обзор.pdf".\n'
+            f'Wrote "{ini}" with 3 documents: 1 added, 1 dropped; the old file is "{ini}.bak".\n'))
+        self.assertEqual(self.disc.path("Pagemere.ini").read_bytes(),
+                         "ru;pdf;Руководства\\Установка.pdf;Руководства\\Обзор.pdf;a.pdf".encode())
+        self.assertEqual(self.disc.path("Pagemere.ini.bak").read_bytes(), old.encode())
+
+        updated = self.disc.path("Pagemere.ini").read_bytes()
+        self.disc.path("Pagemere.ini").chmod(0o444)
+        self.disc.add_file("Data/b.pdf")
+        answer = self.run_program(self.disc, f'cmd.exe /s /c "{command} > "{self.disc.win("Tools/out.txt")}" 2>&1"',
+                                  inject=False, timeout=30.0)
+        output = self.disc.path("Tools/out.txt").read_bytes().decode("utf-8")
+        self.assertEqual(answer["exit_code"], 1, output)
+        self.assertIn(f'Pagecheck: "{ini}" cannot be written (', output)
+        self.assertIn(", error 5); it was left as it was.\n", output)
+        self.assertEqual(self.disc.path("Pagemere.ini").read_bytes(), updated)
+        self.assertEqual(self.disc.path("Pagemere.ini.bak").read_bytes(), updated)
+        self.assertFalse(self.disc.path("Pagemere.ini.tmp").exists())
 
 
 if __name__ == "__main__":

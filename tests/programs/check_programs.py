@@ -1,11 +1,14 @@
 """Checks the shipped 32-bit programs by reading their files: format, subsystem,
 size, embedded manifest and version information, that every imported
-function, static or delay-loaded, exists on Windows XP, and that only
-kernel32 and the C runtime are imported statically.
+function, static or delay-loaded, exists on Windows XP, that only
+kernel32 and the C runtime are imported statically, and that the
+third-party notices name every runtime part linked into them.
 
 Usage: check_programs.py <build folder> [test names]; exits 77 (skipped) when
 the programs have not been built."""
 import os
+import re
+import subprocess
 import sys
 import unittest
 import xml.etree.ElementTree as ET
@@ -148,6 +151,61 @@ class ShippedPrograms(unittest.TestCase):
             (2, "BUTTON", "Cancel", 0x50010000, 0, (108, 240, 50, 14)),
             (1002, "SYSTREEVIEW32", "", 0x50910027, 0, (0, 0, 199, 240)),
         ])
+
+    def test_runtime_parts_named_in_the_notices(self):
+        """Every part of the compiler's runtime that the linker put into a
+        program (its map lists them) is named in THIRD-PARTY-NOTICES.txt with
+        its licence: MinGW-w64 sources by their path (crt/ and misc/ as
+        wholes, public domain), libgcc parts by name, the DLL import entries
+        as such. A part linked anew fails here until its licence is read."""
+        with open(os.path.join(HERE, "..", "..", "THIRD-PARTY-NOTICES.txt"), encoding="utf-8") as f:
+            notices = f.read()
+        source = re.compile(rb"mingw-w64-crt/[\w/.-]+\.[cS]\b")
+
+        def check(name, path, *rest):
+            with open(path + ".map", encoding="utf-8", errors="replace") as f:
+                linked = runtime_parts(f.read())
+            self.assertTrue(linked, "the map names no runtime part")
+            for archive, member in linked:
+                library = os.path.basename(archive)
+                if library in ("libgcc.a", "crtbegin.o", "crtend.o"):
+                    self.assertIn(os.path.splitext(member or library)[0], notices, (archive, member))
+                    continue
+                # The runtime's own objects are named after their sources
+                # ("lib32_libmingw32_a-gccmain.o"); the rest are import
+                # entries, made from its lists of each DLL's functions.
+                if member is not None and "_a-" not in member:
+                    self.assertIn("import entries of the Windows DLLs", notices, (archive, member))
+                    continue
+                found = source.search(read_member(archive, member))
+                self.assertIsNotNone(found, (archive, member))
+                path_in_source = found.group().decode()
+                folder = path_in_source.rsplit("/", 1)[0]
+                if folder in ("mingw-w64-crt/crt", "mingw-w64-crt/misc"):
+                    self.assertIn("(%s/*)" % folder, notices, path_in_source)
+                else:
+                    self.assertIn("(%s)" % path_in_source, notices, path_in_source)
+        self.check_each(check)
+
+
+def runtime_parts(map_text):
+    """(archive or object, member or None) of the toolchain's files that the
+    map says were linked: archive members pulled in, and objects loaded."""
+    parts = set()
+    toolchain = re.compile(r"^(/usr/\S*?/(?:lib\w*\.a|crt\w*\.o))(?:\((\S+)\))?", re.M)
+    head, _, rest = map_text.partition("Archive member included")
+    for match in toolchain.finditer(rest.split("Discarded input sections")[0]):
+        parts.add((os.path.normpath(match.group(1)), match.group(2)))
+    for match in re.finditer(r"^LOAD (/usr/\S+\.o)$", map_text, re.M):
+        parts.add((os.path.normpath(match.group(1)), None))
+    return sorted(parts, key=lambda part: (part[0], part[1] or ""))
+
+
+def read_member(archive, member):
+    if member is None:
+        with open(archive, "rb") as f:
+            return f.read()
+    return subprocess.run(["ar", "p", archive, member], check=True, stdout=subprocess.PIPE).stdout
 
 
 if __name__ == "__main__":

@@ -3,7 +3,7 @@
 checked with osslsigncode against a throwaway CA made for each case: both
 signatures present and valid, time stamps from a server, a changed byte
 found, the build's bytes given back when the signature is stripped, and the
-password never taken from the command line.
+password never taken from the command line; the kit's licence texts.
 
 Usage: test_sign.py <win32 build folder> [unittest arguments]
 Ends with 77 (skipped) when the build lacks the programs."""
@@ -152,6 +152,22 @@ class Signing(unittest.TestCase):
                                 for name in sums})
         self.assertEqual(sorted(sums), sorted(str(p.relative_to(unpacked)) for p in unpacked.rglob("*")
                                               if p.is_file() and p.name != "SHA256SUMS"))
+
+    def test_the_kit_carries_the_licences(self):
+        """The programs' licence and the notices of the runtime parts linked
+        into them, with CR LF line ends, beside the programs."""
+        result = subprocess.run([sys.executable, MAKE_KIT, BUILD, self.folder],
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, timeout=300)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        with zipfile.ZipFile(next(self.folder.glob("Pagemere-*.zip"))) as z:
+            names = z.namelist()
+            for name in ("LICENSE", "THIRD-PARTY-NOTICES.txt"):
+                with self.subTest(name):
+                    self.assertEqual(z.read(name), (ROOT / name).read_bytes().replace(b"\n", b"\r\n"))
+                    self.assertIn(name, z.read("SHA256SUMS").decode("ascii"))
+        self.assertEqual(names[:5], ["Pagemere.exe", "Pagestart.exe", "Pagecheck.exe", "LICENSE",
+                                     "THIRD-PARTY-NOTICES.txt"])
+        self.assertIn(b"Copyright (c) 2026 The Pagemere authors", (ROOT / "LICENSE").read_bytes())
 
 
 if __name__ == "__main__":

@@ -1,5 +1,5 @@
-"""Lays out a sample disc folder: the two programs, a settings file, an
-autorun entry that starts the menu, a Data folder with small sample documents
+"""Lays out a sample disc folder: the two programs with their licence and
+third-party notices, a settings file, an autorun entry that starts the menu, a Data folder with small sample documents
 made here, and a Viewer folder whose reader programs are stand-ins that show
 what they were asked to open. Beside it, in <disc folder>-faulty, the same
 disc with a settings file that falls into the usual traps, and no autorun
@@ -10,6 +10,7 @@ import shutil
 import sys
 from pathlib import Path
 
+ROOT = Path(__file__).resolve().parents[2]
 SETTINGS = "en;pdf;Welcome.pdf;Guides\\Getting started.pdf;Guides\\Service.kvpdf;Price list.pdf;Guides\\Safety.pdf"
 
 DOCUMENTS = {
@@ -57,6 +58,14 @@ def make_pdf(title):
     return bytes(out)
 
 
+def licence_texts():
+    """(name, bytes) of the texts that go wherever the programs go: their
+    licence and the notices of the runtime parts linked into them, with CR LF
+    line ends, which every Notepad shows as lines."""
+    return [(name, (ROOT / name).read_bytes().replace(b"\r\n", b"\n").replace(b"\n", b"\r\n"))
+            for name in ("LICENSE", "THIRD-PARTY-NOTICES.txt")]
+
+
 def main(build, disc):
     build, disc = Path(build), Path(disc)
     lay_out(build, disc, SETTINGS)
@@ -71,6 +80,8 @@ def lay_out(build, disc, settings):
     shutil.copy2(build / "menu" / "Pagemere.exe", disc)
     shutil.copy2(build / "launcher" / "Pagestart.exe", disc)
     (disc / "Pagemere.ini").write_bytes(settings.encode("utf-8"))
+    for name, text in licence_texts():
+        (disc / name).write_bytes(text)
     for name, title in DOCUMENTS.items():
         path = disc / "Data" / name
         path.parent.mkdir(parents=True, exist_ok=True)

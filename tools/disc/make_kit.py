@@ -1,7 +1,8 @@
 """Packs the disc kit that a publisher downloads: the three shipped 32-bit
-programs, the publishers' guide with its pictures, an example settings file
-and SHA256SUMS, the SHA-256 of each of them, as
-<output folder>/Pagemere-<version>.zip.
+programs, their licence (LICENSE) and the notices of the compiler's runtime
+parts inside them (THIRD-PARTY-NOTICES.txt), the publishers' guide with its
+pictures, an example settings file and SHA256SUMS, the SHA-256 of each of
+them, as <output folder>/Pagemere-<version>.zip.
 
 Usage: make_kit.py <win32 build folder> <output folder> [signing options]
 
@@ -19,7 +20,7 @@ import tempfile
 import zipfile
 from pathlib import Path
 
-from make_disc import SETTINGS
+from make_disc import SETTINGS, licence_texts
 
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools"))
@@ -35,6 +36,7 @@ ENTRY_TIME = (1980, 1, 1, 0, 0, 0)
 def kit_entries(programs):
     """(name in the kit, bytes) in the kit's order, SHA256SUMS last."""
     entries = [(Path(program).name, program.read_bytes()) for program in programs]
+    entries += licence_texts()
     entries += [("docs/" + doc, (ROOT / "docs" / doc).read_bytes()) for doc in DOCS]
     entries.append(("Example/Pagemere.ini", SETTINGS.encode("utf-8")))
     checksums = "".join("%s  %s\n" % (hashlib.sha256(data).hexdigest(), name) for name, data in entries)

@@ -1,0 +1,43 @@
+#pragma once
+#include "CStringArray.h"
+#include "disc/DiscTree.h"
+
+// The settings that "init --update" writes: those of the existing file kept
+// current with the documents on the disc.
+
+// What the settings file was, or what it becomes.
+struct CSettingsText {
+    CString strLanguage;
+    CString strViewerType;
+    CStringArray astrEntries;
+};
+
+// The update of a settings file, and what it changed.
+struct CSettingsUpdate {
+    CSettingsText settings;    // what to write
+    CStringArray astrAdded;    // in the order they were added
+    CStringArray astrDropped;  // in the file's order
+    CString strViewerReason;   // why the viewer type was chosen; empty when it was not
+    bool bChanged;             // false: the file would be written as it is
+};
+
+// Splits the settings file's bytes into its tokens as the menu reads them
+// (UTF-8 up to the first zero byte, split at ";", empty tokens dropped), each
+// kept exactly as written. A missing token stays empty. False when memory
+// runs out.
+bool SplitSettings(const BYTE* pBytes, size_t nBytes, CSettingsText& settings);
+
+// Keeps the settings current with the disc. From the old settings: the
+// language and viewer type as written, unless strLanguage or strViewerType
+// (empty when not given) names another, or the token is missing (then "en",
+// or the type ChooseViewerType finds); every entry that still names a file
+// or folder below the documents folder, as Windows finds it, with its text
+// unchanged. Every document that DraftEntries would write and that no kept
+// entry names, nor a folder entry above it, goes in after the last kept
+// entry of the deepest folder it shares with them, so that each folder
+// stays one run; a document in a folder that no kept entry names goes at the
+// end, and so does one at the top when no kept entry is at the top. Added
+// documents keep DraftEntries' order among themselves. pOld is null when
+// there is no settings file: then every document is added.
+void UpdateSettings(const CDiscTree& disc, const CSettingsText* pOld, const CString& strLanguage,
+                    const CString& strViewerType, bool bAll, CSettingsUpdate& update);
