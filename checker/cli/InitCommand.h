@@ -10,6 +10,7 @@ struct CInitOptions {
     bool bAll;
     bool bForce;
     bool bAutorun;          // --autorun: also write the autorun entry
+    CString strHtml;        // --html: the check's report also as a page in this file
 };
 
 // Writes the menu's settings file from the documents on the disc, and with
