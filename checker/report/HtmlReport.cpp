@@ -28,10 +28,10 @@ const char16_t kStyle[] =
     u"tr[data-severity=error] td:first-child{border-left:4px solid #a1000e}"
     u"tr[data-severity=warning] td:first-child{border-left:4px solid #b26b00}"
     u"tr[data-severity=note] td:first-child{border-left:4px solid #00508f}"
-    u".steps td:first-child{white-space:nowrap}.aside{color:#44484e;font-style:italic}"
+    u"td.step{white-space:nowrap;overflow-wrap:normal}.aside{color:#44484e;font-style:italic}"
     u":target{outline:3px solid #00508f;outline-offset:-3px}"
     u"meter{width:min(30rem,100%);height:1.25rem}"
-    u".facts th{width:12rem}"
+    u".facts th{width:12rem}td.entry{min-width:8rem}"
     // The drawing of the menu, at its size in pixels.
     u".menu{margin:.5rem 0;overflow-x:auto}.menu figcaption{font-size:.9rem;color:#44484e}"
     u".screen{box-sizing:border-box;color:#000;font:11px/16px Tahoma,\"MS Shell Dlg 2\",\"DejaVu Sans\",sans-serif}"
@@ -187,7 +187,7 @@ void AppendOpen(CString& strHtml, const COpenRecord& open)
     for (INT_PTR j = 0; j < open.starts.GetSize(); ++j) {
         const CLaunch& launch = open.starts[j];
         bool bInstaller = open.bInstallerStep && j == 0;
-        strHtml += bInstaller ? u"<tr><td>install</td>" : u"<tr><td>start</td>";
+        strHtml += bInstaller ? u"<tr><td class=\"step\">install</td>" : u"<tr><td class=\"step\">start</td>";
         AppendCell(strHtml, launch.strFile);
         AppendCell(strHtml, launch.strParameters);
         AppendCell(strHtml, launch.strDirectory);
@@ -232,7 +232,7 @@ void AppendFinding(CString& strHtml, const CFinding& finding, bool bLinked)
     strHtml += GetSeverityWord(finding.severity);
     strHtml += u"</td><td class=\"code\"><code>";
     strHtml += finding.pszCode;
-    strHtml += u"</code></td><td>";
+    strHtml += u"</code></td><td class=\"entry\">";
     if (finding.iEntry > 0) {
         if (bLinked) {
             strHtml += u"<a href=\"#";
