@@ -26,7 +26,7 @@ def main(pagecheck, disc, picture):
             print(result.stderr.decode(errors="replace"), file=sys.stderr)
             return 1
         raw = Path(work) / "raw.png"
-        browser.take_screenshot(page, raw, 1000, 3000)
+        browser.take_screenshot(page, raw, 1000, 5000)
         # The white below and beside the page goes; a margin stays.
         subprocess.run(["convert", str(raw), "-trim", "+repage", "-bordercolor", "white", "-border", "16",
                         "-strip", str(picture)], check=True)
