@@ -45,9 +45,10 @@ class Pagecheck(harness.WineCase):
     def test_html_page_is_the_native_checkers(self):
         # Texts of every kind: Cyrillic, markup, an entry with a line break,
         # a document that is missing; and a medium for the bar.
-        self.disc.add_file("Pagemere.ini", (SETTINGS + ";<b>&amp;'\"</b>.pdf;a.pdf\r\n").encode())
+        self.disc.add_file("Pagemere.ini", (SETTINGS + ";<b>&amp'\"</b>.pdf;a.pdf\r\n").encode())
         self.disc.add_file("Data/<i>.pdf")
-        self.disc.add_file("autorun.inf", MENU_AUTORUN + "label=Каталог & <Co>\r\n")
+        autorun = MENU_AUTORUN + "label=Каталог & <Co>\r\n"
+        self.disc.add_file("autorun.inf", b"\xff\xfe" + autorun.encode("utf-16-le"))
         # Both pages and the report beside the disc, not on it.
         pages = self.disc.case_dir / "pages"
         pages.mkdir()
