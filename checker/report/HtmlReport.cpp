@@ -28,7 +28,10 @@ const char16_t kStyle[] =
     u"tr[data-severity=error] td:first-child{border-left:4px solid #a1000e}"
     u"tr[data-severity=warning] td:first-child{border-left:4px solid #b26b00}"
     u"tr[data-severity=note] td:first-child{border-left:4px solid #00508f}"
-    u"td.step{white-space:nowrap;overflow-wrap:normal}.aside{color:#44484e;font-style:italic}"
+    u".steps td{font-family:ui-monospace,Consolas,\"DejaVu Sans Mono\",monospace;font-size:.92em}"
+    u".steps td:first-child{white-space:nowrap;overflow-wrap:normal;font:inherit}"
+    u".aside,.steps small{color:#44484e;font-style:italic;font-size:1em}"
+    u".steps tr.aside td{white-space:normal;font:inherit;font-style:italic}"
     u":target{outline:3px solid #00508f;outline-offset:-3px}"
     u"meter{width:min(30rem,100%);height:1.25rem}"
     u".facts th{width:12rem}td.entry{min-width:8rem}"
@@ -162,14 +165,14 @@ void WriteMenu(const CDiscReport& report, CReportSink& sink)
 
 void AppendCell(CString& strHtml, const CString& strText)
 {
-    strHtml += u"<td><code>";
+    strHtml += u"<td>";
     AppendHtmlText(strHtml, strText);
-    strHtml += u"</code></td>";
+    strHtml += u"</td>";
 }
 
 void AppendAside(CString& strHtml, const char16_t* pszText)
 {
-    strHtml += u"<tr><td colspan=\"4\" class=\"aside\">";
+    strHtml += u"<tr class=\"aside\"><td colspan=\"4\">";
     strHtml += pszText;
     strHtml += u"</td></tr>";
 }
@@ -181,13 +184,13 @@ void AppendOpen(CString& strHtml, const COpenRecord& open)
     strHtml += u"\"><tr><th colspan=\"4\" scope=\"rowgroup\">";
     strHtml += open.bFolderItem ? u"Folder " : u"";
     AppendHtmlText(strHtml, QuoteVisibly(open.strPath));
-    strHtml += u" <span class=\"aside\">(entry ";
+    strHtml += u" <small>(entry ";
     strHtml += FormatNumber(open.iEntry);
-    strHtml += u")</span></th></tr>";
+    strHtml += u")</small></th></tr>";
     for (INT_PTR j = 0; j < open.starts.GetSize(); ++j) {
         const CLaunch& launch = open.starts[j];
         bool bInstaller = open.bInstallerStep && j == 0;
-        strHtml += bInstaller ? u"<tr><td class=\"step\">install</td>" : u"<tr><td class=\"step\">start</td>";
+        strHtml += bInstaller ? u"<tr><td>install</td>" : u"<tr><td>start</td>";
         AppendCell(strHtml, launch.strFile);
         AppendCell(strHtml, launch.strParameters);
         AppendCell(strHtml, launch.strDirectory);

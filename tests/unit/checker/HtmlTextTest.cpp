@@ -1,5 +1,6 @@
-// Texts from the disc as the HTML page holds them: markup characters as
-// references, control characters written out, everything else as it is.
+// Texts from the disc as the HTML page holds them in its elements: markup
+// characters as references, control characters written out, everything else
+// (quotes too) as it is.
 #include "report/HtmlText.h"
 #include "TestText.h"
 
@@ -12,15 +13,15 @@ struct CHtmlTextCase {
     const char16_t* pszExpected;
 };
 
-TEST(HtmlText, EscapesMarkupQuotesAndControlCharacters)
+TEST(HtmlText, EscapesMarkupAndControlCharacters)
 {
     const CHtmlTextCase aCases[] = {
         {u"", u""},
         {u"Price list.pdf", u"Price list.pdf"},
         {u"<script>alert(1)</script>", u"&lt;script&gt;alert(1)&lt;/script&gt;"},
-        {u"<img src=x onerror=\"f()\">", u"&lt;img src=x onerror=&quot;f()&quot;&gt;"},
+        {u"<img src=x onerror=\"f()\">", u"&lt;img src=x onerror=\"f()\"&gt;"},
         {u"&amp;", u"&amp;amp;"},
-        {u"Tom's", u"Tom&#39;s"},
+        {u"Tom's \"best\"", u"Tom's \"best\""},
         {u"a\r\n\tb", u"a\\r\\n\\tb"},
         {u"\x01\x7F\xFEFF", u"\\u0001\\u007F\\uFEFF"},
         {u"Руководства\\Установка.pdf", u"Руководства\\Установка.pdf"},
