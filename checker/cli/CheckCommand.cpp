@@ -8,6 +8,7 @@
 #include "report/Console.h"
 #include "report/ConsoleSink.h"
 #include "report/TextFormat.h"
+#include "report/Utf8Sink.h"
 #include "settings/SettingsFile.h"
 
 namespace {
@@ -38,6 +39,21 @@ private:
 
     CString m_strDisc;
 };
+
+// Writes the report as a page, whole or not at all. False when it cannot be
+// written; the user has been told.
+bool WritePage(const CCheckOptions& options, const CDiscReport& report)
+{
+    CUtf8Sink page;
+    WriteHtmlReport(options.strDisc, report, page);
+    DWORD dwError = WriteFileAtomically(options.strHtml, page.GetBytes().GetData(), size_t(page.GetBytes().GetSize()));
+    if (dwError != 0) {
+        WriteErrorOutput(u"Pagecheck: the page " + QuoteVisibly(options.strHtml) + u" cannot be written (error " +
+                         FormatNumber(dwError) + u").\n");
+        return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -82,6 +98,8 @@ int RunCheck(const CCheckOptions& options)
     else
         WriteTextReport(options.strDisc, report, sink);
     sink.Flush();
+    if (!options.strHtml.IsEmpty() && !WritePage(options, report))
+        return kExitErrors;
 
     bool bFailed = report.CountFindings(kError) > 0 || (options.bStrict && report.CountFindings(kWarning) > 0);
     return bFailed ? kExitErrors : kExitClean;

@@ -9,6 +9,7 @@ struct CCheckOptions {
     bool bJson;
     bool bStrict;
     CString strMedia;  // the medium the disc must fit on, or empty
+    CString strHtml;   // --html: the file that gets the report as a page, or empty
 };
 
 // Reads the disc folder on this machine into the tree, for either command.
@@ -18,5 +19,6 @@ struct CCheckOptions {
 int LoadDisc(const CString& strDisc, CDiscTree& disc);
 
 // Checks the disc folder on this machine and writes the report to the
-// standard output; returns the exit status.
+// standard output, and as a page to the file of strHtml when given; returns
+// the exit status, kExitErrors also when the page cannot be written.
 int RunCheck(const CCheckOptions& options);

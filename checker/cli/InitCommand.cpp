@@ -162,5 +162,5 @@ int RunInit(const CInitOptions& options)
                     u".\n");
     }
     WriteOutput(u"\n");
-    return RunCheck(CCheckOptions{options.strDisc, kMenuName, false, false, CString()});
+    return RunCheck(CCheckOptions{options.strDisc, kMenuName, false, false, CString(), options.strHtml});
 }

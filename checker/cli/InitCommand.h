@@ -12,6 +12,7 @@ struct CInitOptions {
     bool bAutorun;          // --autorun: also write the autorun entry
     bool bUpdate;           // --update: keep the settings' entries, add and drop documents
     bool bDryRun;           // --dry-run: with bUpdate, tell what would change and write nothing
+    CString strHtml;        // --html: the check's report also as a page in this file
 };
 
 // Writes the menu's settings file from the documents on the disc, and with

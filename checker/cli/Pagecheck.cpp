@@ -8,17 +8,21 @@
 
 namespace {
 
+const char16_t kHtmlRefusal[] = u"--html needs the file to write the page to.";
+
 CString GetUsage()
 {
     return u"Usage: Pagecheck [check] DISC [--menu NAME.exe] [--media " + ListMediumNames(u"|") +
            u"] [--json] [--strict]\n"
+           u"                     [--html FILE]\n"
            u"       Pagecheck init DISC [--language ru|en] [--viewer " +
            ListViewerTypeNames(u"|", u"|") +
            u"] [--all] [--force]\n"
-           u"                     [--autorun [--label TEXT]] [--update [--dry-run]]\n"
+           u"                     [--autorun [--label TEXT]] [--update [--dry-run]] [--html FILE]\n"
            u"check: shows the menu of the disc folder DISC as the menu program will show it, and what is wrong.\n"
            u"init: writes Pagemere.ini from the documents on the disc (with --autorun also autorun.inf), then checks it.\n"
            u"      --update keeps its entries, adds new documents, drops gone ones; --dry-run writes nothing.\n"
+           u"--html FILE also writes the report as one page for a browser.\n"
            u"Exit status: 0 no error, 1 errors (with --strict also warnings), 2 wrong usage.\n";
 }
 
@@ -127,8 +131,9 @@ int RunInitArguments(const CStringArray& astrArgs)
         {u"--language", nullptr, &CInitOptions::strLanguage, IsLanguageName, u"--language takes ru or en."},
         {u"--viewer", nullptr, &CInitOptions::strViewerType, IsViewerTypeName,
          u"--viewer takes " + ListViewerTypeNames(u", ", u" or ") + u"."},
+        {u"--html", nullptr, &CInitOptions::strHtml, IsAnyName, kHtmlRefusal},
     };
-    CInitOptions options{CString(), CString(), CString(), CString(), false, false, false, false, false};
+    CInitOptions options{CString(), CString(), CString(), CString(), false, false, false, false, false, CString()};
     if (ParseArguments(astrArgs, 1, aOptions, u"only one disc folder can be written at a time.", options) != kParsed)
         return kExitUsage;
     if (!options.strLabel.IsEmpty() && !options.bAutorun)
@@ -147,11 +152,12 @@ int RunCheckArguments(const CStringArray& astrArgs, INT_PTR iFirst)
         {u"--strict", &CCheckOptions::bStrict, nullptr, nullptr, CString()},
         {u"--menu", nullptr, &CCheckOptions::strMenuName, IsAnyName, u"--menu needs the menu program's file name."},
         {u"--media", nullptr, &CCheckOptions::strMedia, IsMediumName, u"--media takes " + ListMediumNames(u", ") + u"."},
+        {u"--html", nullptr, &CCheckOptions::strHtml, IsAnyName, kHtmlRefusal},
         {u"--help", nullptr, nullptr, nullptr, CString()},
         {u"-h", nullptr, nullptr, nullptr, CString()},
         {u"/?", nullptr, nullptr, nullptr, CString()},
     };
-    CCheckOptions options{CString(), u"Pagemere.exe", false, false, CString()};
+    CCheckOptions options{CString(), u"Pagemere.exe", false, false, CString(), CString()};
     switch (ParseArguments(astrArgs, iFirst, aOptions, u"only one disc folder can be checked at a time.", options)) {
     case kHelpAsked:
         WriteOutput(GetUsage());

@@ -190,6 +190,8 @@ void FindDiscFaults(const CDiscTree& disc, const CMedium* pMedium, CDiscFiles& f
     report.nDiscBytes = 0;
     report.nDiscFiles = 0;
     report.bAutorun = false;
+    report.strMedium = pMedium != nullptr ? CString(pMedium->pszName) : CString();
+    report.nMediumBytes = pMedium != nullptr ? pMedium->nCapacity : 0;
     FindNameFaults(disc, pMedium, report);
     FindAutorunFaults(disc, files, report);
 }

@@ -50,12 +50,16 @@ void FindProgramFaults(const CDiscTree& disc, CDiscFiles& files, CDiscReport& re
     const CDiscNode* pMenu = disc.FindChild(disc.GetRoot(), report.strMenuName);
     if (pMenu != nullptr && !pMenu->bFolder) {
         CProgramHeader header = ReadProgramHeader(files, pMenu);
+        report.programs.Add(new CProgramFacts{pMenu->strName, header});
         FindMenuFormatFaults(header, pMenu->strName, report);
         FindUnsigned(header, pMenu->strName, report);
     }
     for (const char16_t* pszName : kOtherPrograms) {
         const CDiscNode* pProgram = disc.FindChild(disc.GetRoot(), pszName);
-        if (pProgram != nullptr && pProgram != pMenu && !pProgram->bFolder)
-            FindUnsigned(ReadProgramHeader(files, pProgram), pProgram->strName, report);
+        if (pProgram != nullptr && pProgram != pMenu && !pProgram->bFolder) {
+            CProgramHeader header = ReadProgramHeader(files, pProgram);
+            report.programs.Add(new CProgramFacts{pProgram->strName, header});
+            FindUnsigned(header, pProgram->strName, report);
+        }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "COwnedArray.h"
 #include "CStringArray.h"
+#include "disc/ProgramHeader.h"
 #include "menuhost/MenuPreview.h"
 #include "menuhost/OpenRecord.h"
 
@@ -16,6 +17,12 @@ struct CFinding {
     INT_PTR iEntry;           // 1 for the first document entry; 0 when it concerns none
     CString strEntry;         // the entry's text, when there is an entry
     CString strMessage;       // what the user will see, and how to fix it
+};
+
+// A program at the disc's top, as its headers tell.
+struct CProgramFacts {
+    CString strName;
+    CProgramHeader header;
 };
 
 struct CDiscReport {
@@ -34,6 +41,9 @@ struct CDiscReport {
     CString strAutorunStarts;  // its open= or shellexecute= command, as written
     CString strAutorunLabel;
     CString strAutorunIcon;
+    CString strMedium;         // the medium of --media, or empty
+    uint64_t nMediumBytes;     // its capacity
+    COwnedArray<CProgramFacts> programs;  // the menu, then the other programs found there
 
     void AddFinding(Severity severity, const char16_t* pszCode, INT_PTR iEntry, const CString& strMessage);
     INT_PTR CountFindings(Severity severity) const;

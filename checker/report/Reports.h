@@ -1,8 +1,8 @@
 #pragma once
 #include "DiscReport.h"
 
-// The report of a check, as text for a reader and as one JSON document for
-// scripts. Each is appended to the output in pieces: a report of a million
+// The report of a check, as text for a reader, as one JSON document for
+// scripts and as one HTML page for those who approve the disc. Each is appended to the output in pieces: a report of a million
 // entries is written without holding it whole.
 
 // Receives the report in pieces.
@@ -17,6 +17,10 @@ protected:
 // strDisc is the disc folder as the user named it.
 void WriteTextReport(const CString& strDisc, const CDiscReport& report, CReportSink& sink);
 void WriteJsonReport(const CDiscReport& report, CReportSink& sink);
+// A page that holds all it shows (its style, its icons as SVG) and runs
+// nothing; every text from the disc escaped. The same report gives the same
+// page on every system.
+void WriteHtmlReport(const CString& strDisc, const CDiscReport& report, CReportSink& sink);
 
 // The severity's name in both reports: "error", "warning", "note".
 const char16_t* GetSeverityName(Severity severity);

@@ -1,10 +1,12 @@
 // Checking a disc of as many document entries as files (100,000, and a
 // million to see how the time grows), held in memory, its menu program a
-// small signed image, and writing both reports:
-// build/native/tests/bench/check_benchmark
+// small signed image, and writing each report (0 text, 1 JSON, 2 the HTML
+// page); then writing each report alone, as UTF-8 bytes, of a disc checked
+// once: build/native/tests/bench/check_benchmark
 #include "findings/DiscCheck.h"
 #include "ProgramImages.h"
 #include "report/Reports.h"
+#include "report/Utf8Sink.h"
 
 #include <benchmark/benchmark.h>
 
@@ -52,6 +54,16 @@ public:
     long long m_nUnits = 0;
 };
 
+void WriteReport(int nReport, const CDiscReport& report, CReportSink& sink)
+{
+    if (nReport == 0)
+        WriteTextReport(u"disc", report, sink);
+    else if (nReport == 1)
+        WriteJsonReport(report, sink);
+    else
+        WriteHtmlReport(u"disc", report, sink);
+}
+
 void BM_CheckDisc(benchmark::State& state)
 {
     CDiscTree disc;
@@ -64,16 +76,34 @@ void BM_CheckDisc(benchmark::State& state)
                    strSettings.size(), nullptr},
                   report);
         CCountingSink sink;
-        if (state.range(0) == 0)
-            WriteTextReport(u"disc", report, sink);
-        else
-            WriteJsonReport(report, sink);
+        WriteReport(int(state.range(0)), report, sink);
         benchmark::DoNotOptimize(sink.m_nUnits);
     }
 }
 BENCHMARK(BM_CheckDisc)
-    ->ArgsProduct({{0, 1}, {100000, 1000000}})
-    ->ArgNames({"json", "documents"})
+    ->ArgsProduct({{0, 1, 2}, {100000, 1000000}})
+    ->ArgNames({"report", "documents"})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_WriteReport(benchmark::State& state)
+{
+    CDiscTree disc;
+    FillDisc(disc, int(state.range(1)));
+    const std::string strSettings = MakeSettings(int(state.range(1)));
+    program_images::CImageFile menu(program_images::MakeProgramImage(false, program_images::kGui, true));
+    CDiscReport report;
+    CheckDisc({disc, menu, u"Pagemere.exe", kSettingsRead, reinterpret_cast<const BYTE*>(strSettings.data()),
+               strSettings.size(), nullptr},
+              report);
+    for (auto _ : state) {
+        CUtf8Sink sink;
+        WriteReport(int(state.range(0)), report, sink);
+        state.counters["bytes"] = double(sink.GetBytes().GetSize());
+    }
+}
+BENCHMARK(BM_WriteReport)
+    ->ArgsProduct({{0, 1, 2}, {100000}})
+    ->ArgNames({"report", "documents"})
     ->Unit(benchmark::kMillisecond);
 
 void BM_BuildDiscInMemory(benchmark::State& state)

@@ -1,7 +1,8 @@
 """The native pagecheck program, run the way a publisher runs it: exit
-statuses, the JSON report read back, UTF-8 names, init writing a settings
-file, and its autorun entry, that the check then finds clean, and init
---update keeping a settings file current.
+statuses, the JSON report read back, UTF-8 names, the HTML page written
+beside the report, init writing a settings file, and its autorun entry,
+that the check then finds clean, and init --update keeping a settings
+file current.
 
 Usage: test_pagecheck.py <pagecheck program>"""
 import json
@@ -327,6 +328,29 @@ class Pagecheck(unittest.TestCase):
             self.assertEqual(f.read(), PDF_SETTINGS)
         with open(ini + ".bak", "rb") as f:
             self.assertEqual(f.read(), PDF_SETTINGS)
+
+    def test_html_page_beside_the_report(self):
+        make_disc(self.disc, PDF_DISC, PDF_SETTINGS + b";missing.pdf")
+        page = os.path.join(self.temp.name + "-page.html")
+        self.addCleanup(lambda: os.path.exists(page) and os.remove(page))
+        text = run(self.disc)
+        self.assertEqual(run(self.disc, "--html").returncode, 2)
+        # A page that cannot be written fails the run; the report still shows.
+        result = run(self.disc, "--html", os.path.join(self.disc, "no folder", "page.html"))
+        self.assertEqual(result.returncode, 1)
+        self.assertIn(b"cannot be written", result.stderr)
+        self.assertEqual(result.stdout, text.stdout)
+        # Check and init write the page; the output is the report as it is without it.
+        for arguments, status in (((self.disc, "--html", page), 1), (("init", self.disc, "--html", page, "--force"), 0)):
+            with self.subTest(arguments=arguments):
+                if os.path.exists(page):
+                    os.remove(page)
+                result = run(*arguments)
+                self.assertEqual(result.returncode, status, result.stderr)
+                with open(page, "rb") as f:
+                    self.assertTrue(f.read().startswith(b"<!DOCTYPE html>\n"))
+                if arguments[0] == self.disc:
+                    self.assertEqual(result.stdout, text.stdout)
 
     def test_pathological_settings_survive(self):
         cases = [

@@ -2,10 +2,13 @@
 """Pagecheck.exe, run under Wine as a console program: its exit statuses, its
 JSON report read back from a redirected output, a Cyrillic name written as
 UTF-8 when the output goes to a file, what it reads from the headers of the
-tier's own programs on the disc, a UTF-16 autorun.inf read back, and init
---update keeping a settings file current."""
+tier's own programs on the disc, a UTF-16 autorun.inf read back, init
+--update keeping a settings file current, and the HTML page, the same bytes
+as the native pagecheck writes."""
 
 import json
+import os
+import subprocess
 
 import harness
 
@@ -39,6 +42,30 @@ class Pagecheck(harness.WineCase):
         answer = self.run_program(self.disc, f'cmd.exe /s /c "{command}"', inject=False, timeout=30.0)
         self.assertEqual(answer["message_boxes"], [])
         return answer["exit_code"], self.disc.path(output).read_bytes()
+
+    def test_html_page_is_the_native_checkers(self):
+        # Texts of every kind: Cyrillic, markup, an entry with a line break,
+        # a document that is missing; and a medium for the bar.
+        self.disc.add_file("Pagemere.ini", (SETTINGS + ";<b>&amp'\"</b>.pdf;a.pdf\r\n").encode())
+        self.disc.add_file("Data/<i>.pdf")
+        autorun = MENU_AUTORUN + "label=Каталог & <Co>\r\n"
+        self.disc.add_file("autorun.inf", b"\xff\xfe" + autorun.encode("utf-16-le"))
+        # Both pages and the report beside the disc, not on it.
+        pages = self.disc.case_dir / "pages"
+        pages.mkdir()
+        windows = harness.wineenv.to_windows_path(pages / "windows.html")
+        report = harness.wineenv.to_windows_path(pages / "report.txt")
+        command = f'"{self.disc.win("Tools/Pagecheck.exe")}" "{self.disc.win()}" --media cd --html "{windows}" > "{report}"'
+        answer = self.run_program(self.disc, f'cmd.exe /s /c "{command}"', inject=False, timeout=30.0)
+        self.assertEqual(answer["exit_code"], 1)
+        native = subprocess.run([os.environ["PAGEMERE_NATIVE_PAGECHECK"], str(self.disc.path()), "--media", "cd",
+                                 "--html", str(pages / "native.html")], capture_output=True, timeout=60)
+        self.assertEqual(native.returncode, 1, native.stderr)
+        page = (pages / "windows.html").read_bytes()
+        self.assertEqual(page, (pages / "native.html").read_bytes())
+        self.assertIn("Каталог &amp; &lt;Co&gt;".encode(), page)
+        # The report still goes to the output as text.
+        self.assertIn(b"Summary: ", (pages / "report.txt").read_bytes())
 
     def test_exit_statuses(self):
         self.disc.add_file("Pagemere.ini", SETTINGS.encode())

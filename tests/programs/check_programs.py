@@ -24,10 +24,10 @@ SMI = "{http://schemas.microsoft.com/SMI/2005/WindowsSettings}"
 SMI2016 = "{http://schemas.microsoft.com/SMI/2016/WindowsSettings}"
 
 PROGRAMS = [
-    # file, folder, description, size limit in KB, common controls 6 and DPI awareness, subsystem
+    # file, folder, description, most KB it may take, common controls 6 and DPI awareness, subsystem
     ("Pagemere.exe", "menu", "Document access menu", 100, True, 2),
     ("Pagestart.exe", "launcher", "Launcher", 32, False, 2),
-    ("Pagecheck.exe", "checker", "Disc menu checker", 100, False, 3),
+    ("Pagecheck.exe", "checker", "Disc menu checker", 160, False, 3),
 ]
 
 
@@ -55,7 +55,7 @@ class ShippedPrograms(unittest.TestCase):
             self.assertEqual(pe.machine, 0x14C, "i386")
             self.assertEqual(pe.subsystem, subsystem, "2: Windows GUI, 3: console")
             self.assertEqual((pe.subsystem_major, pe.subsystem_minor), (5, 1), "runs on Windows XP")
-            self.assertLess(os.path.getsize(path), limit_kb * 1024)
+            self.assertLessEqual(os.path.getsize(path), limit_kb * 1024)
         self.check_each(check)
 
     def test_imports_exist_on_windows_xp(self):

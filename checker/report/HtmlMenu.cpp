@@ -1,0 +1,163 @@
+#include "HtmlMenu.h"
+
+#include "HtmlText.h"
+#include "TextFormat.h"
+#include "res/UserTexts.h"
+#include "ui/MenuLayout.h"
+#include "viewers/ViewerFactory.h"
+
+namespace {
+
+// The dialog template: a client area of 199 × 255 dialog units, buttons of
+// 50 × 14, in 8-point "MS Shell Dlg", which is Tahoma there, whose dialog
+// base units at 96 DPI are 6 × 13 pixels (MapDialogRect: x × 6 / 4, y × 13 / 8).
+const int kTemplateWidth = 199;
+const int kTemplateHeight = 255;
+const int kButtonWidth = 50;
+const int kButtonHeight = 14;
+const int kBaseUnitX = 6;
+const int kBaseUnitY = 13;
+
+// The frame as Windows 10 and 11 give it at 96 DPI: SM_CXSIZEFRAME and
+// SM_CXPADDEDBORDER of 4 each on the left, right and bottom, drawn as one
+// line with 7 pixels of invisible sizing border outside it; above the
+// client area the same 8 and a caption of SM_CYCAPTION, 23.
+const int kFrameSide = 8;
+const int kInvisibleBorder = 7;
+const int kFrameTop = kFrameSide + 23;
+// A tree row: the 16-pixel images are taller than a line of 8-point Tahoma
+// (13 pixels). SM_CYHSCROLL at 96 DPI is 17.
+const int kRowHeight = 16;
+const int kHScrollHeight = 17;
+
+int ConvertDialogUnits(int nUnits, int nBaseUnit, int nDivisor)
+{
+    return (nUnits * nBaseUnit + nDivisor / 2) / nDivisor;
+}
+
+CString Px(int n)
+{
+    return FormatNumber(n) + u"px";
+}
+
+const char16_t* GetIcon(const CMenuItem& item)
+{
+    return item.kind == kItemDocument ? u"#icon-document" : u"#icon-folder";
+}
+
+// Appends the item's row: its list element is left open for its children.
+void AppendRow(CString& strHtml, const CMenuItem& item, const char16_t* pszClass)
+{
+    strHtml += u"<li";
+    if (*pszClass != 0) {
+        strHtml += u" class=\"";
+        strHtml += pszClass;
+        strHtml += u"\"";
+    }
+    strHtml += u"><span class=\"row\"><i class=\"box\"></i><svg class=\"icon\" aria-hidden=\"true\"><use href=\"";
+    strHtml += GetIcon(item);
+    strHtml += u"\"/></svg><span class=\"text\">";
+    AppendHtmlText(strHtml, item.strText);
+    strHtml += u"</span></span>";
+}
+
+bool HasChildren(const COwnedArray<CMenuItem>& items, INT_PTR i)
+{
+    return i + 1 < items.GetSize() && items[i + 1].nLevel > items[i].nLevel;
+}
+
+// The tree as it opens: the top-level items, and the children of the first
+// one, which the menu expands (TVE_EXPAND on the root item).
+void WriteTree(const COwnedArray<CMenuItem>& items, CReportSink& sink)
+{
+    sink.Write(u"<ul class=\"tree\">");
+    CString strHtml;
+    for (INT_PTR i = 0; i < items.GetSize(); ++i) {
+        const CMenuItem& item = items[i];
+        if (item.nLevel != 1)
+            continue;
+        strHtml.Truncate(0);
+        bool bExpanded = i == 0 && HasChildren(items, i);
+        const char16_t* pszClass = bExpanded ? u"selected expanded" : i == 0 ? u"selected"
+                                   : HasChildren(items, i)                 ? u"collapsed"
+                                                                           : u"";
+        AppendRow(strHtml, item, pszClass);
+        if (bExpanded) {
+            strHtml += u"<ul>";
+            for (INT_PTR j = i + 1; j < items.GetSize() && items[j].nLevel > 1; ++j) {
+                if (items[j].nLevel == 2) {
+                    AppendRow(strHtml, items[j], HasChildren(items, j) ? u"collapsed" : u"");
+                    strHtml += u"</li>";
+                }
+            }
+            strHtml += u"</ul>";
+        }
+        strHtml += u"</li>";
+        sink.Write(strHtml);
+    }
+    sink.Write(u"</ul>");
+}
+
+int CountTopLevelItems(const COwnedArray<CMenuItem>& items)
+{
+    // More than kMaxFittedRows items fit no differently.
+    int nTopLevelItems = 0;
+    for (INT_PTR i = 0; i < items.GetSize() && nTopLevelItems <= kMaxFittedRows; ++i)
+        nTopLevelItems += items[i].nLevel == 1;
+    return nTopLevelItems;
+}
+
+CString DescribeButton(const char16_t* pszClass, const CPlacement& placement, const char16_t* pszText)
+{
+    return CString(u"<span class=\"") + pszClass + u"\" style=\"left:" + Px(placement.x) + u";top:" +
+           Px(placement.y) + u";width:" + Px(placement.cx) + u";height:" + Px(placement.cy) + u"\">" + pszText +
+           u"</span>";
+}
+
+}  // namespace
+
+void WriteMenuDrawing(const CDiscReport& report, CReportSink& sink)
+{
+    // Without settings the menu shows an empty list in English.
+    bool bRussian = report.bSettingsRead && IsRussian(report.strLanguage);
+    const CUserTexts& texts = GetUserTexts(bRussian);
+
+    // The dialog is made at the template's size, at least as large as its
+    // smallest size, then fitted to the rows of its top-level items: the
+    // menu's own arithmetic (ui/MenuLayout.h) at 96 DPI.
+    int nTemplateClientHeight = ConvertDialogUnits(kTemplateHeight, kBaseUnitY, 8);
+    int nTemplateHeight = nTemplateClientHeight + kFrameTop + kFrameSide;
+    int nTemplateTreeHeight = GetTreePlacement(0, nTemplateClientHeight, kDefaultDpi).cy;
+    int cxWindow = ConvertDialogUnits(kTemplateWidth, kBaseUnitX, 4) + 2 * kFrameSide;
+    if (cxWindow < GetMinTrackWidth(kDefaultDpi))
+        cxWindow = GetMinTrackWidth(kDefaultDpi);
+    int cyWindow = GetFittedDialogHeight(nTemplateHeight, nTemplateTreeHeight,
+                                         GetFittedTreeHeight(kRowHeight, CountTopLevelItems(report.items)),
+                                         kHScrollHeight);
+    if (cyWindow < GetMinTrackHeight(kDefaultDpi))
+        cyWindow = GetMinTrackHeight(kDefaultDpi);
+    int cx = cxWindow - 2 * kFrameSide;
+    int cy = cyWindow - kFrameTop - kFrameSide;
+    int nButtonWidth = ConvertDialogUnits(kButtonWidth, kBaseUnitX, 4);
+    int nButtonHeight = ConvertDialogUnits(kButtonHeight, kBaseUnitY, 8);
+    CPlacement tree = GetTreePlacement(cx, cy, kDefaultDpi);
+
+    sink.Write(u"<figure class=\"menu\"><div class=\"screen\" style=\"width:" + Px(cxWindow) + u";height:" +
+               Px(cyWindow) + u";padding:0 " + Px(kInvisibleBorder) + u" " + Px(kInvisibleBorder) + u"\"><div class=\"window\" lang=\"" +
+               (bRussian ? u"ru" : u"en") + u"\"><div class=\"caption\" style=\"height:" +
+               Px(kFrameTop - 1) + u"\"><svg class=\"icon\" aria-hidden=\"true\"><use href=\"#icon-menu\"/></svg>" +
+               u"<span class=\"title\">" + texts.pszDialogCaption +
+               u"</span><span class=\"close\" aria-hidden=\"true\">&#x2715;</span></div>" +
+               u"<div class=\"client\" style=\"width:" + Px(cx) + u";height:" + Px(cy) +
+               u"\"><div class=\"treebox\" style=\"width:" + Px(tree.cx) + u";height:" + Px(tree.cy) + u"\">");
+    WriteTree(report.items, sink);
+    sink.Write(u"</div>" +
+               DescribeButton(u"button default",
+                              GetOpenButtonPlacement(cx, cy, nButtonWidth, nButtonHeight, kDefaultDpi),
+                              texts.pszOpenButton) +
+               DescribeButton(u"button",
+                              GetCancelButtonPlacement(cx, cy, nButtonWidth, nButtonHeight, kDefaultDpi),
+                              texts.pszCancelButton) +
+               u"</div></div></div><figcaption>The menu as it opens on a display at 100 %: " + FormatNumber(cxWindow) +
+               u" × " + FormatNumber(cyWindow) + u" pixels with its frame.</figcaption></figure>\n");
+}

@@ -1,0 +1,38 @@
+// Texts from the disc as the HTML page holds them in its elements: markup
+// characters as references, control characters written out, everything else
+// (quotes too) as it is.
+#include "report/HtmlText.h"
+#include "TestText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CHtmlTextCase {
+    const char16_t* pszText;
+    const char16_t* pszExpected;
+};
+
+TEST(HtmlText, EscapesMarkupAndControlCharacters)
+{
+    const CHtmlTextCase aCases[] = {
+        {u"", u""},
+        {u"Price list.pdf", u"Price list.pdf"},
+        {u"<script>alert(1)</script>", u"&lt;script&gt;alert(1)&lt;/script&gt;"},
+        {u"<img src=x onerror=\"f()\">", u"&lt;img src=x onerror=\"f()\"&gt;"},
+        {u"&amp;", u"&amp;amp;"},
+        {u"Tom's \"best\"", u"Tom's \"best\""},
+        {u"a\r\n\tb", u"a\\r\\n\\tb"},
+        {u"\x01\x7F\xFEFF", u"\\u0001\\u007F\\uFEFF"},
+        {u"Руководства\\Установка.pdf", u"Руководства\\Установка.pdf"},
+        // Escaping starts after a run of plain text and goes on after it.
+        {u"ab<cd&ef", u"ab&lt;cd&amp;ef"},
+    };
+    for (const CHtmlTextCase& test : aCases) {
+        CString strHtml(u"<p>");
+        AppendHtmlText(strHtml, test.pszText);
+        EXPECT_EQ(strHtml, CString(u"<p>") + test.pszExpected) << DescribeText(test.pszText, StringLength(test.pszText));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+"""Takes the guide's picture of Pagecheck's HTML page: the page of a disc
+folder, written by the native pagecheck and shown by headless Chromium at
+100 % in a window 1000 pixels wide, cut to the page's content.
+
+Usage: report_screenshot.py <pagecheck program> <disc folder> <picture.png>
+
+tools/run.sh makes the sample discs; the guide shows the faulty one's page:
+  python3 tools/report_screenshot.py build/native/checker/pagecheck build/disc-faulty docs/report-faulty.png"""
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+import browser
+
+
+def main(pagecheck, disc, picture):
+    if not browser.find_chromium():
+        print("Chromium is not installed (tools/setup.sh installs it)", file=sys.stderr)
+        return 1
+    with tempfile.TemporaryDirectory(prefix="pagemere-page-") as work:
+        page = Path(work) / "page.html"
+        # A disc with errors ends with status 1: the page is written all the same.
+        result = subprocess.run([pagecheck, disc, "--media", "cd", "--html", str(page)], capture_output=True)
+        if not page.exists():
+            print(result.stderr.decode(errors="replace"), file=sys.stderr)
+            return 1
+        raw = Path(work) / "raw.png"
+        browser.take_screenshot(page, raw, 1000, 5000)
+        # The white below and beside the page goes; a margin stays.
+        subprocess.run(["convert", str(raw), "-trim", "+repage", "-bordercolor", "white", "-border", "16",
+                        "-strip", str(picture)], check=True)
+    print("screenshot: %s" % picture)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))
