@@ -14,27 +14,29 @@ namespace {
 // Init writes the settings of the menu under its own name.
 const char16_t kMenuName[] = u"Pagemere.exe";
 
-// The path that init writes the named file to: that of the file on the disc
-// when there is one in another letter case. Refused (empty) when the file
-// exists and replacing was not asked for; the user has been told.
-CString GetTargetPath(const CInitOptions& options, const CDiscTree& disc, const CString& strName)
+// The name that init writes the named file under: that of the file on the
+// disc when there is one in another letter case. Refused (empty) when the
+// file exists and replacing was not asked for; the user has been told.
+CString GetTargetName(const CInitOptions& options, const CDiscTree& disc, const CString& strName)
 {
     const CDiscNode* pExisting = disc.FindChild(disc.GetRoot(), strName);
-    CString strPath = JoinPath(options.strDisc, pExisting != nullptr ? pExisting->strName : strName);
     if (pExisting != nullptr && !options.bForce) {
-        WriteErrorOutput(u"Pagecheck: " + QuoteVisibly(strPath) +
+        WriteErrorOutput(u"Pagecheck: " + QuoteVisibly(JoinPath(options.strDisc, pExisting->strName)) +
                          u" exists already; give --force to replace it.\n");
         return CString();
     }
-    return strPath;
+    return pExisting != nullptr ? pExisting->strName : strName;
 }
 
-bool WriteTarget(const CString& strPath, const CArray<char>& bytes)
+// Writes the file of that name at the disc's top (strDiscPath as LoadDisc
+// gave it); the user reads the path as given.
+bool WriteTarget(const CInitOptions& options, const CString& strDiscPath, const CString& strName,
+                 const CArray<char>& bytes)
 {
-    DWORD dwError = WriteFileAtomically(strPath, bytes.GetData(), size_t(bytes.GetSize()));
+    DWORD dwError = WriteFileAtomically(JoinPath(strDiscPath, strName), bytes.GetData(), size_t(bytes.GetSize()));
     if (dwError != 0) {
-        WriteErrorOutput(u"Pagecheck: " + QuoteVisibly(strPath) + u" cannot be written (error " +
-                         FormatNumber(dwError) + u"); it was left as it was.\n");
+        WriteErrorOutput(u"Pagecheck: " + QuoteVisibly(JoinPath(options.strDisc, strName)) +
+                         u" cannot be written (error " + FormatNumber(dwError) + u"); it was left as it was.\n");
         return false;
     }
     return true;
@@ -57,14 +59,15 @@ CString GetAutorunLabel(const CInitOptions& options)
 int RunInit(const CInitOptions& options)
 {
     CDiscTree disc;
-    int nExit = LoadDisc(options.strDisc, disc);
+    CString strDiscPath;
+    int nExit = LoadDisc(options.strDisc, strDiscPath, disc);
     if (nExit != kExitClean)
         return nExit;
     // The files keep the letter case they have on the disc.
-    CString strPath = GetTargetPath(options, disc, GetSettingsPath(kMenuName));
-    if (strPath.IsEmpty())
+    CString strSettingsName = GetTargetName(options, disc, GetSettingsPath(kMenuName));
+    if (strSettingsName.IsEmpty())
         return kExitErrors;
-    CString strAutorunPath, strLabel;
+    CString strAutorunName, strLabel;
     if (options.bAutorun) {
         strLabel = GetAutorunLabel(options);
         if (strLabel.IsEmpty()) {
@@ -72,8 +75,8 @@ int RunInit(const CInitOptions& options)
                              QuoteVisibly(options.strDisc) + u"; give --label.\n");
             return kExitErrors;
         }
-        strAutorunPath = GetTargetPath(options, disc, kAutorunName);
-        if (strAutorunPath.IsEmpty())
+        strAutorunName = GetTargetName(options, disc, kAutorunName);
+        if (strAutorunName.IsEmpty())
             return kExitErrors;
     }
 
@@ -88,16 +91,16 @@ int RunInit(const CInitOptions& options)
     CString strText = ComposeSettings(options.strLanguage, strViewerType, astrEntries);
     CArray<char> bytes;
     AppendUtf8(bytes, strText.GetString(), strText.GetLength());
-    if (!WriteTarget(strPath, bytes))
+    if (!WriteTarget(options, strDiscPath, strSettingsName, bytes))
         return kExitErrors;
-    WriteOutput(u"Wrote " + QuoteVisibly(strPath) + u" with " + FormatNumber(astrEntries.GetSize()) +
+    WriteOutput(u"Wrote " + QuoteVisibly(JoinPath(options.strDisc, strSettingsName)) + u" with " + FormatNumber(astrEntries.GetSize()) +
                 u" documents.\n");
     if (options.bAutorun) {
         CArray<char> autorun;
         EncodeAutorun(ComposeAutorun(kMenuName, strLabel, options.strLanguage), autorun);
-        if (!WriteTarget(strAutorunPath, autorun))
+        if (!WriteTarget(options, strDiscPath, strAutorunName, autorun))
             return kExitErrors;
-        WriteOutput(u"Wrote " + QuoteVisibly(strAutorunPath) + u" with the label " + QuoteVisibly(strLabel) +
+        WriteOutput(u"Wrote " + QuoteVisibly(JoinPath(options.strDisc, strAutorunName)) + u" with the label " + QuoteVisibly(strLabel) +
                     u".\n");
     }
     WriteOutput(u"\n");
