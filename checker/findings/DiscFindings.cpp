@@ -1,5 +1,6 @@
 // Findings about the disc as a whole: its names as Windows and the mastering
-// take them, its size against the medium, and its autorun entry.
+// take them, the folders that could not be listed, its size against the
+// medium, and its autorun entry.
 #include "Findings.h"
 
 #include "disc/AutorunFile.h"
