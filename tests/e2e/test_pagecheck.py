@@ -158,6 +158,12 @@ class Pagecheck(harness.WineCase):
                 self.assertEqual([(f["severity"], f["code"]) for f in report["findings"]],
                                  self.program_findings() + [("warning", "path-too-long")])
                 self.assertEqual(status, 0)
+        # init writes through the same paths: a temporary file, then a rename.
+        self.disc.path("Pagemere.ini").unlink()
+        status, output = self.check("init ..", directory=self.disc.win("Tools"))
+        self.assertEqual(status, 0)
+        self.assertIn(";" + document + ";", self.disc.path("Pagemere.ini").read_bytes().decode("utf-8") + ";")
+        self.assertIn('Wrote "..\\Pagemere.ini" with 3 documents.', output.decode("utf-8"))
 
     def test_folder_that_cannot_be_listed(self):
         self.disc.add_file("Pagemere.ini", SETTINGS.encode())
