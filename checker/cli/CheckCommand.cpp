@@ -13,10 +13,11 @@
 
 namespace {
 
-// The disc's files on this machine, below the folder that was checked.
+// The disc's files on this machine, below the folder that was checked
+// (its path as the file functions take it).
 class CMachineDiscFiles : public CDiscFiles {
 public:
-    explicit CMachineDiscFiles(const CString& strDisc) : m_strDisc(strDisc) {}
+    explicit CMachineDiscFiles(const CString& strDiscPath) : m_strDisc(strDiscPath) {}
 
     bool ReadPart(const CDiscNode* pFile, uint64_t nOffset, BYTE* pBuffer, size_t nBytes, size_t& nRead,
                   uint64_t& nFileSize) override
@@ -57,16 +58,19 @@ bool WritePage(const CCheckOptions& options, const CDiscReport& report)
 
 }  // namespace
 
-int LoadDisc(const CString& strDisc, CDiscTree& disc)
+int LoadDisc(const CString& strDisc, CString& strDiscPath, CDiscTree& disc)
 {
-    PathKind kind = GetPathKind(strDisc);
+    strDiscPath = GetAccessPath(strDisc);
+    PathKind kind = GetPathKind(strDiscPath);
     if (kind != kPathFolder) {
         WriteErrorOutput(u"Pagecheck: " + QuoteVisibly(strDisc) +
                          (kind == kPathMissing ? u" does not exist.\n" : u" is a file, not a disc folder.\n"));
         return kExitUsage;
     }
-    if (!ScanDisc(strDisc, disc)) {
-        WriteErrorOutput(u"Pagecheck: the folder " + QuoteVisibly(strDisc) + u" cannot be read.\n");
+    DWORD dwError = ScanDisc(strDiscPath, disc);
+    if (dwError != 0) {
+        WriteErrorOutput(u"Pagecheck: the folder " + QuoteVisibly(strDisc) + u" cannot be read: " +
+                         DescribeSystemError(dwError) + u".\n");
         return kExitErrors;
     }
     return kExitClean;
@@ -75,7 +79,8 @@ int LoadDisc(const CString& strDisc, CDiscTree& disc)
 int RunCheck(const CCheckOptions& options)
 {
     CDiscTree disc;
-    int nExit = LoadDisc(options.strDisc, disc);
+    CString strDiscPath;
+    int nExit = LoadDisc(options.strDisc, strDiscPath, disc);
     if (nExit != kExitClean)
         return nExit;
 
@@ -83,11 +88,11 @@ int RunCheck(const CCheckOptions& options)
     CArray<BYTE> bytes;
     SettingsState state = kSettingsMissing;
     if (pSettings != nullptr)
-        state = !pSettings->bFolder && ReadSettingsBytes(JoinPath(options.strDisc, pSettings->strName), bytes)
+        state = !pSettings->bFolder && ReadSettingsBytes(JoinPath(strDiscPath, pSettings->strName), bytes)
                     ? kSettingsRead
                     : kSettingsUnreadable;
     CDiscReport report;
-    CMachineDiscFiles files(options.strDisc);
+    CMachineDiscFiles files(strDiscPath);
     CheckDisc({disc, files, options.strMenuName, state, bytes.GetData(), size_t(bytes.GetSize()),
                options.strMedia.IsEmpty() ? nullptr : FindMedium(options.strMedia)},
               report);

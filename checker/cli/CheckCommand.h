@@ -12,11 +12,12 @@ struct CCheckOptions {
     CString strHtml;   // --html: the file that gets the report as a page, or empty
 };
 
-// Reads the disc folder on this machine into the tree, for either command.
-// Returns kExitClean, or the exit status after telling the user why not:
-// kExitUsage when the path names no folder, kExitErrors when the folder
-// cannot be read.
-int LoadDisc(const CString& strDisc, CDiscTree& disc);
+// Reads the disc folder on this machine into the tree, for either command;
+// strDiscPath gets the path of the folder that the file functions take
+// (GetAccessPath), to which the disc's names are joined. Returns kExitClean,
+// or the exit status after telling the user why not: kExitUsage when the
+// path names no folder, kExitErrors when the folder cannot be read.
+int LoadDisc(const CString& strDisc, CString& strDiscPath, CDiscTree& disc);
 
 // Checks the disc folder on this machine and writes the report to the
 // standard output, and as a page to the file of strHtml when given; returns

@@ -16,26 +16,38 @@ namespace {
 // Init writes the settings of the menu under its own name.
 const char16_t kMenuName[] = u"Pagemere.exe";
 
-// The path that init writes the named file to: that of the file on the disc
-// when there is one in another letter case. Refused (empty) when the file
-// exists and bReplace is not given; the user has been told.
-CString GetTargetPath(const CInitOptions& options, const CDiscTree& disc, const CString& strName, bool bReplace)
+// The name that init writes the named file under: that of the file on the
+// disc when there is one in another letter case. Refused (empty) when the
+// file exists and bReplace is not given; the user has been told.
+CString GetTargetName(const CInitOptions& options, const CDiscTree& disc, const CString& strName, bool bReplace)
 {
     const CDiscNode* pExisting = disc.FindChild(disc.GetRoot(), strName);
-    CString strPath = JoinPath(options.strDisc, pExisting != nullptr ? pExisting->strName : strName);
     if (pExisting != nullptr && !bReplace) {
-        WriteErrorOutput(u"Pagecheck: " + QuoteVisibly(strPath) +
+        WriteErrorOutput(u"Pagecheck: " + QuoteVisibly(JoinPath(options.strDisc, pExisting->strName)) +
                          u" exists already; give --force to replace it.\n");
         return CString();
     }
-    return strPath;
+    return pExisting != nullptr ? pExisting->strName : strName;
 }
 
-bool WriteTarget(const CString& strPath, const char* pBytes, size_t nBytes)
+// A file that init writes at the disc's top: the path the user reads (below
+// the disc as given) and the path the file functions take (below the disc as
+// LoadDisc gave it).
+struct CTarget {
+    CString strShown;
+    CString strAccess;
+};
+
+CTarget MakeTarget(const CInitOptions& options, const CString& strDiscPath, const CString& strName)
 {
-    DWORD dwError = WriteFileAtomically(strPath, pBytes, nBytes);
+    return CTarget{JoinPath(options.strDisc, strName), JoinPath(strDiscPath, strName)};
+}
+
+bool WriteTarget(const CTarget& target, const char* pBytes, size_t nBytes)
+{
+    DWORD dwError = WriteFileAtomically(target.strAccess, pBytes, nBytes);
     if (dwError != 0) {
-        WriteErrorOutput(u"Pagecheck: " + QuoteVisibly(strPath) + u" cannot be written (" +
+        WriteErrorOutput(u"Pagecheck: " + QuoteVisibly(target.strShown) + u" cannot be written (" +
                          DescribeSystemError(dwError) + u", error " + FormatNumber(dwError) +
                          u"); it was left as it was.\n");
         return false;
@@ -43,9 +55,9 @@ bool WriteTarget(const CString& strPath, const char* pBytes, size_t nBytes)
     return true;
 }
 
-bool WriteTarget(const CString& strPath, const CArray<char>& bytes)
+bool WriteTarget(const CTarget& target, const CArray<char>& bytes)
 {
-    return WriteTarget(strPath, bytes.GetData(), size_t(bytes.GetSize()));
+    return WriteTarget(target, bytes.GetData(), size_t(bytes.GetSize()));
 }
 
 // Tells the user what --update changes, entry by entry.
@@ -61,15 +73,15 @@ void ReportChanges(const CSettingsUpdate& update)
 // keeps the existing one current; strLanguage gets the settings' language as
 // the menu reads it. An updated file is copied to its name with ".bak"
 // first: whatever fails after that, one of the two holds what it held.
-bool WriteSettings(const CInitOptions& options, const CDiscTree& disc, const CString& strPath, bool bExists,
+bool WriteSettings(const CInitOptions& options, const CDiscTree& disc, const CTarget& target, bool bExists,
                    CString& strLanguage)
 {
     CArray<BYTE> oldBytes;
     CSettingsText old;
     const CSettingsText* pOld = options.bUpdate && bExists ? &old : nullptr;
-    if (pOld != nullptr && (!ReadSettingsBytes(strPath, oldBytes) ||
+    if (pOld != nullptr && (!ReadSettingsBytes(target.strAccess, oldBytes) ||
                             !SplitSettings(oldBytes.GetData(), size_t(oldBytes.GetSize()), old))) {
-        WriteErrorOutput(u"Pagecheck: " + QuoteVisibly(strPath) + u" cannot be read; it was left as it was.\n");
+        WriteErrorOutput(u"Pagecheck: " + QuoteVisibly(target.strShown) + u" cannot be read; it was left as it was.\n");
         return false;
     }
     CSettingsUpdate update;
@@ -82,29 +94,29 @@ bool WriteSettings(const CInitOptions& options, const CDiscTree& disc, const CSt
     if (options.bUpdate)
         ReportChanges(update);
     if (!update.bChanged) {
-        WriteOutput(u"Nothing to change: " + QuoteVisibly(strPath) + u" was left as it was.\n");
+        WriteOutput(u"Nothing to change: " + QuoteVisibly(target.strShown) + u" was left as it was.\n");
         return true;
     }
     if (options.bDryRun) {
         WriteOutput(u"Dry run: nothing written.\n");
         return true;
     }
-    CString strBackup = strPath + u".bak";
-    if (pOld != nullptr && !WriteTarget(strBackup, reinterpret_cast<const char*>(oldBytes.GetData()),
+    CTarget backup{target.strShown + u".bak", target.strAccess + u".bak"};
+    if (pOld != nullptr && !WriteTarget(backup, reinterpret_cast<const char*>(oldBytes.GetData()),
                                         size_t(oldBytes.GetSize())))
         return false;
     CString strText = ComposeSettings(settings.strLanguage, settings.strViewerType, settings.astrEntries);
     CArray<char> bytes;
     AppendUtf8(bytes, strText.GetString(), strText.GetLength());
-    if (!WriteTarget(strPath, bytes))
+    if (!WriteTarget(target, bytes))
         return false;
-    CString strWrote = u"Wrote " + QuoteVisibly(strPath) + u" with " + FormatNumber(settings.astrEntries.GetSize()) +
+    CString strWrote = u"Wrote " + QuoteVisibly(target.strShown) + u" with " + FormatNumber(settings.astrEntries.GetSize()) +
                        u" documents";
     if (options.bUpdate)
         strWrote += u": " + FormatNumber(update.astrAdded.GetSize()) + u" added, " +
                     FormatNumber(update.astrDropped.GetSize()) + u" dropped";
     if (pOld != nullptr)
-        strWrote += u"; the old file is " + QuoteVisibly(strBackup);
+        strWrote += u"; the old file is " + QuoteVisibly(backup.strShown);
     WriteOutput(strWrote + u".\n");
     return true;
 }
@@ -126,16 +138,17 @@ CString GetAutorunLabel(const CInitOptions& options)
 int RunInit(const CInitOptions& options)
 {
     CDiscTree disc;
-    int nExit = LoadDisc(options.strDisc, disc);
+    CString strDiscPath;
+    int nExit = LoadDisc(options.strDisc, strDiscPath, disc);
     if (nExit != kExitClean)
         return nExit;
     // The files keep the letter case they have on the disc.
-    CString strName = GetSettingsPath(kMenuName);
-    bool bSettingsExist = disc.FindChild(disc.GetRoot(), strName) != nullptr;
-    CString strPath = GetTargetPath(options, disc, strName, options.bForce || options.bUpdate);
-    if (strPath.IsEmpty())
+    CString strSettingsName = GetSettingsPath(kMenuName);
+    bool bSettingsExist = disc.FindChild(disc.GetRoot(), strSettingsName) != nullptr;
+    strSettingsName = GetTargetName(options, disc, strSettingsName, options.bForce || options.bUpdate);
+    if (strSettingsName.IsEmpty())
         return kExitErrors;
-    CString strAutorunPath, strLabel;
+    CString strAutorunName, strLabel;
     if (options.bAutorun) {
         strLabel = GetAutorunLabel(options);
         if (strLabel.IsEmpty()) {
@@ -143,22 +156,22 @@ int RunInit(const CInitOptions& options)
                              QuoteVisibly(options.strDisc) + u"; give --label.\n");
             return kExitErrors;
         }
-        strAutorunPath = GetTargetPath(options, disc, kAutorunName, options.bForce);
-        if (strAutorunPath.IsEmpty())
+        strAutorunName = GetTargetName(options, disc, kAutorunName, options.bForce);
+        if (strAutorunName.IsEmpty())
             return kExitErrors;
     }
 
     CString strLanguage;
-    if (!WriteSettings(options, disc, strPath, bSettingsExist, strLanguage))
+    if (!WriteSettings(options, disc, MakeTarget(options, strDiscPath, strSettingsName), bSettingsExist, strLanguage))
         return kExitErrors;
     if (options.bDryRun)
         return kExitClean;
     if (options.bAutorun) {
         CArray<char> autorun;
         EncodeAutorun(ComposeAutorun(kMenuName, strLabel, strLanguage), autorun);
-        if (!WriteTarget(strAutorunPath, autorun))
+        if (!WriteTarget(MakeTarget(options, strDiscPath, strAutorunName), autorun))
             return kExitErrors;
-        WriteOutput(u"Wrote " + QuoteVisibly(strAutorunPath) + u" with the label " + QuoteVisibly(strLabel) +
+        WriteOutput(u"Wrote " + QuoteVisibly(JoinPath(options.strDisc, strAutorunName)) + u" with the label " + QuoteVisibly(strLabel) +
                     u".\n");
     }
     WriteOutput(u"\n");

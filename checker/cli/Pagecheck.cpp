@@ -2,6 +2,7 @@
 
 #include "CheckCommand.h"
 #include "InitCommand.h"
+#include "disc/DiscAccess.h"
 #include "findings/Media.h"
 #include "report/Console.h"
 #include "viewers/ViewerTypes.h"
@@ -173,7 +174,14 @@ int RunCheckArguments(const CStringArray& astrArgs, INT_PTR iFirst)
 
 int RunPagecheck(const CStringArray& astrArgs)
 {
-    if (astrArgs.GetSize() > 0 && astrArgs[0] == u"init")
-        return RunInitArguments(astrArgs);
-    return RunCheckArguments(astrArgs, astrArgs.GetSize() > 0 && astrArgs[0] == u"check" ? 1 : 0);
+    int nExit = astrArgs.GetSize() > 0 && astrArgs[0] == u"init"
+                    ? RunInitArguments(astrArgs)
+                    : RunCheckArguments(astrArgs, astrArgs.GetSize() > 0 && astrArgs[0] == u"check" ? 1 : 0);
+    // An output cut short must not pass for a whole one.
+    DWORD dwError = GetOutputError();
+    if (dwError == 0)
+        return nExit;
+    WriteErrorOutput(u"Pagecheck: the output could not be written: " + DescribeSystemError(dwError) +
+                     u". It is incomplete.\n");
+    return nExit == kExitClean ? kExitErrors : nExit;
 }

@@ -6,10 +6,15 @@
 
 // What the checker asks of the file system of the machine it runs on. The
 // Windows side is win32/DiscAccess.cpp, the POSIX side native/DiscAccess.cpp.
-// Paths are those of this machine: the disc folder as the user gave it,
-// extended by JoinPath.
+// Paths are those of this machine: the disc folder as GetAccessPath makes
+// it of what the user gave, extended by JoinPath.
 
 enum PathKind { kPathMissing, kPathFile, kPathFolder };
+
+// The path as the functions below take it at any length: on Windows made
+// absolute and given the "\\?\" prefix ("\\?\UNC\" for a share); natively
+// as it is.
+CString GetAccessPath(const CString& strPath);
 
 // What the path names; kPathMissing also when it cannot be asked.
 PathKind GetPathKind(const CString& strPath);
@@ -29,8 +34,10 @@ protected:
 
 // Hands every entry of the folder but "." and ".." to the visitor, in no
 // particular order. Links to folders are reported as files, so that a loop
-// of links cannot make a scan endless. False when the folder cannot be read.
-bool ListFolder(const CString& strPath, CFolderVisitor& visitor);
+// of links cannot make a scan endless. Returns 0, or the system's error code
+// when the folder cannot be listed or its listing broke off (some entries
+// may have been handed over by then).
+DWORD ListFolder(const CString& strPath, CFolderVisitor& visitor);
 
 // Copies up to nBytes of the file at strPath from byte nOffset on into
 // pBuffer: nRead gets how many were copied (fewer at the file's end, 0 past
@@ -44,6 +51,6 @@ bool ReadFilePart(const CString& strPath, uint64_t nOffset, BYTE* pBuffer, size_
 // or left as it was. Returns 0 or the system's error code.
 DWORD WriteFileAtomically(const CString& strPath, const char* pBytes, size_t nBytes);
 
-// The system's own words for an error code that WriteFileAtomically
-// returned, in one line without a closing full stop.
+// The system's own words for an error code that these functions returned,
+// in one line without a closing full stop.
 CString DescribeSystemError(DWORD dwError);

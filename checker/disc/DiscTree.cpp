@@ -21,11 +21,11 @@ bool IsBefore(const CDiscNode* p1, const CDiscNode* p2)
 
 }  // namespace
 
-CDiscTree::CDiscTree() : m_pRoot(m_aNodes.Add(new CDiscNode{CString(), true, 0, nullptr, {}, 0})) {}
+CDiscTree::CDiscTree() : m_pRoot(m_aNodes.Add(new CDiscNode{CString(), true, false, 0, nullptr, {}, 0})) {}
 
 CDiscNode* CDiscTree::AddChild(CDiscNode* pFolder, const CString& strName, bool bFolder, uint64_t nSize)
 {
-    CDiscNode* pNode = new CDiscNode{strName, bFolder, bFolder ? 0 : nSize, pFolder, {}, 0};
+    CDiscNode* pNode = new CDiscNode{strName, bFolder, false, bFolder ? 0 : nSize, pFolder, {}, 0};
     m_aNodes.Add(pNode);
     pFolder->aChildren.Add(pNode);
     return pNode;
@@ -56,6 +56,21 @@ void CDiscTree::Seal()
         if (aChildren.GetSize() > 1)
             std::sort(&aChildren[0], &aChildren[0] + aChildren.GetSize(), IsBefore);
     }
+}
+
+void CDiscTree::AddListingFault(CDiscNode* pFolder, const CString& strReason)
+{
+    pFolder->bUnlisted = true;
+    m_aListingFaults.Add(new CListingFault{pFolder, strReason});
+}
+
+CString CDiscTree::GetListingFault(const CDiscNode* pFolder) const
+{
+    for (INT_PTR i = 0; i < m_aListingFaults.GetSize(); ++i) {
+        if (m_aListingFaults[i].pFolder == pFolder)
+            return m_aListingFaults[i].strReason;
+    }
+    return CString();
 }
 
 const CDiscNode* CDiscTree::FindChild(const CDiscNode* pFolder, const CString& strName) const

@@ -13,6 +13,7 @@
 struct CDiscNode {
     CString strName;
     bool bFolder;
+    bool bUnlisted;              // a folder whose listing failed (GetListingFault)
     uint64_t nSize;              // a file's size in bytes; 0 for a folder
     CDiscNode* pParent;          // null for the disc folder itself
     CArray<CDiscNode*> aChildren;  // in name order once the tree is sealed
@@ -56,6 +57,12 @@ public:
     // Puts every folder's children in name order; lookups need it.
     void Seal();
 
+    // Marks the folder as one whose listing failed, for the reason given:
+    // what it holds is missing from the tree, or part of it.
+    void AddListingFault(CDiscNode* pFolder, const CString& strReason);
+    // The reason of a folder marked bUnlisted.
+    CString GetListingFault(const CDiscNode* pFolder) const;
+
     // The child of the folder whose name matches, preferring one with the
     // same letter case; null when none does.
     const CDiscNode* FindChild(const CDiscNode* pFolder, const CString& strName) const;
@@ -70,8 +77,15 @@ private:
     CDiscTree(const CDiscTree&) = delete;
     CDiscTree& operator=(const CDiscTree&) = delete;
 
+    // A folder whose listing failed, and the system's reason.
+    struct CListingFault {
+        const CDiscNode* pFolder;
+        CString strReason;
+    };
+
     COwnedArray<CDiscNode> m_aNodes;  // every node, the root first
     CDiscNode* m_pRoot;
+    COwnedArray<CListingFault> m_aListingFaults;
 };
 
 // The full name of the node below the disc folder, with "\" between names.

@@ -26,11 +26,12 @@ struct CPendingFolder {
 
 }  // namespace
 
-bool ScanDisc(const CString& strDiscPath, CDiscTree& tree)
+DWORD ScanDisc(const CString& strDiscPath, CDiscTree& tree)
 {
     CNodeFiller rootFiller(tree, tree.GetRoot());
-    if (!ListFolder(strDiscPath, rootFiller))
-        return false;
+    DWORD dwError = ListFolder(strDiscPath, rootFiller);
+    if (dwError != 0)
+        return dwError;
 
     // A list instead of recursion, so that depth costs heap and not stack.
     COwnedArray<CPendingFolder> pending;
@@ -46,7 +47,9 @@ bool ScanDisc(const CString& strDiscPath, CDiscTree& tree)
         strPath.Swap(pending.GetLast().strPath);
         pending.RemoveLast();
         CNodeFiller filler(tree, pFolder);
-        ListFolder(strPath, filler);
+        dwError = ListFolder(strPath, filler);
+        if (dwError != 0)
+            tree.AddListingFault(pFolder, DescribeSystemError(dwError));
         for (INT_PTR i = 0; i < pFolder->aChildren.GetSize(); ++i) {
             CDiscNode* pChild = pFolder->aChildren[i];
             if (pChild->bFolder)
@@ -54,5 +57,5 @@ bool ScanDisc(const CString& strDiscPath, CDiscTree& tree)
         }
     }
     tree.Seal();
-    return true;
+    return 0;
 }

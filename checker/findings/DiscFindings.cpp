@@ -1,5 +1,6 @@
 // Findings about the disc as a whole: its names as Windows and the mastering
-// take them, its size against the medium, and its autorun entry.
+// take them, the folders that could not be listed, its size against the
+// medium, and its autorun entry.
 #include "Findings.h"
 
 #include "disc/AutorunFile.h"
@@ -45,6 +46,12 @@ void FindNameFaults(const CDiscTree& disc, const CMedium* pMedium, CDiscReport& 
     aPending.Add(disc.GetRoot());
     while (!aPending.IsEmpty()) {
         const CDiscNode* pFolder = aPending.RemoveLast();
+        if (pFolder->bUnlisted)
+            report.AddFinding(kError, u"folder-unreadable", pFolder->iNamedBy,
+                              u"The " + DescribeNode(pFolder) + u" cannot be listed (" +
+                                  disc.GetListingFault(pFolder) +
+                                  u"), so what it holds was not checked, and a master made from the disc folder "
+                                  u"can lack it: make it readable, then check again.");
         // Folders in reverse, so that they are taken in name order.
         for (INT_PTR i = pFolder->aChildren.GetSize() - 1; i >= 0; --i) {
             const CDiscNode* pNode = pFolder->aChildren[i];

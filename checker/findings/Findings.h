@@ -18,7 +18,8 @@ void FindMenuFaults(CDiscReport& report);
 // The viewer type and the programs that opening needs.
 void FindViewerFaults(CDiscReport& report);
 // Every name and size on the disc as Windows and the mastering take them,
-// and the autorun entry; after the entries, whose files count as needed.
+// the folders that could not be listed, and the autorun entry; after the
+// entries, whose files count as needed.
 void FindDiscFaults(const CDiscTree& disc, const CMedium* pMedium, CDiscFiles& files, CDiscReport& report);
 // The programs at the disc's top, from their headers: the menu's format and
 // word size, and the signatures of the menu, Pagestart.exe and Pagecheck.exe.

@@ -3,27 +3,41 @@
 
 #include "Utf8.h"
 
+#include <errno.h>
 #include <unistd.h>
 
 namespace {
 
-void WriteUtf8(int fd, const CString& strText)
+// The first failed write to the standard output, as stdio's error indicator.
+DWORD g_dwOutputError = 0;
+
+// Returns 0 or the errno of the write that failed.
+DWORD WriteUtf8(int fd, const CString& strText)
 {
     CArray<char> bytes;
     AppendUtf8(bytes, strText.GetString(), strText.GetLength());
     for (size_t nDone = 0; nDone < size_t(bytes.GetSize());) {
         ssize_t nWritten = write(fd, bytes.GetData() + nDone, size_t(bytes.GetSize()) - nDone);
+        if (nWritten < 0 && errno == EINTR)
+            continue;
         if (nWritten <= 0)
-            return;
+            return nWritten < 0 ? DWORD(errno) : DWORD(EIO);
         nDone += size_t(nWritten);
     }
+    return 0;
 }
 
 }  // namespace
 
 void WriteOutput(const CString& strText)
 {
-    WriteUtf8(1, strText);
+    if (g_dwOutputError == 0)
+        g_dwOutputError = WriteUtf8(1, strText);
+}
+
+DWORD GetOutputError()
+{
+    return g_dwOutputError;
 }
 
 void WriteErrorOutput(const CString& strText)

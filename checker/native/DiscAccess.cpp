@@ -12,6 +12,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+CString GetAccessPath(const CString& strPath)
+{
+    return strPath;
+}
+
 PathKind GetPathKind(const CString& strPath)
 {
     struct stat st;
@@ -27,14 +32,19 @@ CString JoinPath(const CString& strFolder, const CString& strName)
     return strFolder + u"/" + strName;
 }
 
-bool ListFolder(const CString& strPath, CFolderVisitor& visitor)
+DWORD ListFolder(const CString& strPath, CFolderVisitor& visitor)
 {
     CNativePath path(strPath);
     DIR* pDir = opendir(path.Get());
     if (pDir == nullptr)
-        return false;
+        return DWORD(errno);
     int fdDir = dirfd(pDir);
-    while (struct dirent* pEntry = readdir(pDir)) {
+    // readdir tells the end of the listing from a failure only by errno.
+    for (;;) {
+        errno = 0;
+        struct dirent* pEntry = readdir(pDir);
+        if (pEntry == nullptr)
+            break;
         if (strcmp(pEntry->d_name, ".") == 0 || strcmp(pEntry->d_name, "..") == 0)
             continue;
         // The entry's type comes with the listing on most file systems; only
@@ -51,8 +61,9 @@ bool ListFolder(const CString& strPath, CFolderVisitor& visitor)
         ConvertUtf8ToUtf16(pEntry->d_name, int(strlen(pEntry->d_name)), strName);
         visitor.OnEntry(strName, bFolder, nSize);
     }
+    DWORD dwError = DWORD(errno);
     closedir(pDir);
-    return true;
+    return dwError;
 }
 
 bool ReadFilePart(const CString& strPath, uint64_t nOffset, BYTE* pBuffer, size_t nBytes, size_t& nRead,

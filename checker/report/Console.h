@@ -4,10 +4,14 @@
 // Where the checker's text goes. On Windows (win32/Console.cpp) a console
 // receives the UTF-16 text as it is, so that any name shows with its own
 // letters; a file or a pipe receives UTF-8. Natively (native/Console.cpp)
-// it is always UTF-8. Failures to write are ignored: there is nowhere to
-// report them.
+// it is always UTF-8.
 
-// Writes the text to the standard output.
+// Writes the text to the standard output. Once a write there has failed,
+// nothing more is written there (GetOutputError tells why).
 void WriteOutput(const CString& strText);
-// Writes the text to the standard error output.
+// 0, or the system's error code of the write to the standard output that
+// failed: the output is incomplete.
+DWORD GetOutputError();
+// Writes the text to the standard error output. Its failures are ignored:
+// there is nowhere left to report them.
 void WriteErrorOutput(const CString& strText);

@@ -1,6 +1,8 @@
 // The checker's file-system questions on Windows.
 #include "disc/DiscAccess.h"
 
+#include "disc/LongPaths.h"
+#include "report/TextFormat.h"
 #include "win32/WideText.h"
 
 #include <windows.h>
@@ -24,6 +26,26 @@ private:
 
 }  // namespace
 
+// Every path that reaches a file function below comes from here. A path
+// with "\\?\" is exempt from MAX_PATH on every Windows (CreateFileW,
+// FindFirstFileW, GetFileAttributesW, MoveFileExW, DeleteFileW), where the
+// manifest's longPathAware does that only on Windows 10 1607 and later with
+// long paths enabled on the machine. Such a path goes to the file system as
+// it is, so it must be absolute, with "\" only and no "." or "..":
+// GetFullPathNameW makes it so, resolving a relative path against the
+// current folder and "E:" against the current folder of that drive.
+CString GetAccessPath(const CString& strPath)
+{
+    DWORD nSize = GetFullPathNameW(WideText(strPath), 0, nullptr, nullptr);
+    CString strFull;
+    wchar_t* pBuffer = nSize != 0 ? reinterpret_cast<wchar_t*>(strFull.GetBuffer(int(nSize))) : nullptr;
+    if (pBuffer == nullptr)
+        return strPath;
+    DWORD nLength = GetFullPathNameW(WideText(strPath), nSize, pBuffer, nullptr);
+    strFull.ReleaseBuffer(nLength < nSize ? int(nLength) : 0);
+    return strFull.IsEmpty() ? strPath : AddLongPathPrefix(strFull);
+}
+
 PathKind GetPathKind(const CString& strPath)
 {
     DWORD dwAttributes = GetFileAttributesW(WideText(strPath));
@@ -41,12 +63,15 @@ CString JoinPath(const CString& strFolder, const CString& strName)
     return strFolder + u"\\" + strName;
 }
 
-bool ListFolder(const CString& strPath, CFolderVisitor& visitor)
+DWORD ListFolder(const CString& strPath, CFolderVisitor& visitor)
 {
     WIN32_FIND_DATAW fd;
     CFindHandle hFind(FindFirstFileW(WideText(JoinPath(strPath, u"*")), &fd));
-    if (hFind == INVALID_HANDLE_VALUE)
-        return GetLastError() == ERROR_FILE_NOT_FOUND;
+    if (hFind == INVALID_HANDLE_VALUE) {
+        // An empty drive root has not even "." and "..".
+        DWORD dwError = GetLastError();
+        return dwError == ERROR_FILE_NOT_FOUND ? 0 : dwError;
+    }
     do {
         CString strName(reinterpret_cast<const char16_t*>(fd.cFileName));
         if (strName == u"." || strName == u"..")
@@ -56,7 +81,8 @@ bool ListFolder(const CString& strPath, CFolderVisitor& visitor)
                        (fd.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0;
         visitor.OnEntry(strName, bFolder, uint64_t(fd.nFileSizeHigh) << 32 | fd.nFileSizeLow);
     } while (FindNextFileW(hFind, &fd));
-    return true;
+    DWORD dwError = GetLastError();
+    return dwError == ERROR_NO_MORE_FILES ? 0 : dwError;
 }
 
 bool ReadFilePart(const CString& strPath, uint64_t nOffset, BYTE* pBuffer, size_t nBytes, size_t& nRead,
@@ -133,5 +159,5 @@ CString DescribeSystemError(DWORD dwError)
     LocalFree(pszText);
     while (!strText.IsEmpty() && (strText[strText.GetLength() - 1] == u' ' || strText[strText.GetLength() - 1] == u'.'))
         strText.Truncate(strText.GetLength() - 1);
-    return strText.IsEmpty() ? CString(u"no description") : strText;
+    return strText.IsEmpty() ? u"error " + FormatNumber(dwError) : strText;
 }

@@ -2,7 +2,8 @@
 statuses, the JSON report read back, UTF-8 names, the HTML page written
 beside the report, init writing a settings file, and its autorun entry,
 that the check then finds clean, and init --update keeping a settings
-file current.
+file current; paths of more than 300 characters, a folder that cannot be
+listed, an output that cannot be written.
 
 Usage: test_pagecheck.py <pagecheck program>"""
 import json
@@ -367,6 +368,55 @@ class Pagecheck(unittest.TestCase):
                 self.assertEqual(result.returncode, status)
                 json.loads(result.stdout.decode("utf-8"))
                 self.assertEqual(run("init", self.disc, "--update", "--dry-run").returncode, 0)
+
+    def test_long_paths_from_every_disc_name(self):
+        folders = "/".join("%d Installation and service manuals, all models and all years" % i for i in range(5))
+        make_disc(self.disc, PDF_DISC + ["Data/%s/b.pdf" % folders, "Tools/report.txt"],
+                  PDF_SETTINGS + b";" + folders.replace("/", "\\").encode() + b"\\b.pdf")
+        self.assertGreater(len(os.path.join(self.disc, "Data", folders, "b.pdf")), 300)
+        for disc, cwd in ((self.disc, None), (".", self.disc), ("..", os.path.join(self.disc, "Tools")),
+                          (os.path.join(self.disc, "Tools", ".."), None)):
+            with self.subTest(disc=disc, cwd=cwd):
+                result = run(disc, "--json", cwd=cwd)
+                report = json.loads(result.stdout.decode("utf-8"))
+                self.assertEqual(report["settings"]["documents"], 3)
+                self.assertEqual([(f["severity"], f["code"]) for f in report["findings"]],
+                                 [("note", "unsigned-program"), ("warning", "path-too-long")])
+                self.assertEqual(result.returncode, 0)
+
+    def test_folder_that_cannot_be_listed(self):
+        # Root lists any folder whatever its mode, but none whose path runs
+        # past PATH_MAX (4,096 bytes).
+        make_disc(self.disc, PDF_DISC, PDF_SETTINGS)
+        fd = os.open(os.path.join(self.disc, "Data"), os.O_RDONLY)
+        path = os.path.join(self.disc, "Data")
+        names = []
+        while len(os.fsencode(path)) < 4096:
+            names.append("Manuals of the models that were sold until 2009")
+            os.mkdir(names[-1], dir_fd=fd)
+            inner = os.open(names[-1], os.O_RDONLY, dir_fd=fd)
+            os.close(fd)
+            fd = inner
+            path = os.path.join(path, names[-1])
+        os.close(fd)
+        result = run(self.disc, "--json")
+        self.assertEqual(result.returncode, 1)
+        findings = json.loads(result.stdout.decode("utf-8"))["findings"]
+        self.assertEqual([(f["severity"], f["code"]) for f in findings],
+                         [("note", "unsigned-program"), ("error", "folder-unreadable")])
+        self.assertEqual(findings[-1]["message"].split(" cannot be listed ")[0],
+                         'The folder "Data\\%s"' % "\\".join(names))
+        self.assertIn("(File name too long)", findings[-1]["message"])
+
+    def test_output_that_cannot_be_written(self):
+        make_disc(self.disc, PDF_DISC, PDF_SETTINGS)
+        for args in ([self.disc], [self.disc, "--json"], ["--help"]):
+            with self.subTest(args=args), open("/dev/full", "wb") as full:
+                result = subprocess.run([PAGECHECK, *args], stdout=full, stderr=subprocess.PIPE, timeout=60)
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(result.stderr.decode("utf-8"),
+                                 "Pagecheck: the output could not be written: No space left on device. "
+                                 "It is incomplete.\n")
 
 
 if __name__ == "__main__":

@@ -30,6 +30,17 @@ PROGRAMS = [
     ("Pagecheck.exe", "checker", "Disc menu checker", 160, False, 3),
 ]
 
+# The windowsSettings of each program's manifest, in order. The menu is
+# system-aware where Windows reads dpiAware only (Vista to 8.1), per monitor
+# on Windows 10, which reads dpiAwareness first. The checker takes paths
+# past MAX_PATH where Windows 10 1607 and later allow them to every program
+# that declares it (it gives its own paths the \\?\ prefix on every Windows).
+WINDOWS_SETTINGS = {
+    "Pagemere.exe": [(SMI + "dpiAware", "true"), (SMI2016 + "dpiAwareness", "PerMonitorV2, PerMonitor")],
+    "Pagestart.exe": [],
+    "Pagecheck.exe": [(SMI2016 + "longPathAware", "true")],
+}
+
 
 def load_xp_imports():
     allowed = set()
@@ -111,18 +122,14 @@ class ShippedPrograms(unittest.TestCase):
                 self.assertEqual([(i.get("name"), i.get("version"), i.get("processorArchitecture"),
                                    i.get("publicKeyToken")) for i in identities],
                                  [("Microsoft.Windows.Common-Controls", "6.0.0.0", "x86", "6595b64144ccf1df")])
-                # System-aware where Windows reads dpiAware only (Vista to
-                # 8.1); per monitor on Windows 10, which reads dpiAwareness
-                # first. Each setting in the namespace of the Windows that
-                # brought it: Windows XP refuses a program whose manifest puts
-                # them elsewhere.
-                self.assertEqual(len(settings), 1)
-                self.assertEqual([(setting.tag, setting.text) for setting in settings[0]],
-                                 [(SMI + "dpiAware", "true"), (SMI2016 + "dpiAwareness", "PerMonitorV2, PerMonitor")])
             else:
                 self.assertEqual(identities, [])
-                self.assertEqual(settings, [])
-                self.assertEqual([c.tag for c in root], [ASM3 + "trustInfo"])
+                self.assertEqual([c.tag for c in root],
+                                 [ASM3 + "trustInfo"] + ([ASM3 + "application"] if WINDOWS_SETTINGS[name] else []))
+            # Each setting in the namespace of the Windows that brought it:
+            # Windows XP refuses a program whose manifest puts them elsewhere.
+            self.assertEqual([[(setting.tag, setting.text) for setting in s] for s in settings],
+                             [WINDOWS_SETTINGS[name]] if WINDOWS_SETTINGS[name] else [])
         self.check_each(check)
 
     def test_version_information(self):
