@@ -1,6 +1,7 @@
 #pragma once
 #include "COwnedArray.h"
 #include "CStringArray.h"
+#include "disc/ImageSystems.h"
 #include "menuhost/MenuPreview.h"
 #include "menuhost/OpenRecord.h"
 
@@ -34,6 +35,8 @@ struct CDiscReport {
     CString strAutorunStarts;  // its open= or shellexecute= command, as written
     CString strAutorunLabel;
     CString strAutorunIcon;
+    bool bImage = false;       // the disc was read from an image file
+    CImageSystems image{};     // its file systems, when bImage
 
     void AddFinding(Severity severity, const char16_t* pszCode, INT_PTR iEntry, const CString& strMessage);
     INT_PTR CountFindings(Severity severity) const;
