@@ -6,7 +6,11 @@ image (genisoimage, level 1) shows the short names; bridge images whose
 trees differ or whose UDF revision XP cannot read are warned about; images
 cut short, empty or of random bytes are refused with status 2.
 
-Usage: test_images.py <pagecheck program>"""
+A check of an image with a document of 1 GiB reads only the folders and
+the files at the top: counting_pagecheck, pagecheck with a disc-image seam
+that counts what it reads, shows how many bytes of the image it read.
+
+Usage: test_images.py <pagecheck program> <counting_pagecheck program>"""
 import hashlib
 import json
 import os
@@ -19,6 +23,7 @@ import unittest
 
 from discs import make_disc
 
+COUNTING_PAGECHECK = os.path.abspath(sys.argv.pop(2) if len(sys.argv) > 2 else "build/native/tests/checker/counting_pagecheck")
 PAGECHECK = os.path.abspath(sys.argv.pop(1) if len(sys.argv) > 1 else "build/native/checker/pagecheck")
 
 DISC = ["Pagemere.exe", "Viewer/KorvaneReader.exe", "Data/Welcome.pdf", "Data/Price list.pdf",
@@ -56,6 +61,34 @@ def replace_once(image, old, new):
         assert at >= 0 and data.find(old, at + 1) < 0 and len(old) == len(new)
         f.seek(at)
         f.write(new)
+
+
+def set_file_size(image, names, size):
+    """Gives the file of each name (as the directory record holds it, in
+    bytes) the size in its ISO 9660 directory record, and makes the image
+    and its volume long enough to hold it: a hole, which costs no disc space."""
+    with open(image, "r+b") as f:
+        data = bytearray(f.read())
+        end = len(data)
+        for name in names:
+            at = data.find(name)
+            while at >= 0:
+                record = at - 33
+                # The name as it is, or with ";1" in 8 or 16 bits.
+                if data[record + 32] in (len(name), len(name) + 2, len(name) + 4):
+                    data[record + 10:record + 18] = size.to_bytes(4, "little") + size.to_bytes(4, "big")
+                    extent = int.from_bytes(data[record + 2:record + 6], "little")
+                    end = max(end, extent * SECTOR + size)
+                at = data.find(name, at + 1)
+        # The primary and supplementary volume descriptors' volume space size.
+        blocks = (end + SECTOR - 1) // SECTOR
+        for at in range(16 * SECTOR, 32 * SECTOR, SECTOR):
+            if data[at + 1:at + 6] == b"CD001" and data[at] in (1, 2):
+                data[at + 80:at + 88] = blocks.to_bytes(4, "little") + blocks.to_bytes(4, "big")
+        end = blocks * SECTOR
+        f.seek(0)
+        f.write(data)
+    os.truncate(image, end)
 
 
 def set_udf_revision(image, revision):
@@ -192,6 +225,29 @@ class DiscImages(unittest.TestCase):
                 self.assertEqual(result.returncode, 2)
                 self.assertEqual(result.stdout, b"")
                 self.assertIn('Pagecheck: "%s" %s' % (path, message), result.stderr.decode("utf-8"))
+
+    def test_large_image_checked_without_reading_its_documents(self):
+        """A document of 1 GiB, its directory records set to that size after
+        the image was made from a small one."""
+        disc = os.path.join(self.temp.name, "large")
+        make_disc(disc, DISC + ["Data/Film.pdf"], SETTINGS + b";Film.pdf")
+        with open(os.path.join(disc, "Data", "Film.pdf"), "wb") as f:
+            f.write(b"%PDF" + bytes(SECTOR - 4))
+        image = os.path.join(self.temp.name, "large.iso")
+        make_image(disc, image, XORRISO_JOLIET)
+        set_file_size(image, ["Film.pdf".encode("utf-16-be"), b"FILM.PDF"], 1 << 30)
+        self.assertGreater(os.path.getsize(image), 1 << 30)
+
+        result = subprocess.run([COUNTING_PAGECHECK, image, "--json"], capture_output=True, timeout=120)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        report = json.loads(result.stdout.decode("utf-8"))
+        self.assertEqual(report["disc"]["bytes"], json.loads(run(image, "--json").stdout)["disc"]["bytes"])
+        self.assertGreaterEqual(report["disc"]["bytes"], 1 << 30)
+        self.assertIn("Film.pdf", [item.get("path") for item in report["menu"]])
+        self.assertEqual(report["summary"]["errors"], 0)
+        read = int(re.search(rb"image bytes read: (\d+)", result.stderr).group(1))
+        # The volume descriptors, the folders and the files at the top: less than the small image's size.
+        self.assertLess(read, 1 << 20)
 
     def test_media_compares_the_image_files_size(self):
         image = self.copy(self.image("joliet.iso", XORRISO_JOLIET), "padded.iso")
