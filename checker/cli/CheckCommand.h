@@ -1,6 +1,7 @@
 #pragma once
 #include "CString.h"
 #include "disc/DiscTree.h"
+#include "report/DiscReport.h"
 
 // What "check" was asked to do.
 struct CCheckOptions {
@@ -17,6 +18,11 @@ struct CCheckOptions {
 // cannot be read.
 int LoadDisc(const CString& strDisc, CDiscTree& disc);
 
-// Checks the disc folder on this machine and writes the report to the
-// standard output; returns the exit status.
+// Checks the disc folder, or the disc image file, on this machine and
+// writes the report to the standard output; returns the exit status.
 int RunCheck(const CCheckOptions& options);
+
+// Writes the report of a check to the standard output, as text or JSON.
+void WriteCheckReport(const CCheckOptions& options, const CDiscReport& report);
+// The exit status of a check that found what the report holds.
+int GetCheckStatus(const CCheckOptions& options, const CDiscReport& report);

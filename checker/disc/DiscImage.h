@@ -3,10 +3,10 @@
 #include "ImageSystems.h"
 #include "ProgramHeader.h"
 
-// What the checker asks of a disc image file: its file systems, its trees of
-// names and its files' bytes. The native side (native/DiscImage.cpp) reads
-// UDF with libudfread and ISO 9660 and Joliet with libarchive; the Windows
-// side (win32/DiscImage.cpp) reads no image and says how to check one there.
+// What the native checker asks of a disc image file: its file systems, its
+// trees of names and its files' bytes. native/DiscImage.cpp reads UDF with
+// libudfread and ISO 9660 and Joliet with libarchive. The Windows program
+// reads no image (win32/ImageCheck.cpp).
 
 // An image opened for the check. ReadPart reads the files of the tree that
 // Windows reads (ChooseWindowsTree), found by their path in that tree.

@@ -43,7 +43,6 @@ enum ImageFault {
     kImageEmpty,
     kImageUnknown,      // neither ISO 9660 nor UDF
     kImageCutShort,     // its volume spans more than the file holds
-    kImageNotReadHere,  // this build reads no images
 };
 
 // Reads the volume descriptors of an image of nImageBytes: kImageUnknown

@@ -76,12 +76,7 @@ void CheckMenu(const CCheckInput& input, CDiscReport& report)
 void CheckDisc(const CCheckInput& input, CDiscReport& report)
 {
     SetCheckedDisc(&input.disc, input.strMenuName);
-    report.bImage = input.pImage != nullptr;
-    if (report.bImage)
-        report.image = input.pImage->systems;
     CheckMenu(input, report);
     FindDiscFaults(input.disc, input.pMedium, input.files, report);
-    if (report.bImage)
-        FindImageFaults(input.disc, *input.pImage, report);
     SetCheckedDisc(nullptr, CString());
 }

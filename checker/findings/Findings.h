@@ -1,6 +1,5 @@
 #pragma once
 #include "disc/DiscTree.h"
-#include "findings/DiscCheck.h"
 #include "disc/ProgramHeader.h"
 #include "findings/Media.h"
 #include "report/DiscReport.h"
@@ -24,6 +23,3 @@ void FindDiscFaults(const CDiscTree& disc, const CMedium* pMedium, CDiscFiles& f
 // The programs at the disc's top, from their headers: the menu's format and
 // word size, and the signatures of the menu, Pagestart.exe and Pagecheck.exe.
 void FindProgramFaults(const CDiscTree& disc, CDiscFiles& files, CDiscReport& report);
-// What Windows makes of a disc image: the names it shows, the trees of a
-// bridge image, the UDF revision.
-void FindImageFaults(const CDiscTree& disc, const CImageInput& image, CDiscReport& report);

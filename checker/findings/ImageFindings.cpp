@@ -1,7 +1,7 @@
 // Findings about a disc image as Windows reads it: the short names of an
 // image without UDF or Joliet, the two trees of a bridge image, a UDF
 // revision that Windows XP cannot read.
-#include "Findings.h"
+#include "ImageFindings.h"
 
 #include "disc/TextCase.h"
 #include "report/TextFormat.h"
