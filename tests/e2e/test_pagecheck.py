@@ -31,10 +31,11 @@ class Pagecheck(harness.WineCase):
         findings = [("note", "unsigned-program")]
         return [("warning", "program-64-bit")] + findings if self.tier == "win64" else findings
 
-    def check(self, arguments, output="Tools/report.txt"):
+    def check(self, arguments, output="Tools/report.txt", stream=">"):
         """Runs Pagecheck through the command interpreter with its output
-        redirected to a file on the disc; returns the exit code and the bytes."""
-        command = f'"{self.disc.win("Tools/Pagecheck.exe")}" {arguments} > "{self.disc.win(output)}"'
+        (stream "2>": its error output) redirected to a file on the disc;
+        returns the exit code and the bytes."""
+        command = f'"{self.disc.win("Tools/Pagecheck.exe")}" {arguments} {stream} "{self.disc.win(output)}"'
         answer = self.run_program(self.disc, f'cmd.exe /s /c "{command}"', inject=False, timeout=30.0)
         self.assertEqual(answer["message_boxes"], [])
         return answer["exit_code"], self.disc.path(output).read_bytes()
@@ -47,6 +48,16 @@ class Pagecheck(harness.WineCase):
                                   ("--fast", 2)):
             with self.subTest(arguments=arguments):
                 self.assertEqual(self.check(arguments)[0], status)
+
+    def test_image_file_asks_for_the_mounted_drive(self):
+        """Windows reads a disc image itself once it is mounted: given an
+        image file, Pagecheck says to check the image's drive."""
+        self.disc.add_file("Catalogue.iso", bytes(16 * 2048) + b"\x01CD001\x01" + bytes(2041))
+        status, output = self.check(f'"{self.disc.win("Catalogue.iso")}"', stream="2>")
+        self.assertEqual(status, 2)
+        message = output.decode("utf-8")
+        self.assertIn('Catalogue.iso" is a file, not a disc folder.', message)
+        self.assertIn("double-click it) and check its drive, such as Pagecheck E:", message)
 
     def test_json_report_read_back(self):
         self.disc.add_file("Pagemere.ini", (SETTINGS + ";missing.pdf").encode())
