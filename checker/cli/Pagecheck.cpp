@@ -16,7 +16,8 @@ CString GetUsage()
            ListViewerTypeNames(u"|", u"|") +
            u"] [--all] [--force]\n"
            u"                     [--autorun [--label TEXT]]\n"
-           u"check: shows the menu of the disc folder DISC as the menu program will show it, and what is wrong.\n"
+           u"check: shows the menu of the disc folder DISC as the menu program will show it, and what is wrong;\n"
+           u"       on Linux DISC may be a disc image file, read as Windows reads it.\n"
            u"init: writes Pagemere.ini from the documents on the disc (with --autorun also autorun.inf), then checks it.\n"
            u"Exit status: 0 no error, 1 errors (with --strict also warnings), 2 wrong usage.\n";
 }
