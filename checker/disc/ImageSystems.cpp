@@ -7,10 +7,9 @@ const size_t kSector = 2048;
 const uint64_t kFirstDescriptor = 16;
 // More descriptors than any mastering program writes; a bound on a damaged image.
 const uint64_t kMaxDescriptors = 64;
-// ISO 9660's primary and supplementary volume descriptors and the set terminator.
+// ISO 9660's primary and supplementary volume descriptors.
 const BYTE kPrimary = 1;
 const BYTE kSupplementary = 2;
-const BYTE kTerminator = 255;
 // The primary volume descriptor's fields.
 const size_t kVolumeSpaceAt = 80;   // both-endian 32 bits: blocks
 const size_t kEscapesAt = 88;       // a supplementary descriptor's character set
@@ -111,9 +110,8 @@ ImageFault ReadImageSystems(CImageBytes& bytes, uint64_t nImageBytes, CImageSyst
             }
         } else if (IsDescriptorId(sector, "NSR02") || IsDescriptorId(sector, "NSR03")) {
             systems.bUdf = true;
-        } else if (IsDescriptorId(sector, "TEA01") || (sector[0] == kTerminator && systems.bUdf)) {
-            break;
         } else if (!IsDescriptorId(sector, "BEA01") && !IsDescriptorId(sector, "BOOT2")) {
+            // TEA01, which ends the recognition sequence, or no descriptor at all.
             break;
         }
     }

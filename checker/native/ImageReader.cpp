@@ -471,8 +471,8 @@ bool CImageReader::ReadIsoPart(const CString& strPath, uint64_t nOffset, BYTE* p
         uint64_t nHead = uint64_t(head.bytes.GetSize());
         if (nOffset + nBytes > nHead && nHead < head.nFileSize)
             break;
-        for (uint64_t i = nOffset; i < nHead && nRead < nBytes; ++i)
-            pBuffer[nRead++] = head.bytes[INT_PTR(i)];
+        for (uint64_t iByte = nOffset; iByte < nHead && nRead < nBytes; ++iByte)
+            pBuffer[nRead++] = head.bytes[INT_PTR(iByte)];
         return true;
     }
     // Past the first bytes, or below the top: a pass of its own to the file.
