@@ -71,7 +71,7 @@ int LoadImage(const CString& strImage, CDiscImage*& pImage, CDiscTree& disc, CDi
     if (!bRead) {
         delete pImage;
         pImage = nullptr;
-        WriteErrorOutput(u"Pagecheck: the disc image " + QuoteVisibly(strImage) + u" is damaged: " + strProblem +
+        WriteErrorOutput(u"Pagecheck: the disc image " + QuoteVisibly(strImage) + u" cannot be read: " + strProblem +
                          u".\n");
         return kExitUsage;
     }

@@ -314,7 +314,8 @@ bool CImageReader::OpenUdf(CString& strProblem)
         if (m_pUdf != nullptr)
             udfread_close(m_pUdf);
         m_pUdf = nullptr;
-        strProblem = u"its UDF file system cannot be read";
+        strProblem = u"its UDF file system is damaged, or of a kind that libudfread does not read (mount the image "
+                     u"on Windows and check its drive instead)";
         return false;
     }
     return true;

@@ -3,8 +3,9 @@ pagecheck as Windows reads them: an ISO 9660 image with Joliet and Rock
 Ridge names (xorriso) and a UDF bridge image (genisoimage -udf) show the
 same menu, openings and findings as their disc folder; a plain ISO 9660
 image (genisoimage, level 1) shows the short names; bridge images whose
-trees differ or whose UDF revision XP cannot read are warned about; images
-cut short, empty or of random bytes are refused with status 2.
+trees differ or whose UDF revision XP cannot read are warned about; an
+empty UDF file system (mkudffs) is read; images cut short, empty, of random
+bytes or with a damaged UDF file system are refused with status 2.
 
 A check of an image with a document of 1 GiB reads only the folders and
 the files at the top: counting_pagecheck, pagecheck with a disc-image seam
@@ -213,7 +214,20 @@ class DiscImages(unittest.TestCase):
         noise = os.path.join(self.temp.name, "noise.iso")
         with open(noise, "wb") as f:
             f.write(b"".join(hashlib.sha256(b"%d" % i).digest() for i in range(4096)))
+        udf = os.path.join(self.temp.name, "udf.img")
+        with open(udf, "wb") as f:
+            f.truncate(1 << 20)
+        subprocess.run(["mkudffs", "--media-type=hd", "--blocksize=2048", "--udfrev=0x0201", udf], check=True,
+                       capture_output=True, timeout=60)
+        report, status = check_json(udf)
+        self.assertEqual((status, report["disc"]["image"]["udf"], report["disc"]["image"]["read"]), (1, "2.01", "udf"))
+        no_anchor = self.copy(udf, "no-anchor.img")
+        with open(no_anchor, "r+b") as f:
+            for sector in (256, (1 << 20) // SECTOR - 1):
+                f.seek(sector * SECTOR)
+                f.write(bytes(SECTOR))
         cases = [
+            ("UDF without its anchors (mkudffs)", no_anchor, "cannot be read: its UDF file system is damaged"),
             ("cut short", cut, "is a disc image cut short: its file system spans %d bytes, the file has %d."
              % (size, size // 2)),
             ("empty", empty, "is empty, not a disc image."),
@@ -224,7 +238,7 @@ class DiscImages(unittest.TestCase):
                 result = run(path)
                 self.assertEqual(result.returncode, 2)
                 self.assertEqual(result.stdout, b"")
-                self.assertIn('Pagecheck: "%s" %s' % (path, message), result.stderr.decode("utf-8"))
+                self.assertIn('"%s" %s' % (path, message), result.stderr.decode("utf-8"))
 
     def test_large_image_checked_without_reading_its_documents(self):
         """A document of 1 GiB, its directory records set to that size after
