@@ -222,7 +222,7 @@ CString GetImagePath(const CDiscNode* pNode)
 
 // Adds an entry of the ISO tree by its path, with every folder above it
 // that is not there yet. Entries arrive folder by folder: the folder of
-// the one before is tried first.
+// the one before is tried first, then the folders after it.
 class CTreeBuilder {
 public:
     explicit CTreeBuilder(CDiscTree& disc) : m_disc(disc), m_pLastFolder(disc.GetRoot()) {}
@@ -238,9 +238,12 @@ public:
         CString strName = strPath.Mid(iSlash + 1);
         if (bFolder) {
             // A folder met before as the folder of an entry below it.
-            for (INT_PTR i = 0; i < m_pLastFolder->aChildren.GetSize(); ++i) {
-                if (m_pLastFolder->aChildren[i]->bFolder && m_pLastFolder->aChildren[i]->strName == strName)
+            for (INT_PTR i = 0; i < m_aMadeEarly.GetSize(); ++i) {
+                if (m_aMadeEarly[i]->pParent == m_pLastFolder && m_aMadeEarly[i]->strName == strName) {
+                    m_aMadeEarly[i] = m_aMadeEarly[m_aMadeEarly.GetSize() - 1];
+                    m_aMadeEarly.RemoveLast();
                     return;
+                }
             }
         }
         m_disc.AddChild(m_pLastFolder, strName, bFolder, nSize);
@@ -251,24 +254,53 @@ private:
     {
         CDiscNode* pFolder = m_disc.GetRoot();
         int iStart = 0;
-        while (iStart < strFolder.GetLength()) {
+        for (INT_PTR nLevel = 0; iStart < strFolder.GetLength(); ++nLevel) {
             int iSlash = strFolder.Find(u'/', iStart);
             int iEnd = iSlash >= 0 ? iSlash : strFolder.GetLength();
             CString strName(strFolder.GetString() + iStart, iEnd - iStart);
-            CDiscNode* pChild = nullptr;
-            for (INT_PTR i = pFolder->aChildren.GetSize() - 1; i >= 0 && pChild == nullptr; --i) {
-                if (pFolder->aChildren[i]->bFolder && pFolder->aChildren[i]->strName == strName)
-                    pChild = pFolder->aChildren[i];
-            }
-            pFolder = pChild != nullptr ? pChild : m_disc.AddChild(pFolder, strName, true, 0);
+            CDiscNode* pChild = FindChildFolder(nLevel, pFolder, strName);
+            if (pChild == nullptr)
+                pChild = m_aMadeEarly[m_aMadeEarly.Add(m_disc.AddChild(pFolder, strName, true, 0))];
+            pFolder = pChild;
             iStart = iEnd + 1;
         }
         return pFolder;
     }
 
+    // The child folder of the name. Files arrive folder after folder in the
+    // order of their folders: at each level the search goes on from the
+    // folder found there last.
+    CDiscNode* FindChildFolder(INT_PTR nLevel, CDiscNode* pFolder, const CString& strName)
+    {
+        while (m_aHints.GetSize() <= nLevel)
+            m_aHints.Add(CHint{nullptr, 0});
+        CHint& hint = m_aHints[nLevel];
+        const CArray<CDiscNode*>& aChildren = pFolder->aChildren;
+        INT_PTR nChildren = aChildren.GetSize();
+        INT_PTR iStart = pFolder == hint.pFolder && hint.iChild < nChildren ? hint.iChild : 0;
+        for (INT_PTR n = 0; n < nChildren; ++n) {
+            INT_PTR i = (iStart + n) % nChildren;
+            if (aChildren[i]->bFolder && aChildren[i]->strName == strName) {
+                hint = CHint{pFolder, i};
+                return aChildren[i];
+            }
+        }
+        return nullptr;
+    }
+
+    // Where a level's last folder was found.
+    struct CHint {
+        CDiscNode* pFolder;
+        INT_PTR iChild;
+    };
+
     CDiscTree& m_disc;
+    CArray<CHint> m_aHints;
     CString m_strLastFolder;
     CDiscNode* m_pLastFolder;
+    // Folders made for an entry below them before their own entry came:
+    // libarchive hands a folder before what it holds, so this stays short.
+    CArray<CDiscNode*> m_aMadeEarly;
 };
 
 // A folder of the UDF tree still to list.
