@@ -1,5 +1,6 @@
 #include "ImageReader.h"
 
+#include "CStringArray.h"
 #include "Utf8.h"
 #include "disc/TextCase.h"
 #include "native/NativePath.h"
@@ -7,6 +8,8 @@
 #include <archive.h>
 #include <archive_entry.h>
 #include <locale.h>
+#include <string>
+#include <unordered_map>
 #include <udfread/blockinput.h>
 #include <udfread/udfread.h>
 
@@ -221,86 +224,56 @@ CString GetImagePath(const CDiscNode* pNode)
 }
 
 // Adds an entry of the ISO tree by its path, with every folder above it
-// that is not there yet. Entries arrive folder by folder: the folder of
-// the one before is tried first, then the folders after it.
+// that is not there yet. Folders are found by their path in a hash table,
+// in whatever order the entries arrive.
 class CTreeBuilder {
 public:
-    explicit CTreeBuilder(CDiscTree& disc) : m_disc(disc), m_pLastFolder(disc.GetRoot()) {}
+    explicit CTreeBuilder(CDiscTree& disc) : m_disc(disc) {}
 
     void Add(const CString& strPath, bool bFolder, uint64_t nSize)
     {
         int iSlash = strPath.ReverseFind(u'/');
-        CString strFolder = iSlash >= 0 ? CString(strPath.GetString(), iSlash) : CString();
-        if (strFolder != m_strLastFolder) {
-            m_pLastFolder = FindFolder(strFolder);
-            m_strLastFolder = strFolder;
-        }
+        CDiscNode* pFolder = FindFolder(iSlash >= 0 ? CString(strPath.GetString(), iSlash) : CString());
         CString strName = strPath.Mid(iSlash + 1);
-        if (bFolder) {
-            // A folder met before as the folder of an entry below it.
-            for (INT_PTR i = 0; i < m_aMadeEarly.GetSize(); ++i) {
-                if (m_aMadeEarly[i]->pParent == m_pLastFolder && m_aMadeEarly[i]->strName == strName) {
-                    m_aMadeEarly[i] = m_aMadeEarly[m_aMadeEarly.GetSize() - 1];
-                    m_aMadeEarly.RemoveLast();
-                    return;
-                }
-            }
+        if (!bFolder) {
+            m_disc.AddChild(pFolder, strName, false, nSize);
+        } else if (m_folders.find(GetKey(strPath)) == m_folders.end()) {
+            m_folders[GetKey(strPath)] = m_disc.AddChild(pFolder, strName, true, 0);
         }
-        m_disc.AddChild(m_pLastFolder, strName, bFolder, nSize);
     }
 
 private:
+    static std::u16string GetKey(const CString& strPath)
+    {
+        return std::u16string(strPath.GetString(), size_t(strPath.GetLength()));
+    }
+
+    // The folder at the path, made with those above it when not there yet:
+    // a loop, so that a deep path costs heap, not stack.
     CDiscNode* FindFolder(const CString& strFolder)
     {
+        CStringArray astrMissing;
         CDiscNode* pFolder = m_disc.GetRoot();
-        int iStart = 0;
-        for (INT_PTR nLevel = 0; iStart < strFolder.GetLength(); ++nLevel) {
-            int iSlash = strFolder.Find(u'/', iStart);
-            int iEnd = iSlash >= 0 ? iSlash : strFolder.GetLength();
-            CString strName(strFolder.GetString() + iStart, iEnd - iStart);
-            CDiscNode* pChild = FindChildFolder(nLevel, pFolder, strName);
-            if (pChild == nullptr)
-                pChild = m_aMadeEarly[m_aMadeEarly.Add(m_disc.AddChild(pFolder, strName, true, 0))];
-            pFolder = pChild;
-            iStart = iEnd + 1;
+        for (CString strPath = strFolder; !strPath.IsEmpty();) {
+            auto found = m_folders.find(GetKey(strPath));
+            if (found != m_folders.end()) {
+                pFolder = found->second;
+                break;
+            }
+            astrMissing.Add(strPath);
+            int iSlash = strPath.ReverseFind(u'/');
+            strPath = iSlash >= 0 ? CString(strPath.GetString(), iSlash) : CString();
+        }
+        for (INT_PTR i = astrMissing.GetSize() - 1; i >= 0; --i) {
+            const CString& strPath = astrMissing[i];
+            pFolder = m_disc.AddChild(pFolder, strPath.Mid(strPath.ReverseFind(u'/') + 1), true, 0);
+            m_folders[GetKey(strPath)] = pFolder;
         }
         return pFolder;
     }
 
-    // The child folder of the name. Files arrive folder after folder in the
-    // order of their folders: at each level the search goes on from the
-    // folder found there last.
-    CDiscNode* FindChildFolder(INT_PTR nLevel, CDiscNode* pFolder, const CString& strName)
-    {
-        while (m_aHints.GetSize() <= nLevel)
-            m_aHints.Add(CHint{nullptr, 0});
-        CHint& hint = m_aHints[nLevel];
-        const CArray<CDiscNode*>& aChildren = pFolder->aChildren;
-        INT_PTR nChildren = aChildren.GetSize();
-        INT_PTR iStart = pFolder == hint.pFolder && hint.iChild < nChildren ? hint.iChild : 0;
-        for (INT_PTR n = 0; n < nChildren; ++n) {
-            INT_PTR i = (iStart + n) % nChildren;
-            if (aChildren[i]->bFolder && aChildren[i]->strName == strName) {
-                hint = CHint{pFolder, i};
-                return aChildren[i];
-            }
-        }
-        return nullptr;
-    }
-
-    // Where a level's last folder was found.
-    struct CHint {
-        CDiscNode* pFolder;
-        INT_PTR iChild;
-    };
-
     CDiscTree& m_disc;
-    CArray<CHint> m_aHints;
-    CString m_strLastFolder;
-    CDiscNode* m_pLastFolder;
-    // Folders made for an entry below them before their own entry came:
-    // libarchive hands a folder before what it holds, so this stays short.
-    CArray<CDiscNode*> m_aMadeEarly;
+    std::unordered_map<std::u16string, CDiscNode*> m_folders;
 };
 
 // A folder of the UDF tree still to list.
