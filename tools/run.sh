@@ -5,9 +5,9 @@
 # beside it), shows the native checker's report on the shipped disc and its
 # faulty twin, writes the faulty twin's report as a page too
 # (build/disc-faulty.html), makes the shipped disc's master image
-# build/Pagemere-sample.iso, packs the disc kit and shows its checksums,
-# then starts the shipped disc's menu under Wine. It signs nothing: it says
-# how to.
+# build/Pagemere-sample.iso and shows the checker's report on the image,
+# packs the disc kit and shows its checksums, then starts the shipped disc's
+# menu under Wine. It signs nothing: it says how to.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,6 +18,8 @@ build/native/checker/pagecheck build/disc
 # The faulty example has errors by design: its report is shown, its status is not a failure.
 build/native/checker/pagecheck build/disc-faulty --html build/disc-faulty.html || true
 python3 tools/disc/make_master.py build/disc build/Pagemere-sample.iso --label PAGEMERE_SAMPLE
+# The image as Windows reads it, after the folder.
+build/native/checker/pagecheck build/Pagemere-sample.iso
 python3 tools/disc/make_kit.py build/win32 build
 cat <<'EOF'
 The programs in the kit are not signed. To pack them signed with your own

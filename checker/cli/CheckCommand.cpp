@@ -3,6 +3,7 @@
 #include "disc/DiscAccess.h"
 #include "disc/ScanDisc.h"
 #include "findings/DiscCheck.h"
+#include "ImageCheck.h"
 #include "Pagecheck.h"
 #include "paths/PathHelpers.h"
 #include "report/Console.h"
@@ -76,8 +77,24 @@ int LoadDisc(const CString& strDisc, CString& strDiscPath, CDiscTree& disc)
     return kExitClean;
 }
 
+int FinishCheck(const CCheckOptions& options, const CDiscReport& report)
+{
+    CConsoleSink sink;
+    if (options.bJson)
+        WriteJsonReport(report, sink);
+    else
+        WriteTextReport(options.strDisc, report, sink);
+    sink.Flush();
+    if (!options.strHtml.IsEmpty() && !WritePage(options, report))
+        return kExitErrors;
+    bool bFailed = report.CountFindings(kError) > 0 || (options.bStrict && report.CountFindings(kWarning) > 0);
+    return bFailed ? kExitErrors : kExitClean;
+}
+
 int RunCheck(const CCheckOptions& options)
 {
+    if (GetPathKind(GetAccessPath(options.strDisc)) == kPathFile)
+        return RunImageCheck(options);
     CDiscTree disc;
     CString strDiscPath;
     int nExit = LoadDisc(options.strDisc, strDiscPath, disc);
@@ -96,16 +113,5 @@ int RunCheck(const CCheckOptions& options)
     CheckDisc({disc, files, options.strMenuName, state, bytes.GetData(), size_t(bytes.GetSize()),
                options.strMedia.IsEmpty() ? nullptr : FindMedium(options.strMedia)},
               report);
-
-    CConsoleSink sink;
-    if (options.bJson)
-        WriteJsonReport(report, sink);
-    else
-        WriteTextReport(options.strDisc, report, sink);
-    sink.Flush();
-    if (!options.strHtml.IsEmpty() && !WritePage(options, report))
-        return kExitErrors;
-
-    bool bFailed = report.CountFindings(kError) > 0 || (options.bStrict && report.CountFindings(kWarning) > 0);
-    return bFailed ? kExitErrors : kExitClean;
+    return FinishCheck(options, report);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "CString.h"
 #include "disc/DiscTree.h"
+#include "report/DiscReport.h"
 
 // What "check" was asked to do.
 struct CCheckOptions {
@@ -19,7 +20,13 @@ struct CCheckOptions {
 // path names no folder, kExitErrors when the folder cannot be read.
 int LoadDisc(const CString& strDisc, CString& strDiscPath, CDiscTree& disc);
 
-// Checks the disc folder on this machine and writes the report to the
-// standard output, and as a page to the file of strHtml when given; returns
-// the exit status, kExitErrors also when the page cannot be written.
+// Checks the disc folder, or the disc image file, on this machine and
+// writes the report to the standard output, and as a page to the file of
+// strHtml when given; returns the exit status, kExitErrors also when the
+// page cannot be written.
 int RunCheck(const CCheckOptions& options);
+
+// Writes the report of a check to the standard output, as text or JSON, and
+// as a page when asked; returns the exit status of a check that found what
+// the report holds.
+int FinishCheck(const CCheckOptions& options, const CDiscReport& report);

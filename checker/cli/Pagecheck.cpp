@@ -20,7 +20,8 @@ CString GetUsage()
            ListViewerTypeNames(u"|", u"|") +
            u"] [--all] [--force]\n"
            u"                     [--autorun [--label TEXT]] [--update [--dry-run]] [--html FILE]\n"
-           u"check: shows the menu of the disc folder DISC as the menu program will show it, and what is wrong.\n"
+           u"check: shows the menu of the disc folder DISC as the menu program will show it, and what is wrong;\n"
+           u"       on Linux DISC may be a disc image file, read as Windows reads it.\n"
            u"init: writes Pagemere.ini from the documents on the disc (with --autorun also autorun.inf), then checks it.\n"
            u"      --update keeps its entries, adds new documents, drops gone ones; --dry-run writes nothing.\n"
            u"--html FILE also writes the report as one page for a browser.\n"

@@ -20,6 +20,7 @@ struct CCheckInput {
 
 // Checks a disc as the menu will see it and fills the report: the settings,
 // the menu, what opening each item does, the disc's size and autorun entry,
-// and the findings. The menu's own
-// code does the parsing, grouping and starts.
+// and the findings. The report's bImage and image, set before, tell a disc
+// read from an image file. The menu's own code does the parsing, grouping
+// and starts.
 void CheckDisc(const CCheckInput& input, CDiscReport& report);

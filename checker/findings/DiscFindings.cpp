@@ -80,11 +80,14 @@ void FindNameFaults(const CDiscTree& disc, const CMedium* pMedium, CDiscReport& 
                                       u"master the disc as UDF or ISO 9660 level 3.");
         }
     }
-    if (pMedium != nullptr && report.nDiscBytes > pMedium->nCapacity)
+    // An image goes onto the medium as it is: its own size counts.
+    uint64_t nBytes = report.bImage ? report.image.nImageBytes : report.nDiscBytes;
+    if (pMedium != nullptr && nBytes > pMedium->nCapacity)
         report.AddFinding(kError, u"disc-too-large", 0,
-                          u"The disc's files take " + FormatNumber((long long)report.nDiscBytes) +
-                              u" bytes, more than the " + FormatNumber((long long)pMedium->nCapacity) + u" that a " +
-                              pMedium->pszName + u" holds: leave files out or choose a larger medium.");
+                          (report.bImage ? u"The image takes " : u"The disc's files take ") +
+                              FormatNumber((long long)nBytes) + u" bytes, more than the " +
+                              FormatNumber((long long)pMedium->nCapacity) + u" that a " + pMedium->pszName +
+                              u" holds: leave files out or choose a larger medium.");
     if (aNotWindows.IsEmpty())
         return;
 

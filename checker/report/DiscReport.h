@@ -2,6 +2,7 @@
 #include "COwnedArray.h"
 #include "CStringArray.h"
 #include "disc/ProgramHeader.h"
+#include "disc/ImageSystems.h"
 #include "menuhost/MenuPreview.h"
 #include "menuhost/OpenRecord.h"
 
@@ -44,6 +45,8 @@ struct CDiscReport {
     CString strMedium;         // the medium of --media, or empty
     uint64_t nMediumBytes;     // its capacity
     COwnedArray<CProgramFacts> programs;  // the menu, then the other programs found there
+    bool bImage = false;       // the disc was read from an image file
+    CImageSystems image{};     // its file systems, when bImage
 
     void AddFinding(Severity severity, const char16_t* pszCode, INT_PTR iEntry, const CString& strMessage);
     INT_PTR CountFindings(Severity severity) const;

@@ -76,6 +76,19 @@ void WriteJsonArray(const char16_t* pszName, const LIST& list, CReportSink& sink
     sink.Write(list.GetSize() == 0 ? u"],\n" : u"\n  ],\n");
 }
 
+// The image's size, file systems and the tree read, the one Windows reads.
+CString DescribeJsonImage(const CImageSystems& image)
+{
+    static const char16_t* const kTreeIds[] = {u"udf", u"joliet", u"iso9660", u"rockridge"};
+    return u"{\"bytes\": " + FormatNumber((long long)image.nImageBytes) + u", \"udf\": " +
+           (!image.bUdf ? CString(u"false")
+            : image.nUdfRevision != 0 ? JsonString(FormatUdfRevision(image.nUdfRevision))
+                                      : CString(u"true")) +
+           u", \"iso9660\": " + JsonBool(image.bIso9660) + u", \"joliet\": " + JsonBool(image.bJoliet) +
+           u", \"rockRidge\": " + JsonBool(image.bRockRidge) + u", \"read\": \"" +
+           kTreeIds[ChooseWindowsTree(image)] + u"\"}";
+}
+
 void AppendMenuItem(CString& strJson, const CMenuItem& item)
 {
     strJson += u"{\"level\": ";
@@ -141,7 +154,7 @@ void WriteJsonReport(const CDiscReport& report, CReportSink& sink)
                                       u", \"label\": " + JsonString(report.strAutorunLabel) +
                                       u", \"icon\": " + JsonString(report.strAutorunIcon) + u"}"
                                 : CString(u"null")) +
-               u"},\n");
+               u", \"image\": " + (report.bImage ? DescribeJsonImage(report.image) : CString(u"null")) + u"},\n");
     WriteJsonArray(u"menu", report.items, sink, AppendMenuItem);
     WriteJsonArray(u"opens", report.opens, sink, AppendOpen);
     WriteJsonArray(u"findings", report.findings, sink, AppendFinding);

@@ -31,9 +31,27 @@ CString DescribeItem(const CMenuItem& item)
     }
 }
 
+// Why Windows reads that tree of the image.
+const char16_t* GetTreeReason(const CImageSystems& systems)
+{
+    switch (ChooseWindowsTree(systems)) {
+    case kTreeUdf:
+        return u"which Windows prefers to the others";
+    case kTreeJoliet:
+        return u"since there is no UDF";
+    default:
+        return u"since there is neither UDF nor Joliet";
+    }
+}
+
 void WriteDisc(const CDiscReport& report, CReportSink& sink)
 {
-    sink.Write(u"\nDisc\n  size:    " + FormatNumber((long long)report.nDiscBytes) + u" bytes in " +
+    sink.Write(u"\nDisc\n");
+    if (report.bImage)
+        sink.Write(u"  image:   " + FormatNumber((long long)report.image.nImageBytes) + u" bytes, " +
+                   DescribeImageSystems(report.image) + u"; read as Windows reads it: " +
+                   GetTreeName(ChooseWindowsTree(report.image)) + u", " + GetTreeReason(report.image) + u"\n");
+    sink.Write(u"  size:    " + FormatNumber((long long)report.nDiscBytes) + u" bytes in " +
                FormatNumber(report.nDiscFiles) + u" files\n");
     if (!report.bAutorun) {
         sink.Write(u"  autorun: none\n");

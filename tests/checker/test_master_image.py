@@ -73,6 +73,9 @@ class MasterImage(unittest.TestCase):
         self.assertEqual(on_image["opens"], on_folder["opens"])
         self.assertEqual([f["code"] for f in on_image["findings"] if f["severity"] == "error"], [])
         self.assertEqual(on_image["summary"], on_folder["summary"])
+        read_as_windows = check_json(self.image)
+        for key in ["menu", "opens", "findings", "summary"]:
+            self.assertEqual(read_as_windows[key], on_folder[key], key)
 
     def test_names_that_joliet_cuts_refused(self):
         """One unit over Joliet's 64: Pagecheck's finding stops the image."""
@@ -82,6 +85,20 @@ class MasterImage(unittest.TestCase):
         self.assertEqual(result.returncode, 1)
         self.assertIn(name_of_65, result.stderr.decode("utf-8"))
         self.assertEqual(sorted(os.listdir(self.temp.name)), ["disc"])
+
+    def test_image_with_errors_of_its_own_moved_aside(self):
+        make_disc(self.disc, DISC, "en;pdf;Welcome.pdf;Каталог\\b10.pdf".encode(), autorun=None)
+        outside = os.path.join(self.temp.name, "outside.pdf")
+        open(outside, "wb").close()
+        os.remove(os.path.join(self.disc, "Data", "Welcome.pdf"))
+        os.symlink(outside, os.path.join(self.disc, "Data", "Welcome.pdf"))
+        self.assertEqual(check_json(self.disc)["summary"]["errors"], 0)
+        result = make_master(self.disc, self.image)
+        self.assertEqual(result.returncode, 1)
+        message = result.stderr.decode("utf-8")
+        self.assertIn("moved aside to %s.refused" % self.image, message)
+        self.assertIn("document-missing", message)
+        self.assertEqual(sorted(os.listdir(self.temp.name)), ["disc", "disc.iso.refused", "outside.pdf"])
 
 
 if __name__ == "__main__":

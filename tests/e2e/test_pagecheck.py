@@ -109,6 +109,16 @@ class Pagecheck(harness.WineCase):
             with self.subTest(arguments=arguments):
                 self.assertEqual(self.check(arguments)[0], status)
 
+    def test_image_file_asks_for_the_mounted_drive(self):
+        """Windows reads a disc image itself once it is mounted: given an
+        image file, Pagecheck says to check the image's drive."""
+        self.disc.add_file("Catalogue.iso", bytes(16 * 2048) + b"\x01CD001\x01" + bytes(2041))
+        status, _ = self.check(f'"{self.disc.win("Catalogue.iso")}"')
+        self.assertEqual(status, 2)
+        message = self.disc.path("Tools/errors.txt").read_bytes().decode("utf-8")
+        self.assertIn('Catalogue.iso" is a file, not a disc folder.', message)
+        self.assertIn("double-click it) and check its drive, such as Pagecheck E:", message)
+
     def test_json_report_read_back(self):
         self.disc.add_file("Pagemere.ini", (SETTINGS + ";missing.pdf").encode())
         status, output = self.check(f'"{self.disc.win()}" --json')

@@ -3,6 +3,10 @@ so that files of 4 GiB or more fit) with Joliet names, which Windows reads,
 and Rock Ridge names, which Linux and macOS read. It first checks the disc
 with Pagecheck and refuses it when Pagecheck finds names that Joliet would
 cut (more than 64 characters): the menu's entries would then name nothing.
+It then checks the image it made as Windows reads it, and refuses the image
+when that check finds errors that the disc folder's did not (a link in the
+folder to a file outside it, say, which the image leaves out): the image is
+moved aside to IMAGE.refused and the errors are shown.
 
 The image is written beside its final name and renamed into place, so that
 a failure leaves no half-written image. The volume label is the one given or
@@ -30,14 +34,27 @@ def xorriso_command(disc, image, label):
             "-V", label, "-o", str(image), str(disc)]
 
 
-def joliet_refusals(pagecheck, disc):
-    """The messages of Pagecheck's findings of names that Joliet would cut.
-    Exits when Pagecheck cannot check the disc."""
+def check(pagecheck, disc):
+    """Pagecheck's JSON report on the disc folder or image. Exits when
+    Pagecheck cannot check it."""
     result = subprocess.run([str(pagecheck), str(disc), "--json"], capture_output=True)
     if result.returncode not in (0, 1):
         sys.exit("make_master: Pagecheck could not check %s:\n%s" % (disc, result.stderr.decode("utf-8", "replace")))
-    report = json.loads(result.stdout.decode("utf-8"))
+    return json.loads(result.stdout.decode("utf-8"))
+
+
+def joliet_refusals(report):
+    """The messages of the findings of names that Joliet would cut."""
     return [f["message"] for f in report["findings"] if f["code"] == TOO_LONG_FOR_JOLIET]
+
+
+def new_errors(folder_report, image_report):
+    """The image's errors that the folder had not, each with its code and
+    the entry it concerns."""
+    def errors(report):
+        return [f for f in report["findings"] if f["severity"] == "error"]
+    known = {(f["code"], f.get("entry")) for f in errors(folder_report)}
+    return [f for f in errors(image_report) if (f["code"], f.get("entry")) not in known]
 
 
 def main():
@@ -53,7 +70,8 @@ def main():
     if not label or len(label.encode("utf-8")) > LABEL_LIMIT:
         parser.error("the volume label %r must have 1 to %d bytes in UTF-8: give --label" % (label, LABEL_LIMIT))
 
-    refusals = joliet_refusals(args.pagecheck, args.disc)
+    folder_report = check(args.pagecheck, args.disc)
+    refusals = joliet_refusals(folder_report)
     if refusals:
         print("make_master: %s has names that Joliet would cut; shorten them to 64 characters:" % args.disc,
               file=sys.stderr)
@@ -70,6 +88,15 @@ def main():
         partial.unlink(missing_ok=True)
         sys.stderr.write(result.stderr.decode("utf-8", "replace"))
         print("make_master: xorriso failed (status %d); no image was made" % result.returncode, file=sys.stderr)
+        return 1
+    errors = new_errors(folder_report, check(args.pagecheck, partial))
+    if errors:
+        refused = args.image.with_name(args.image.name + ".refused")
+        os.replace(partial, refused)
+        print("make_master: the image has errors that the disc folder %s has not, so it was moved aside to %s:"
+              % (args.disc, refused), file=sys.stderr)
+        for finding in errors:
+            print("  %s: %s" % (finding["code"], finding["message"]), file=sys.stderr)
         return 1
     os.replace(partial, args.image)
     print("master image: %s (%d bytes, label %s, made in %.1f s)"

@@ -1,0 +1,107 @@
+// The check of a disc image file, in the native checker: the tree Windows
+// reads, read through the disc-image seam, checked like a disc folder, and
+// what Windows makes of the image besides.
+#include "ImageCheck.h"
+
+#include "disc/DiscImage.h"
+#include "findings/DiscCheck.h"
+#include "findings/ImageFindings.h"
+#include "Pagecheck.h"
+#include "paths/PathHelpers.h"
+#include "report/Console.h"
+#include "report/TextFormat.h"
+
+namespace {
+
+// The settings file's whole bytes, read from the image.
+bool ReadImageSettings(CDiscImage& image, const CDiscNode* pSettings, CArray<BYTE>& bytes)
+{
+    // Lengths from here on are 32-bit signed counts, as for a settings file in a folder.
+    const uint64_t kMaxSettingsLength = 0x7FFFFFFF;
+    if (pSettings->bFolder || pSettings->nSize > kMaxSettingsLength)
+        return false;
+    // An empty file still gets a block, so that the bytes are never null.
+    if (!bytes.SetSize(pSettings->nSize != 0 ? INT_PTR(pSettings->nSize) : 1))
+        return false;
+    size_t nRead = 0;
+    uint64_t nFileSize = 0;
+    if (!image.ReadPart(pSettings, 0, bytes.GetData(), size_t(pSettings->nSize), nRead, nFileSize))
+        return false;
+    bytes.SetSize(INT_PTR(nRead));
+    return true;
+}
+
+CString DescribeImageFault(ImageFault fault, const CImageSystems& systems)
+{
+    switch (fault) {
+    case kImageUnopenable:
+        return u" cannot be read.";
+    case kImageEmpty:
+        return u" is empty, not a disc image.";
+    case kImageCutShort:
+        return u" is a disc image cut short: its file system spans " + FormatNumber((long long)systems.nVolumeBytes) +
+               u" bytes, the file has " + FormatNumber((long long)systems.nImageBytes) + u". Copy or make it again.";
+    default:
+        return u" is neither an ISO 9660 nor a UDF disc image, or is cut short before its volume descriptors.";
+    }
+}
+
+// Opens the image and reads the tree Windows reads into the disc, and what
+// the check of an image needs besides. Returns kExitClean with the image,
+// the caller's, or kExitUsage after telling the user why it cannot be read.
+int LoadImage(const CString& strImage, CDiscImage*& pImage, CDiscTree& disc, CDiscTree& joliet, CImageInput& input)
+{
+    ImageFault fault = kImageReadable;
+    pImage = OpenDiscImage(strImage, input.systems, fault);
+    if (pImage == nullptr) {
+        WriteErrorOutput(u"Pagecheck: " + QuoteVisibly(strImage) + DescribeImageFault(fault, input.systems) + u"\n");
+        return kExitUsage;
+    }
+    const CImageSystems& systems = input.systems;
+    ImageTree tree = ChooseWindowsTree(systems);
+    CString strProblem;
+    bool bRead = pImage->ReadTree(tree, disc, strProblem);
+    // A bridge image's Joliet tree, for readers without UDF.
+    if (bRead && tree == kTreeUdf && systems.bJoliet) {
+        bRead = pImage->ReadTree(kTreeJoliet, joliet, strProblem);
+        input.pJoliet = &joliet;
+    }
+    if (bRead && tree == kTreeIso9660)
+        pImage->FindShortenedName(input.strRockRidgeName, input.strIso9660Name);
+    if (!bRead) {
+        delete pImage;
+        pImage = nullptr;
+        WriteErrorOutput(u"Pagecheck: the disc image " + QuoteVisibly(strImage) + u" cannot be read: " + strProblem +
+                         u".\n");
+        return kExitUsage;
+    }
+    return kExitClean;
+}
+
+}  // namespace
+
+int RunImageCheck(const CCheckOptions& options)
+{
+    CDiscTree disc, joliet;
+    CImageInput image{CImageSystems(), nullptr, CString(), CString()};
+    CDiscImage* pImage = nullptr;
+    int nExit = LoadImage(options.strDisc, pImage, disc, joliet, image);
+    if (nExit != kExitClean)
+        return nExit;
+
+    const CDiscNode* pSettings = disc.FindChild(disc.GetRoot(), GetSettingsPath(options.strMenuName));
+    CArray<BYTE> bytes;
+    SettingsState state = kSettingsMissing;
+    if (pSettings != nullptr)
+        state = ReadImageSettings(*pImage, pSettings, bytes) ? kSettingsRead : kSettingsUnreadable;
+    CDiscReport report;
+    report.bImage = true;
+    report.image = image.systems;
+    CheckDisc({disc, *pImage, options.strMenuName, state, bytes.GetData(), size_t(bytes.GetSize()),
+               options.strMedia.IsEmpty() ? nullptr : FindMedium(options.strMedia)},
+              report);
+    FindImageFaults(disc, image, report);
+    delete pImage;
+    return FinishCheck(options, report);
+}
+

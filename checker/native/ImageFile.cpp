@@ -1,0 +1,41 @@
+#include "ImageFile.h"
+
+#include "native/NativePath.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+CImageFileBytes::~CImageFileBytes()
+{
+    close(m_fd);
+}
+
+bool CImageFileBytes::ReadImage(uint64_t nOffset, BYTE* pBuffer, size_t nBytes)
+{
+    size_t nRead = 0;
+    while (nRead < nBytes) {
+        ssize_t nPart = pread(m_fd, pBuffer + nRead, nBytes - nRead, off_t(nOffset + nRead));
+        if (nPart < 0 && errno == EINTR)
+            continue;
+        if (nPart <= 0)
+            return false;
+        nRead += size_t(nPart);
+    }
+    return true;
+}
+
+int OpenImageFile(const CString& strPath, uint64_t& nSize)
+{
+    // Not blocking, so that a FIFO cannot hang the check.
+    int fd = open(CNativePath(strPath).Get(), O_RDONLY | O_NONBLOCK);
+    struct stat st;
+    if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        nSize = uint64_t(st.st_size);
+        return fd;
+    }
+    if (fd >= 0)
+        close(fd);
+    return -1;
+}

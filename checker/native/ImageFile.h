@@ -1,0 +1,22 @@
+#pragma once
+#include "disc/ImageSystems.h"
+
+// The bytes of an image file on this machine, read with pread. The file
+// descriptor is the object's and closed with it.
+class CImageFileBytes : public CImageBytes {
+public:
+    explicit CImageFileBytes(int fd) : m_fd(fd) {}
+    ~CImageFileBytes();
+
+    bool ReadImage(uint64_t nOffset, BYTE* pBuffer, size_t nBytes) override;
+
+private:
+    CImageFileBytes(const CImageFileBytes&) = delete;
+    CImageFileBytes& operator=(const CImageFileBytes&) = delete;
+
+    int m_fd;
+};
+
+// Opens the regular file at strPath for reading: its descriptor and size,
+// or -1 when it cannot be opened or is no regular file.
+int OpenImageFile(const CString& strPath, uint64_t& nSize);
