@@ -8,7 +8,9 @@ public:
     CFile() : m_hFile(-1) {}
     ~CFile() { Close(); }
 
-    // Opens an existing file for reading, shared with no other process.
+    // Opens an existing file for reading, shared with other readers only:
+    // on Windows it fails while another process writes the file or holds it
+    // without sharing, and nobody can open it for writing meanwhile.
     DWORD Open(const CString& strPath);
     DWORD GetLength(unsigned long long& nLength) const;
     // Reads up to nCount bytes; nRead tells how many arrived.

@@ -7,9 +7,10 @@
 // Windows converts it, and every ill-formed byte sequence decodes to U+FFFD.
 
 // Converts nBytes of UTF-8 into str, turning every invalid sequence into
-// U+FFFD exactly as Windows does when it converts without the flag that
-// rejects invalid input. Returns false, with str unchanged, when the memory
-// for the result cannot be had. Windows: win32/Utf8.cpp; POSIX: native/Utf8.cpp.
+// U+FFFD exactly as Windows Vista and later do when they convert without the
+// flag that rejects invalid input. The program's own decoder on every system,
+// so that Windows XP gives the same text. Returns false, with str unchanged,
+// when the memory for the result cannot be had.
 bool ConvertUtf8ToUtf16(const char* pBytes, int nBytes, CString& str);
 
 // Appends the text to the bytes as UTF-8.

@@ -1,11 +1,11 @@
 // The checker's entry point on Windows: the arguments arrive as UTF-16.
 #include "cli/Pagecheck.h"
 #include "CStringArray.h"
-#include "win32/DllSearch.h"
+#include "win32/ProcessStart.h"
 
 int wmain(int argc, wchar_t** argv)
 {
-    RestrictDllSearch();
+    PrepareProcess();
     CStringArray astrArgs;
     for (int i = 1; i < argc; ++i)
         astrArgs.Add(CString(reinterpret_cast<const char16_t*>(argv[i])));

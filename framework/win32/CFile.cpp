@@ -14,7 +14,12 @@ HANDLE ToHandle(INT_PTR h)
 DWORD CFile::Open(const CString& strPath)
 {
     Close();
-    HANDLE h = CreateFileW(reinterpret_cast<LPCWSTR>(strPath.GetString()), GENERIC_READ, 0, nullptr,
+    // FILE_SHARE_READ: other readers (a search indexer, a backup program, a
+    // second menu) neither keep this open from working nor are kept out by
+    // it. A writer is still refused while the file is open, and a file that
+    // is being written, or is held without sharing, cannot be opened here
+    // (ERROR_SHARING_VIOLATION): nobody changes the file while it is read.
+    HANDLE h = CreateFileW(reinterpret_cast<LPCWSTR>(strPath.GetString()), GENERIC_READ, FILE_SHARE_READ, nullptr,
                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE)
         return GetLastError();

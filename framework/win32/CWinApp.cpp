@@ -1,5 +1,5 @@
 #include "CWinApp.h"
-#include "DllSearch.h"
+#include "ProcessStart.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ CWinApp* AfxGetApp()
 // application reads what it needs itself.
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int)
 {
-    RestrictDllSearch();
+    PrepareProcess();
     AfxGetApp()->InitInstance();
     return 0;
 }

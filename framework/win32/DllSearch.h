@@ -3,8 +3,8 @@
 // Takes the program's own folder and the current folder out of the search for
 // DLLs that are loaded by name from now on, so that a DLL placed beside the
 // program on a writable disc or stick is never loaded in place of Windows'
-// own. Called first thing in each program's entry point, before anything
-// that can load a DLL.
+// own. Called first thing in each program's entry point (PrepareProcess),
+// before anything that can load a DLL.
 //
 // Where kernel32 exports SetDefaultDllDirectories (Windows 8, and Vista and 7
 // with its update), only the system folder is searched

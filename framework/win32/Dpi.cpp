@@ -4,6 +4,7 @@ namespace {
 
 typedef UINT(WINAPI* PFN_GETDPIFORWINDOW)(HWND);
 typedef int(WINAPI* PFN_GETSYSTEMMETRICSFORDPI)(int, UINT);
+typedef BOOL(WINAPI* PFN_SETDIALOGDPICHANGEBEHAVIOR)(HWND, DIALOG_DPI_CHANGE_BEHAVIORS, DIALOG_DPI_CHANGE_BEHAVIORS);
 
 // The DPI of 100 %.
 const int kDefaultScreenDpi = 96;
@@ -40,4 +41,10 @@ int GetSystemMetricForDpi(int nIndex, int nDpi)
 HICON LoadIconOfSize(HINSTANCE hInstance, UINT nID, int nSize)
 {
     return static_cast<HICON>(LoadImageW(hInstance, MAKEINTRESOURCEW(nID), IMAGE_ICON, nSize, nSize, LR_DEFAULTCOLOR));
+}
+
+void KeepDialogSizeOnDpiChange(HWND hDlg)
+{
+    if (auto pfn = GetUser32Function<PFN_SETDIALOGDPICHANGEBEHAVIOR>("SetDialogDpiChangeBehavior"))
+        pfn(hDlg, DDC_DISABLE_RESIZE, DDC_DISABLE_RESIZE);
 }

@@ -10,6 +10,10 @@
 #define WM_DPICHANGED 0x02E0
 #endif
 
+#ifndef WM_GETDPISCALEDSIZE
+#define WM_GETDPISCALEDSIZE 0x02E4
+#endif
+
 // The DPI of the window's monitor; the screen's where Windows knows no other.
 int GetWindowDpi(HWND hWnd);
 
@@ -20,3 +24,10 @@ int GetSystemMetricForDpi(int nIndex, int nDpi);
 // An icon of the program's resources at the given size, from the image of
 // that size where the icon has one; destroyed by the caller (DestroyIcon).
 HICON LoadIconOfSize(HINSTANCE hInstance, UINT nID, int nSize);
+
+// Turns off the dialog manager's own resize of a Per Monitor v2 dialog when
+// its DPI changes (SetDialogDpiChangeBehavior with DDC_DISABLE_RESIZE,
+// Windows 10 1703 and later; nothing elsewhere), for a dialog that sizes
+// itself on WM_DPICHANGED. The dialog manager still gives the dialog and its
+// controls the new font and places the controls.
+void KeepDialogSizeOnDpiChange(HWND hDlg);

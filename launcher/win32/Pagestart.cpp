@@ -1,7 +1,7 @@
 // Pagestart: asks the shell to open each file named on the command line and
 // ends with the error code of the first failed start, or 0.
 #include "OpenAll.h"
-#include "win32/DllSearch.h"
+#include "win32/ProcessStart.h"
 #include "win32/ShellOpen.h"
 
 #include <objbase.h>
@@ -12,7 +12,7 @@ namespace {
 DWORD ShellOpen(const char16_t* pszFile)
 {
     SHELLEXECUTEINFOW sei;
-    FillShellOpen(sei, 0, reinterpret_cast<LPCWSTR>(pszFile), nullptr, nullptr);
+    FillShellOpen(sei, reinterpret_cast<LPCWSTR>(pszFile), nullptr, nullptr);
     return ShellExecuteExW(&sei) ? 0 : GetLastError();
 }
 
@@ -22,7 +22,7 @@ DWORD ShellOpen(const char16_t* pszFile)
 // shell's rules, and the started programs are always shown normally.
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int)
 {
-    RestrictDllSearch();
+    PrepareProcess();
     int nArgs = 0;
     LPWSTR* apszArgs = CommandLineToArgvW(GetCommandLineW(), &nArgs);
     if (apszArgs == nullptr)

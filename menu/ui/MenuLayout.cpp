@@ -26,6 +26,16 @@ int GetMinTrackHeight(int nDpi)
     return ScaleForDpi(kMinTrackHeight, nDpi);
 }
 
+CExtent GetDpiScaledWindowSize(int cx, int cy, int nOldDpi, int nNewDpi)
+{
+    auto scale = [=](int n) { return static_cast<int>((static_cast<long long>(n) * nNewDpi + nOldDpi / 2) / nOldDpi); };
+    int cxScaled = scale(cx);
+    int cyScaled = scale(cy);
+    int cxMin = GetMinTrackWidth(nNewDpi);
+    int cyMin = GetMinTrackHeight(nNewDpi);
+    return {cxScaled > cxMin ? cxScaled : cxMin, cyScaled > cyMin ? cyScaled : cyMin};
+}
+
 CPlacement GetTreePlacement(int cx, int cy, int nDpi)
 {
     return {0, 0, cx, cy - ScaleForDpi(kButtonRowHeight, nDpi)};

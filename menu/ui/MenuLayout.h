@@ -18,11 +18,22 @@ const int kDefaultDpi = 96;
 // from zero (as MulDiv rounds).
 int ScaleForDpi(int nPixels, int nDpi);
 
+// A width and a height.
+struct CExtent {
+    int cx;
+    int cy;
+};
+
 // The dialog can never be made smaller than this, at 96 DPI.
 const int kMinTrackWidth = 380;
 const int kMinTrackHeight = 200;
 int GetMinTrackWidth(int nDpi);
 int GetMinTrackHeight(int nDpi);
+
+// The window's size when its DPI changes from nOldDpi to nNewDpi, from its
+// size cx × cy before: each side in proportion to the DPIs, rounded to the
+// nearest pixel (halves up), and never below the smallest size at the new DPI.
+CExtent GetDpiScaledWindowSize(int cx, int cy, int nOldDpi, int nNewDpi);
 
 // In a client area of cx × cy: the tree fills all but the bottom 26 rows;
 // the buttons, keeping their size, stand 50 apart, centred as a pair, their

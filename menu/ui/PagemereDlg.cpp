@@ -38,6 +38,7 @@ void Move(CWnd& wnd, const CPlacement& place)
 CPagemereDlg::CPagemereDlg()
     : CDialogEx(IDD_PAGEMERE_DIALOG, nullptr),
       m_nDpi(kDefaultDpi),
+      m_bOpening(false),
       m_hIconCaptionBig(nullptr),
       m_hIconCaptionSmall(nullptr)
 {
@@ -58,6 +59,7 @@ BEGIN_MESSAGE_MAP(CPagemereDlg, CDialogEx)
     ON_BN_CLICKED(IDOK, OnOpen)
     ON_WM_SIZING()
     ON_WM_SIZE()
+    ON_MESSAGE(WM_GETDPISCALEDSIZE, OnGetDpiScaledSize)
     ON_MESSAGE(WM_DPICHANGED, OnDpiChanged)
     ON_MESSAGE(WM_LAYOUT_AFTER_DPI_CHANGE, OnLayoutAfterDpiChange)
     ON_WM_GETMINMAXINFO()
@@ -69,6 +71,7 @@ BOOL CPagemereDlg::OnInitDialog()
 {
     CDialogEx::OnInitDialog();
     m_nDpi = GetWindowDpi(m_hWnd);
+    KeepDialogSizeOnDpiChange(m_hWnd);
     SetCaptionIcons();
     SetupDialog();
     return TRUE;
@@ -178,9 +181,14 @@ void CPagemereDlg::OnOpen()
     if (hItem == nullptr)
         return;
     const CString* pstrPath = reinterpret_cast<const CString*>(m_treeDocuments.GetItemData(hItem));
-    if (pstrPath == nullptr)
-        return;  // a group folder: nothing to open
+    // While an opening waits for the viewer's installer the dialog is
+    // disabled, but a click or key that another program posts still comes
+    // here: it opens nothing.
+    if (pstrPath == nullptr || m_bOpening)
+        return;  // a group folder, or an opening in progress
+    m_bOpening = true;
     ViewDocument(this, *pstrPath);
+    m_bOpening = false;
 }
 
 void CPagemereDlg::OnSizing(UINT, LPRECT pRect)
@@ -205,19 +213,37 @@ void CPagemereDlg::OnSize(UINT nType, int cx, int cy)
         LayoutControls(cx, cy);
 }
 
+LRESULT CPagemereDlg::OnGetDpiScaledSize(WPARAM wParam, LPARAM lParam)
+{
+    // WM_GETDPISCALEDSIZE (Windows 10 1703 and later): the size given here
+    // becomes the size of the rectangle that WM_DPICHANGED suggests. The
+    // size in lParam is the window's pending size at its present DPI.
+    SIZE* pSize = reinterpret_cast<SIZE*>(lParam);
+    CExtent size = GetDpiScaledWindowSize(pSize->cx, pSize->cy, m_nDpi, int(LOWORD(wParam)));
+    pSize->cx = size.cx;
+    pSize->cy = size.cy;
+    return TRUE;
+}
+
 LRESULT CPagemereDlg::OnDpiChanged(WPARAM wParam, LPARAM lParam)
 {
     m_nDpi = LOWORD(wParam);
     SetCaptionIcons();
     m_treeDocuments.OnDpiChanged(m_nDpi);
-    // The window takes the size and place that Windows suggests for the new
-    // DPI; the resize lays the controls out.
+    // This code alone sizes the dialog: it takes the rectangle that
+    // WM_DPICHANGED suggests, as the message's documentation asks, and the
+    // dialog manager's own resize of a Per Monitor v2 dialog is turned off
+    // (KeepDialogSizeOnDpiChange). The rectangle's size is the one this
+    // dialog answered to WM_GETDPISCALEDSIZE; where that message does not
+    // exist (Windows 8.1 to 10 1607), Windows scales the window in proportion.
+    // The resize lays the controls out.
     const RECT* pRect = reinterpret_cast<const RECT*>(lParam);
     SetWindowPos(nullptr, pRect->left, pRect->top, pRect->right - pRect->left, pRect->bottom - pRect->top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     // The dialog manager's processing follows: on Windows 10 (1703 and
-    // later) it scales the dialog's font and controls, and places them its
-    // own way. The buttons have their new size only then.
+    // later) it gives the dialog and its controls the font of the new DPI
+    // and places the controls its own way. The buttons have their new size
+    // only then, and are placed once more afterwards.
     Default();
     ::PostMessageW(m_hWnd, WM_LAYOUT_AFTER_DPI_CHANGE, 0, 0);
     return 0;

@@ -28,6 +28,7 @@ protected:
     void OnOpen();
     void OnSizing(UINT fwSide, LPRECT pRect);
     void OnSize(UINT nType, int cx, int cy);
+    LRESULT OnGetDpiScaledSize(WPARAM wParam, LPARAM lParam);
     LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnLayoutAfterDpiChange(WPARAM wParam, LPARAM lParam);
     void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
@@ -42,6 +43,9 @@ private:
     CButton m_btnCancel;
     CButton m_btnOpen;
     int m_nDpi;  // the window's DPI, which the layout is scaled for
+    // True while a document is being opened: the opening may wait for an
+    // installer, and handles the window's messages meanwhile.
+    bool m_bOpening;
     HICON m_hIconCaptionBig;
     HICON m_hIconCaptionSmall;
 };

@@ -17,7 +17,10 @@ class CWnd;
 DWORD LaunchFile(const CLaunch& launch);
 // The same start; then waits, without a time-out, until the started process
 // ends, when the shell started one. Returns 0 or the error code of the failed
-// start; the process's own exit code is never read.
+// start; the process's own exit code is never read. While it waits, the
+// application's main window is disabled and the thread's messages are
+// handled, so the window stays responsive but takes no input; it is enabled
+// again before this returns.
 DWORD LaunchFileAndWait(const CLaunch& launch);
 
 // Writes a text value under HKEY_CURRENT_USER, creating the key when it is

@@ -15,6 +15,7 @@ Every time-out and wait below is the one for the fast tier; the emulated
 tier's programs get the tier's patience times as long.
 """
 
+import contextlib
 import json
 import os
 import shutil
@@ -27,6 +28,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 import wineenv  # noqa: E402
+import wine_setup  # noqa: E402
 
 HELPERS = Path("tests") / "wine"
 DRIVER = HELPERS / "wdrive.exe"
@@ -143,6 +145,13 @@ class RunningProgram:
         """The tree view's items in display order (see wdrive tree); reading
         10,000 of them from the other process takes a while."""
         return self.drive("tree", timeout=60)
+
+    def ping(self, post_command=None):
+        """Sends the dialog a message with a wait of one second, as a program
+        that broadcasts to every top-level window does, after posting it a
+        click on the control `post_command` when given (see wdrive ping)."""
+        options = ("--post-command", post_command) if post_command is not None else ()
+        return self.drive("ping", "--timeout-ms", 1000, *options)
 
     def boxes(self, wait=5.0):
         """Reads and closes the message boxes shown within `wait` seconds."""
@@ -294,6 +303,25 @@ class WineCase(unittest.TestCase):
         self.assertEqual(crash_lines(errors), [], f"a crash while the driver did {command}")
         return answer
 
+    @contextlib.contextmanager
+    def holding(self, disc, relative, access, share):
+        """Another process holds a file of the disc open while the block runs
+        (see wdrive hold): access "read" or "write", share "read" or "none"."""
+        marker = disc.case_dir / f"held-{access}-{share}"
+        holder = self.wine.start([self.build_dir / DRIVER, "hold", "--path", disc.win(relative), "--access", access,
+                                  "--share", share, "--marker", wineenv.to_windows_path(marker)],
+                                 output_dir=disc.case_dir)
+        try:
+            deadline = time.monotonic() + 30 * self.patience
+            while not marker.exists():
+                if holder.proc.poll() is not None or time.monotonic() > deadline:
+                    self.fail(f"the file was not held: {holder.finish(30 * self.patience)}")
+                time.sleep(0.05)
+            yield
+        finally:
+            marker.unlink(missing_ok=True)
+            holder.finish(30 * self.patience)
+
     def start_program(self, disc, command_line, directory=None, env=None, inject=True):
         """Starts a command line and leaves it running; it is ended when the
         case ends, if it has not ended before. `directory`, `env` and
@@ -353,6 +381,18 @@ class PagemereCase(WineCase):
         for name in files:
             disc.add_file(name)
         return disc
+
+    def reset_written_keys(self, disc):
+        """Removes what earlier cases in the shared prefix wrote to the
+        registry: the reader language value and the Office 14.0 keys."""
+        lines = ["Windows Registry Editor Version 5.00", ""]
+        for key in wine_setup.RESET_KEYS:
+            lines += [f"[-{key}]", ""]
+        reg_file = disc.case_dir / "reset.reg"
+        reg_file.write_bytes(b"\xff\xfe" + "\r\n".join(lines).encode("utf-16-le"))
+        status, output, errors = self.wine.run(["reg", "import", wineenv.to_windows_path(reg_file)], timeout=30,
+                                               output_dir=disc.case_dir)
+        self.assertEqual(status, 0, f"reg import: {output} {errors}")
 
 
 def main():

@@ -14,6 +14,8 @@ import harness
 import wineenv
 
 KORVANE = "Viewer/KorvaneReader.exe"
+PPTVIEW = "Data/PPTVIEW.EXE"
+INSTALLER = "Data/PowerPointViewer.exe"
 
 OPEN_ID, CANCEL_ID, TREE_ID = 1, 2, 1002
 DOCUMENT_IMAGE, FOLDER_IMAGE = 0, 1
@@ -151,6 +153,23 @@ class Menu(harness.PagemereCase):
                 self.assertEqual(menu.end(), 0)
                 self.assertEqual(disc.records(), [])
 
+    def test_settings_read_beside_other_readers(self):
+        # Another program reading the settings file with read sharing (a
+        # search indexer, a second menu) leaves it readable; one holding it
+        # without sharing, or writing it, leaves the empty English menu.
+        for access, share, texts, items in (("read", "read", RUSSIAN, ["a.pdf", "b.pdf"]),
+                                            ("read", "none", ENGLISH, []),
+                                            ("write", "read", ENGLISH, [])):
+            with self.subTest(access=access, share=share):
+                disc = self.make_menu_disc("ru;pdf;a.pdf;b.pdf", (KORVANE,))
+                with self.holding(disc, "Pagemere.ini", access, share):
+                    menu = self.start_program(disc, f'"{disc.win("Pagemere.exe")}"',
+                                              directory=wineenv.to_windows_path(disc.case_dir))
+                    self.assertEqual(menu.window()["caption"], texts[0])
+                    self.assertEqual([item["text"] for item in menu.tree()["items"]], items)
+                    menu.key("Escape")
+                    self.assertEqual(menu.end(), 0)
+
     def test_height_fits_the_top_level_items(self):
         # Rows: the top-level items, at least 7 and at most 25, plus one;
         # documents inside one folder count as one row. (Wine's rows are
@@ -268,6 +287,43 @@ class Menu(harness.PagemereCase):
         disc.add_standin(KORVANE)
         menu.click(self.item(menu, "Manual.pdf")["label"], double=True)
         self.assertOpened(disc, 1, "KorvaneReader.exe", ["-lng:en", manual], disc.win("Data"))
+
+    def test_answers_and_takes_no_second_opening_while_the_installer_runs(self):
+        # The presentation viewer's installer runs for seconds, and the menu
+        # waits for it before it starts the viewer. Meanwhile it answers a
+        # message that another program sends it within a second (installers
+        # broadcast changes of settings to every top-level window and wait
+        # for the answers), takes no input, and starts nothing for a click on
+        # Open, real or posted by another program.
+        install_seconds = 6
+        disc = self.make_menu_disc("en;pptx;Deck.pptx;Other.pptx", (PPTVIEW, INSTALLER))
+        self.reset_written_keys(disc)
+        env = {"PAGEMERE_STANDIN_DELAY_MS": f"PowerPointViewer.exe={install_seconds * 1000 * self.patience}",
+               "PAGEMERE_STANDIN_INSTALL_DIR": f"PowerPointViewer.exe={wineenv.to_windows_path(disc.case_dir)}"}
+        menu = self.start_program(disc, f'"{disc.win("Pagemere.exe")}"',
+                                  directory=wineenv.to_windows_path(disc.case_dir), env=env)
+        menu.window()
+        menu.click(self.item(menu, "Deck.pptx")["label"])
+        open_button = menu.control(OPEN_ID)["window"]
+        menu.click(open_button)
+
+        answer = menu.ping()
+        self.assertEqual((answer["answered"], answer["enabled"]), (True, False), "while the installer runs")
+        menu.click(open_button)
+        answer = menu.ping(post_command=OPEN_ID)
+        self.assertEqual((answer["answered"], answer["enabled"]), (True, False), "while the installer runs")
+        self.assertEqual(disc.records(), [], "the installer ended before the case was done with it")
+
+        disc.wait_records(2, timeout=install_seconds + 10)
+        self.assertBecomes(lambda: menu.window()["enabled"], True)
+        self.assertEqual(menu.boxes(wait=1), [])
+        records = disc.records()
+        self.assertEqual([record["program"] for record in records], ["PowerPointViewer.exe", "PPTVIEW.EXE"])
+        installer, viewer = records
+        self.assertEqual(viewer["argv"][1:], ["/S", "/F", f"{disc.win('Data')}\\Deck.pptx"])
+        self.assertGreater(viewer["start_us"], installer["end_us"], "the viewer started before the installer ended")
+        menu.key("Escape")
+        self.assertEqual(menu.end(), 0)
 
     def test_ten_thousand_entries_stay_responsive(self):
         count = 10000

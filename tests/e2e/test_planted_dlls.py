@@ -3,8 +3,9 @@
 
 A program started from a writable disc or stick would, by the default DLL
 search, load a DLL of a system name from its own folder (or the current one)
-before Windows' own. Stand-in DLLs of ours, named after DLLs that Windows,
-its shell and the common controls load on demand, lie beside the three
+before Windows' own. Stand-in DLLs of ours, named after every DLL that
+Windows, its shell and the common controls load on demand by name (the
+programs load each of them by full path first), lie beside the three
 programs, which also run with that folder as their current one; Wine is told
 to prefer such native DLLs to its own, as Windows takes a DLL from a
 program's folder. Each stand-in leaves "<name>.dll.loaded" beside itself,
@@ -16,10 +17,16 @@ shell32 into them before they start, which is the kind of early load under
 test here.
 """
 
+from pathlib import Path
+
 import harness
 import wineenv
 
-PLANTED = ("version", "uxtheme", "dwmapi", "propsys", "cryptbase", "profapi")
+# Every system DLL that the programs load by full path first: each is one
+# that Windows' or Wine's own DLLs load by name.
+SYSTEM_DLLS = Path(__file__).resolve().parents[2] / "framework" / "win32" / "SystemDlls.txt"
+PLANTED = tuple(line.strip() for line in SYSTEM_DLLS.read_text().splitlines()
+                if line.strip() and not line.startswith("#"))
 PAGESTART = "launcher/Pagestart.exe"
 PAGECHECK = "checker/Pagecheck.exe"
 KORVANE = "Viewer/KorvaneReader.exe"

@@ -12,7 +12,6 @@ and the shell's error box for a failed start.
 """
 
 import harness
-import wine_setup
 import wineenv
 
 KORVANE = "Viewer/KorvaneReader.exe"
@@ -37,18 +36,6 @@ class Viewers(harness.PagemereCase):
                if box["caption"] != harness.SHELL_ERROR_CAPTION]
         shell = [box for box in boxes if box["caption"] == harness.SHELL_ERROR_CAPTION]
         return disc.records()[known:], own, shell
-
-    def reset_written_keys(self, disc):
-        """Removes what earlier cases in the shared prefix wrote to the
-        registry: the reader language value and the Office 14.0 keys."""
-        lines = ["Windows Registry Editor Version 5.00", ""]
-        for key in wine_setup.RESET_KEYS:
-            lines += [f"[-{key}]", ""]
-        reg_file = disc.case_dir / "reset.reg"
-        reg_file.write_bytes(b"\xff\xfe" + "\r\n".join(lines).encode("utf-16-le"))
-        status, output, errors = self.wine.run(["reg", "import", wineenv.to_windows_path(reg_file)], timeout=30,
-                                               output_dir=disc.case_dir)
-        self.assertEqual(status, 0, f"reg import: {output} {errors}")
 
     def assertStarted(self, records, program, arguments, cwd):
         """Exactly one program was started, with these arguments after its

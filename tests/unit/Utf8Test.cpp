@@ -1,10 +1,12 @@
-// UTF-8 to UTF-16 with every kind of ill-formed input, and back. The same table runs
-// natively against the framework's own decoder and, in the Windows test
-// program, against MultiByteToWideChar, so the two cannot drift apart.
+// UTF-8 to UTF-16 with every kind of ill-formed input, and back. The rows
+// are what MultiByteToWideChar (CP_UTF8, no flags) gives on Windows Vista and
+// later; the framework's own decoder, which both builds use, must give the
+// same, natively and in the Windows test program.
 //
-// Wine 8 drops the rest of the input after a lead byte whose sequence would
-// run past the end even when the bytes after it are no continuation bytes
-// (E2 62 gives U+FFFD alone). No row puts such a lead byte that near the end.
+// Wine 8's MultiByteToWideChar drops the rest of the input after a lead byte
+// whose sequence would run past the end even when the bytes after it are no
+// continuation bytes (E2 62 gives U+FFFD alone). No row puts such a lead
+// byte that near the end, so that the rows hold for it too.
 #include "TestText.h"
 #include "Utf8.h"
 

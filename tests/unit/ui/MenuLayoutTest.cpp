@@ -48,6 +48,40 @@ TEST(MenuLayout, MinimumSizeScales)
     }
 }
 
+// The size the dialog gives itself for a change of DPI (WM_GETDPISCALEDSIZE),
+// which WM_DPICHANGED then suggests and the dialog takes.
+TEST(MenuLayout, DpiScaledWindowSize)
+{
+    const struct {
+        int cx;
+        int cy;
+        int nOldDpi;
+        int nNewDpi;
+        int cxScaled;
+        int cyScaled;
+    } aCases[] = {
+        {400, 300, 96, 96, 400, 300},
+        {400, 300, 96, 144, 600, 450},
+        {600, 450, 144, 96, 400, 300},
+        {380, 200, 96, 192, 760, 400},
+        {570, 300, 144, 120, 475, 250},
+        // Rounded to the nearest pixel, halves up.
+        {571, 301, 144, 120, 476, 251},
+        {761, 401, 192, 96, 381, 201},
+        {1001, 701, 120, 144, 1201, 841},
+        // Never below the smallest size of the new DPI, even where the old
+        // size was below that of the old DPI.
+        {400, 300, 144, 96, 380, 200},
+        {300, 150, 96, 144, 570, 300},
+        {570, 900, 144, 96, 380, 600},
+    };
+    for (const auto& c : aCases) {
+        CExtent size = GetDpiScaledWindowSize(c.cx, c.cy, c.nOldDpi, c.nNewDpi);
+        EXPECT_EQ(size.cx, c.cxScaled) << c.cx << " x " << c.cy << " from " << c.nOldDpi << " to " << c.nNewDpi << " DPI";
+        EXPECT_EQ(size.cy, c.cyScaled) << c.cx << " x " << c.cy << " from " << c.nOldDpi << " to " << c.nNewDpi << " DPI";
+    }
+}
+
 TEST(MenuLayout, Placements)
 {
     // The buttons keep the size they have; the dialog's font makes them

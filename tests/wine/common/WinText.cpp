@@ -39,8 +39,12 @@ std::wstring GetWindowTextBounded(HWND hwnd)
 {
     std::vector<wchar_t> buffer(8192);
     DWORD_PTR cch = 0;
+    // SMTO_NORMAL, not SMTO_ABORTIFHUNG: a program whose start took more
+    // than five seconds (the emulated tier on a busy machine) counts as hung
+    // from the moment its first window shows until its thread next takes a
+    // message, and would answer nothing in that moment.
     if (!SendMessageTimeoutW(hwnd, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()),
-                             SMTO_ABORTIFHUNG, 2000, &cch))
+                             SMTO_NORMAL, 2000, &cch))
         return std::wstring();
     return std::wstring(buffer.data(), cch);
 }

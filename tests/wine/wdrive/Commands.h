@@ -32,5 +32,11 @@ extern const CCommand g_commandBoxes;
 // resize: resizes the dialog a program shows, from outside.
 extern const CCommand g_commandResize;
 
+// ping: asks the dialog for an answer with a bounded wait, as a broadcast does.
+extern const CCommand g_commandPing;
+
+// hold: holds a file open, as another program reading or writing it does.
+extern const CCommand g_commandHold;
+
 // wait: waits for a started program to end and gives its exit code.
 extern const CCommand g_commandWait;

@@ -24,6 +24,8 @@ const CCommand* const g_apCommands[] = {
     &g_commandTree,
     &g_commandBoxes,
     &g_commandResize,
+    &g_commandPing,
+    &g_commandHold,
     &g_commandWait,
 };
 

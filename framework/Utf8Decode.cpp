@@ -1,10 +1,12 @@
-// UTF-8 decoding that matches the Windows conversion. An ill-formed sequence
+// UTF-8 decoding, the same on every system. It gives what Windows Vista and
+// later give (MultiByteToWideChar with CP_UTF8 and no flags), also on Windows
+// XP, whose conversion drops invalid bytes instead. An ill-formed sequence
 // becomes one U+FFFD for its lead byte and the continuation bytes taken with
 // it, and decoding goes on with the byte that broke the sequence. Like
 // Windows, the decoder takes any continuation byte (80 to BF) after a lead
 // byte before it checks the range: E0 80 (overlong), ED A0 (a surrogate) and
 // F4 90 (beyond U+10FFFF) are each one U+FFFD together, not two.
-#include "../Utf8.h"
+#include "Utf8.h"
 
 namespace {
 
