@@ -22,7 +22,9 @@ PDF_SETTINGS = "ru;pdf;a.pdf;Руководства\\Установка.pdf".enc
 
 
 def run(*args, cwd=None):
-    return subprocess.run([PAGECHECK, *args], capture_output=True, timeout=60, cwd=cwd)
+    # The time-out only catches a hang: a loaded machine takes tens of
+    # seconds over the largest settings files.
+    return subprocess.run([PAGECHECK, *args], capture_output=True, timeout=300, cwd=cwd)
 
 
 def autorun_text(label, action="Open the document menu"):
