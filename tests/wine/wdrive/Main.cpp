@@ -25,6 +25,7 @@ const CCommand* const g_apCommands[] = {
     &g_commandBoxes,
     &g_commandResize,
     &g_commandWait,
+    &g_commandConsole,
 };
 
 std::vector<std::wstring> GetArguments()
