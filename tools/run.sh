@@ -17,7 +17,7 @@ python3 tools/disc/make_disc.py build/win64 build/disc-x64
 build/native/checker/pagecheck build/disc
 # The faulty example has errors by design: its report is shown, its status is not a failure.
 build/native/checker/pagecheck build/disc-faulty --html build/disc-faulty.html || true
-python3 tools/disc/make_master.py build/disc build/Pagemere-sample.iso --label PAGEMERE_SAMPLE
+python3 tools/disc/make_master.py build/disc build/Pagemere-sample.iso
 # The image as Windows reads it, after the folder.
 build/native/checker/pagecheck build/Pagemere-sample.iso
 python3 tools/disc/make_kit.py build/win32 build

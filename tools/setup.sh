@@ -17,7 +17,7 @@ packages=(
   g++-mingw-w64-i686-win32 g++-mingw-w64-x86-64-win32 binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
   wine64 wine32:i386 xvfb xdotool x11-utils imagemagick
   osslsigncode openssl libengine-pkcs11-openssl softhsm2
-  xorriso genisoimage udftools libarchive-dev libudfread-dev pkgconf
+  xorriso genisoimage udftools libarchive-dev libudfread-dev pkgconf python3-markdown
   chromium
 )
 # From bookworm-backports, newer than bookworm's own.

@@ -3,11 +3,14 @@ Windows reads it: its Joliet tree, extracted with xorriso, must hold the
 same files under the same names as the disc folder, Cyrillic names and a
 name of exactly 64 characters included, and Pagecheck must show the same
 menu and the same openings on it, with no errors. A disc on which Pagecheck
-finds names that Joliet would cut gets no image.
+finds names that Joliet would cut gets no image, nor does one with errors
+unless given --force. The volume label that Windows shows, read from the
+image's Joliet descriptor, is the one the tool announces.
 
 Usage: test_master_image.py <pagecheck program> <make_master.py>"""
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -31,6 +34,23 @@ def files_below(root):
 def check_json(disc):
     result = subprocess.run([PAGECHECK, disc, "--json"], capture_output=True, timeout=60)
     return json.loads(result.stdout.decode("utf-8"))
+
+
+def volume_labels(image):
+    """The labels of the image's primary (ISO 9660) and Joliet volume
+    descriptors, as Windows and Linux read them."""
+    labels = {}
+    with open(image, "rb") as f:
+        for sector in range(16, 32):
+            f.seek(sector * 2048)
+            descriptor = f.read(2048)
+            if descriptor[0] == 255:
+                break
+            if descriptor[0] == 1:
+                labels["iso"] = descriptor[40:72].decode("utf-8").rstrip(" ")
+            elif descriptor[0] == 2 and descriptor[88:91] in (b"%/@", b"%/C", b"%/E"):
+                labels["joliet"] = descriptor[40:72].decode("utf-16-be").rstrip(" ")
+    return labels
 
 
 def make_master(disc, image, *args):
@@ -99,6 +119,66 @@ class MasterImage(unittest.TestCase):
         self.assertIn("moved aside to %s.refused" % self.image, message)
         self.assertIn("document-missing", message)
         self.assertEqual(sorted(os.listdir(self.temp.name)), ["disc", "disc.iso.refused", "outside.pdf"])
+
+    def test_disc_with_errors_refused_unless_forced(self):
+        """A settings file naming a missing document: the summary line, the
+        error, no image; with --force the same words and an image."""
+        make_disc(self.disc, DISC, settings=b"en;pdf;Welcome.pdf;Missing.pdf")
+        result = make_master(self.disc, self.image)
+        out, err = result.stdout.decode("utf-8"), result.stderr.decode("utf-8")
+        self.assertEqual(result.returncode, 1, err)
+        self.assertIn("Summary: ", out)
+        self.assertIn("document-missing", err)
+        self.assertIn("entry 2", err)
+        self.assertIn("--force", err)
+        self.assertEqual(sorted(os.listdir(self.temp.name)), ["disc"])
+
+        forced = make_master(self.disc, self.image, "--force")
+        self.assertEqual(forced.returncode, 0, forced.stderr)
+        self.assertIn("Summary: ", forced.stdout.decode("utf-8"))
+        self.assertIn("document-missing", forced.stderr.decode("utf-8"))
+        self.assertTrue(os.path.isfile(self.image))
+
+    def test_volume_labels(self):
+        """Where the label comes from, and a label that is cut: the tool says
+        what Windows will show, and the Joliet descriptor holds exactly that."""
+        autorun = "[autorun]\r\nopen=Pagemere.exe\r\nlabel=%s\r\n"
+        cases = [
+            # (label in autorun.inf, --label, Joliet label, ISO 9660 label, cut)
+            ("Spring catalogue", None, "Spring catalogue", "Spring catalogue", False),
+            (None, None, "disc", "disc", False),
+            ("", None, "disc", "disc", False),
+            ("Spring catalogue", "CATALOGUE_2026", "CATALOGUE_2026", "CATALOGUE_2026", False),
+            ("Каталог", None, "Каталог", "Каталог", False),
+            ("Spring catalogue 2026", None, "Spring catalogue", "Spring catalogue 2026", True),
+            (None, "Весенний каталог 2026", "Весенний каталог", "Весенний каталог", True),
+            (None, "A" * 40, "A" * 16, "A" * 32, True),
+        ]
+        for autorun_label, given, joliet, iso, cut in cases:
+            with self.subTest(autorun=autorun_label, label=given):
+                shutil.rmtree(self.disc, ignore_errors=True)
+                # As init writes it: UTF-16 with its byte-order mark when not all ASCII.
+                text = None if autorun_label is None else autorun % autorun_label
+                make_disc(self.disc, DISC, settings=b"en;pdf;Welcome.pdf",
+                          autorun=text and text.encode("ascii" if text.isascii() else "utf-16"))
+                result = make_master(self.disc, self.image, *(["--label", given] if given is not None else []))
+                out = result.stdout.decode("utf-8")
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(volume_labels(self.image), {"iso": iso, "joliet": joliet})
+                self.assertEqual("Windows will show %r" % joliet in out, cut, out)
+                os.remove(self.image)
+
+    def test_labels_that_cannot_be_made_named(self):
+        make_disc(self.disc, DISC, settings=b"en;pdf;Welcome.pdf", autorun=None)
+        for label, why in [("", "empty"), ("   ", "empty"), ("Tab\there", "control character")]:
+            with self.subTest(label=label):
+                result = make_master(self.disc, self.image, "--label", label)
+                err = result.stderr.decode("utf-8")
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(repr(label), err)
+                self.assertIn("--label", err)
+                self.assertIn(why, err)
+                self.assertFalse(os.path.exists(self.image))
 
 
 if __name__ == "__main__":

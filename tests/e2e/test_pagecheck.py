@@ -5,8 +5,10 @@ UTF-8 when the output goes to a file, what it reads from the headers of the
 tier's own programs on the disc, a UTF-16 autorun.inf read back, init
 --update keeping a settings file current, the HTML page, the same bytes as
 the native pagecheck writes, paths of more than 300 characters with the disc
-named in every way a user names it, a folder that cannot be listed, and an
-output that cannot be written."""
+named in every way a user names it, a folder that cannot be listed, an
+output that cannot be written, and the wait for Enter on a console of its
+own (a double-click, a folder dropped on it) that a Command Prompt never
+sees."""
 
 import json
 import os
@@ -21,6 +23,8 @@ MENU_AUTORUN = "[autorun]\r\nopen=Pagemere.exe\r\nicon=Pagemere.exe\r\n"
 # Five folders of 60 characters: a document below them has a path of more
 # than 300 characters from any disc folder.
 LONG_FOLDERS = "\\".join("%d Installation and service manuals, all models and all years" % i for i in range(5))
+# What Pagecheck asks on a console of its own before that console closes.
+PROMPT = "Press Enter to close this window."
 # The drive letter that a case maps to the disc folder.
 DISC_DRIVE = "p:"
 
@@ -118,6 +122,32 @@ class Pagecheck(harness.WineCase):
         message = self.disc.path("Tools/errors.txt").read_bytes().decode("utf-8")
         self.assertIn('Catalogue.iso" is a file, not a disc folder.', message)
         self.assertIn("double-click it) and check its drive, such as Pagecheck E:", message)
+
+    def test_own_console_waits_for_enter(self):
+        """Double-clicked (no folder) it shows its usage, with a folder
+        dropped on it its report; then it waits for Enter on its own console
+        and ends with its status once Enter is pressed. Started on a console
+        that it shares, as from a Command Prompt, it ends at once."""
+        self.disc.add_file("Pagemere.ini", SETTINGS.encode())
+        program = f'"{self.disc.win("Tools/Pagecheck.exe")}"'
+        for name, arguments, shown, status in (("double-click", "", "Usage: Pagecheck", 2),
+                                               ("folder dropped", f' "{self.disc.win()}"', "Summary: ", 0)):
+            with self.subTest(name):
+                answer = self.drive(self.disc, "console", "--command", program + arguments, "--own",
+                                    "--prompt", PROMPT, "--dir", self.disc.win("Tools"),
+                                    "--settle-ms", int(5000 * self.patience),
+                                    "--timeout-ms", int(30000 * self.patience), timeout=60)
+                self.assertFalse(answer["timed_out"], answer["screen"])
+                self.assertFalse(answer["ended_before_enter"], answer["screen"])
+                self.assertTrue(answer["prompted"], answer["screen"])
+                self.assertIn(shown, answer["screen"])
+                self.assertEqual(answer["exit_code"], status)
+        answer = self.drive(self.disc, "console", "--command", f'{program} "{self.disc.win()}"',
+                            "--dir", self.disc.win("Tools"), "--timeout-ms", int(30000 * self.patience), timeout=60)
+        self.assertFalse(answer["timed_out"], answer["screen"])
+        self.assertEqual(answer["exit_code"], 0)
+        self.assertIn("Summary: ", answer["screen"])
+        self.assertNotIn(PROMPT, answer["screen"])
 
     def test_json_report_read_back(self):
         self.disc.add_file("Pagemere.ini", (SETTINGS + ";missing.pdf").encode())

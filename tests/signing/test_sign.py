@@ -3,11 +3,15 @@
 checked with osslsigncode against a throwaway CA made for each case: both
 signatures present and valid, time stamps from a server, a changed byte
 found, the build's bytes given back when the signature is stripped, and the
-password never taken from the command line; the kit's licence texts.
+password never taken from the command line; the kit's licence texts, its
+README.txt for Windows, its guide as one page and its example disc files as
+the native pagecheck's init writes them.
 
-Usage: test_sign.py <win32 build folder> [unittest arguments]
+Usage: test_sign.py <win32 build folder> [<native pagecheck> [unittest arguments]]
 Ends with 77 (skipped) when the build lacks the programs."""
+import base64
 import hashlib
+import html.parser
 import os
 import re
 import shutil
@@ -24,6 +28,9 @@ ROOT = Path(__file__).resolve().parents[2]
 SIGN = ROOT / "tools" / "sign.py"
 MAKE_KIT = ROOT / "tools" / "disc" / "make_kit.py"
 BUILD = Path(sys.argv.pop(1)) if len(sys.argv) > 1 else ROOT / "build" / "win32"
+PAGECHECK = Path(sys.argv.pop(1)) if len(sys.argv) > 1 else ROOT / "build" / "native" / "checker" / "pagecheck"
+sys.path.insert(0, str(ROOT / "tools" / "disc"))
+import make_disc  # noqa: E402
 PROGRAMS = ["menu/Pagemere.exe", "launcher/Pagestart.exe", "checker/Pagecheck.exe"]
 SKIP = 77
 
@@ -165,9 +172,112 @@ class Signing(unittest.TestCase):
                 with self.subTest(name):
                     self.assertEqual(z.read(name), (ROOT / name).read_bytes().replace(b"\n", b"\r\n"))
                     self.assertIn(name, z.read("SHA256SUMS").decode("ascii"))
-        self.assertEqual(names[:5], ["Pagemere.exe", "Pagestart.exe", "Pagecheck.exe", "LICENSE",
+        self.assertEqual(names[:6], ["README.txt", "Pagemere.exe", "Pagestart.exe", "Pagecheck.exe", "LICENSE",
                                      "THIRD-PARTY-NOTICES.txt"])
         self.assertIn(b"Copyright (c) 2026 The Pagemere authors", (ROOT / "LICENSE").read_bytes())
+
+
+
+class PageParts(html.parser.HTMLParser):
+    """The headings' texts and the pictures' addresses of an HTML page."""
+    def __init__(self):
+        super().__init__()
+        self.headings, self.pictures, self.tags, self._heading = [], [], set(), None
+
+    def handle_starttag(self, tag, attrs):
+        self.tags.add(tag)
+        if tag in ("h1", "h2", "h3"):
+            self._heading = ""
+        elif tag == "img":
+            self.pictures.append(dict(attrs)["src"])
+
+    def handle_data(self, data):
+        if self._heading is not None:
+            self._heading += data
+
+    def handle_endtag(self, tag):
+        if tag in ("h1", "h2", "h3") and self._heading is not None:
+            self.headings.append(self._heading)
+            self._heading = None
+
+
+class Kit(unittest.TestCase):
+    """What a publisher on Windows finds in the unsigned kit."""
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = Path(tempfile.mkdtemp(prefix="pagemere-kit-test-"))
+        result = subprocess.run([sys.executable, MAKE_KIT, BUILD, cls.folder],
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, timeout=300)
+        assert result.returncode == 0, result.stderr
+        with zipfile.ZipFile(next(cls.folder.glob("Pagemere-*.zip"))) as z:
+            cls.files = {name: z.read(name) for name in z.namelist()}
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.folder, ignore_errors=True)
+
+    def test_readme_for_notepad_with_numbered_steps(self):
+        readme = self.files["README.txt"]
+        self.assertNotIn(b"\n", readme.replace(b"\r\n", b""), "a line end without CR")
+        text = readme.decode("ascii")
+        steps = re.findall(r"^(\d+)\. ", text, re.M)
+        self.assertEqual(steps, [str(n) for n in range(1, len(steps) + 1)])
+        self.assertGreaterEqual(len(steps), 6)
+        for words in ("not in the kit", "Command Prompt", "Pagecheck.exe init", "--autorun --label",
+                      "ISO 9660 with\r\n   Joliet", "UDF with a Joliet bridge", "certutil -hashfile",
+                      "Get-FileHash", "signtool", "publishing.html"):
+            with self.subTest(words):
+                self.assertIn(words, text)
+        for line in text.split("\r\n"):
+            self.assertLessEqual(len(line), 78, line)
+        # Nothing that only the source repository holds.
+        self.assertNotIn("tools/", text)
+        self.assertNotIn("build/", text)
+
+    def test_guide_as_one_page_with_its_pictures(self):
+        page = PageParts()
+        page.feed(self.files["publishing.html"].decode("utf-8"))
+        guide = (ROOT / "docs" / "publishing.md").read_text(encoding="utf-8")
+        self.assertEqual(page.headings, [line.lstrip("# ").replace("`", "") for line in guide.splitlines()
+                                         if re.match(r"#{1,3} ", line) and not line.startswith("####")
+                                         and not self.in_fence(guide, line)])
+        self.assertIn("table", page.tags)
+        self.assertIn("pre", page.tags)
+        pictures = re.findall(r"!\[[^]]*\]\(([^)]+)\)", guide)
+        self.assertEqual(len(page.pictures), len(pictures))
+        for source, name in zip(page.pictures, pictures):
+            with self.subTest(name):
+                self.assertTrue(source.startswith("data:image/png;base64,"), source[:60])
+                self.assertEqual(base64.b64decode(source.split(",", 1)[1]), (ROOT / "docs" / name).read_bytes())
+                self.assertIn("docs/" + name, self.files)
+
+    @staticmethod
+    def in_fence(text, line):
+        """Whether the line stands only inside fenced blocks."""
+        fenced = False
+        for row in text.splitlines():
+            if row.startswith("```"):
+                fenced = not fenced
+            elif row == line and not fenced:
+                return False
+        return True
+
+    def test_example_as_init_writes_it(self):
+        disc = self.folder / "disc"
+        for name in make_disc.DOCUMENTS:
+            (disc / "Data" / name).parent.mkdir(parents=True, exist_ok=True)
+            (disc / "Data" / name).write_bytes(b"%PDF-1.4\n")
+        (disc / "Viewer").mkdir()
+        for name in make_disc.VIEWERS:
+            shutil.copy(BUILD / "tests" / "wine" / "standin.exe", disc / "Viewer" / name)
+        shutil.copy(BUILD / "menu" / "Pagemere.exe", disc)
+        init = subprocess.run([PAGECHECK, "init", disc, "--autorun", "--label", "Pagemere sample"],
+                              capture_output=True, timeout=60)
+        self.assertEqual(init.returncode, 0, init.stderr)
+        for name in ("Pagemere.ini", "autorun.inf"):
+            with self.subTest(name):
+                self.assertEqual(self.files["Example/" + name], (disc / name).read_bytes())
+        self.assertTrue(self.files["Example/menu.png"].startswith(b"\x89PNG"))
 
 
 if __name__ == "__main__":

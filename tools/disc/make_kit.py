@@ -1,8 +1,13 @@
-"""Packs the disc kit that a publisher downloads: the three shipped 32-bit
-programs, their licence (LICENSE) and the notices of the compiler's runtime
-parts inside them (THIRD-PARTY-NOTICES.txt), the publishers' guide with its
-pictures, an example settings file and SHA256SUMS, the SHA-256 of each of
-them, as <output folder>/Pagemere-<version>.zip.
+"""Packs the disc kit that a publisher downloads: README.txt, the steps
+that start a publisher off on Windows; the three shipped 32-bit programs,
+their licence (LICENSE) and the notices of the compiler's runtime parts
+inside them (THIRD-PARTY-NOTICES.txt); the publishers' guide as one page,
+publishing.html, its pictures inside it, made from docs/publishing.md by
+Python-Markdown (Debian's markdown_py), and as Markdown in docs/ with its
+pictures; in Example/ the sample disc's settings and autorun.inf as
+Pagecheck's init writes them, with a picture of the menu they give; and
+SHA256SUMS, the SHA-256 of each of them, as
+<output folder>/Pagemere-<version>.zip.
 
 Usage: make_kit.py <win32 build folder> <output folder> [signing options]
 
@@ -12,33 +17,91 @@ signing key (the options of tools/sign.py), the programs in the kit are
 signed copies; the build's own programs stay as they were built.
 """
 import argparse
+import base64
 import hashlib
+import html
 import re
 import shutil
+import subprocess
 import sys
 import tempfile
 import zipfile
 from pathlib import Path
 
-from make_disc import SETTINGS, licence_texts
+from make_disc import AUTORUN, licence_texts
 
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools"))
 import sign  # noqa: E402
 
 PROGRAMS = ["menu/Pagemere.exe", "launcher/Pagestart.exe", "checker/Pagecheck.exe"]
-DOCS = ["publishing.md", "menu-en.png", "menu-ru.png"]
+DOCS = ["publishing.md", "menu-en.png", "menu-ru.png", "report-faulty.png"]
+README = ROOT / "docs" / "kit" / "README.txt"
+GUIDE = ROOT / "docs" / "publishing.md"
+# What "Pagecheck init DISC --autorun --label "Pagemere sample"" writes on the
+# sample disc's documents (the kit's test runs it), and the menu they give.
+EXAMPLE_SETTINGS = ("en;pdf;Price list.pdf;Welcome.pdf;Guides\\Getting started.pdf;Guides\\Safety.pdf;"
+                    "Guides\\Service.kvpdf")
+EXAMPLE_PICTURE = ROOT / "docs" / "kit" / "example-menu.png"
 CHECKSUMS = "SHA256SUMS"
+# Python-Markdown's extensions for the guide's tables, fenced blocks and
+# heading anchors.
+MARKDOWN_EXTENSIONS = ["tables", "fenced_code", "toc"]
+PAGE = """<!DOCTYPE html>
+<html lang="en">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>%s</title>
+<style>
+body { font-family: "Segoe UI", Tahoma, sans-serif; max-width: 52em; margin: 2em auto; padding: 0 1em; line-height: 1.45; }
+pre, code { font-family: Consolas, "Courier New", monospace; }
+pre { background: #f4f4f4; padding: .6em; overflow-x: auto; }
+table { border-collapse: collapse; }
+th, td { border: 1px solid #bbb; padding: .3em .5em; vertical-align: top; text-align: left; }
+img { max-width: 100%%; }
+</style>
+</head>
+<body>
+%s
+</body>
+</html>
+"""
 # Every entry's time: the earliest that a zip file can hold.
 ENTRY_TIME = (1980, 1, 1, 0, 0, 0)
 
 
+def with_crlf(data):
+    """The text with CR LF line ends, which every Notepad shows as lines."""
+    return data.replace(b"\r\n", b"\n").replace(b"\n", b"\r\n")
+
+
+def guide_page():
+    """The guide as one HTML page: Python-Markdown's conversion of the
+    Markdown, each picture inside it as a data: address."""
+    result = subprocess.run(["markdown_py", "-e", "utf-8", "-o", "html"]
+                            + [option for name in MARKDOWN_EXTENSIONS for option in ("-x", name)],
+                            input=GUIDE.read_bytes(), capture_output=True, check=True)
+    body = result.stdout.decode("utf-8")
+
+    def embed(match):
+        picture = GUIDE.parent / html.unescape(match.group(2))
+        return '%s"data:image/png;base64,%s"' % (match.group(1), base64.b64encode(picture.read_bytes()).decode("ascii"))
+    body = re.sub(r'(<img [^>]*src=)"([^":]+\.png)"', embed, body)
+    title = GUIDE.read_text(encoding="utf-8").splitlines()[0].lstrip("# ")
+    return (PAGE % (html.escape(title), body)).encode("utf-8")
+
+
 def kit_entries(programs):
     """(name in the kit, bytes) in the kit's order, SHA256SUMS last."""
-    entries = [(Path(program).name, program.read_bytes()) for program in programs]
+    entries = [("README.txt", with_crlf(README.read_bytes()))]
+    entries += [(Path(program).name, program.read_bytes()) for program in programs]
     entries += licence_texts()
+    entries.append(("publishing.html", guide_page()))
     entries += [("docs/" + doc, (ROOT / "docs" / doc).read_bytes()) for doc in DOCS]
-    entries.append(("Example/Pagemere.ini", SETTINGS.encode("utf-8")))
+    entries.append(("Example/Pagemere.ini", EXAMPLE_SETTINGS.encode("utf-8")))
+    entries.append(("Example/autorun.inf", AUTORUN.encode("ascii")))
+    entries.append(("Example/menu.png", EXAMPLE_PICTURE.read_bytes()))
     checksums = "".join("%s  %s\n" % (hashlib.sha256(data).hexdigest(), name) for name, data in entries)
     entries.append((CHECKSUMS, checksums.encode("ascii")))
     return entries

@@ -1,19 +1,23 @@
 """Makes the master image of a disc folder with xorriso: ISO 9660 (level 3,
 so that files of 4 GiB or more fit) with Joliet names, which Windows reads,
 and Rock Ridge names, which Linux and macOS read. It first checks the disc
-with Pagecheck and refuses it when Pagecheck finds names that Joliet would
-cut (more than 64 characters): the menu's entries would then name nothing.
-It then checks the image it made as Windows reads it, and refuses the image
-when that check finds errors that the disc folder's did not (a link in the
-folder to a file outside it, say, which the image leaves out): the image is
-moved aside to IMAGE.refused and the errors are shown.
+with Pagecheck and prints the check's summary line. It refuses a disc on
+which Pagecheck finds errors (the menu would fail its users) unless given
+--force, and always one with names that Joliet would cut (more than 64
+characters): the menu's entries would then name nothing. It then checks the
+image it made as Windows reads it, and refuses the image when that check
+finds errors that the disc folder's did not (a link in the folder to a file
+outside it, say, which the image leaves out): the image is moved aside to
+IMAGE.refused and the errors are shown.
 
 The image is written beside its final name and renamed into place, so that
-a failure leaves no half-written image. The volume label is the one given or
-the disc folder's name; ISO 9660 keeps up to 32 bytes of it in UTF-8 (32
-ASCII characters, 16 Cyrillic ones), Joliet the first 16 characters.
+a failure leaves no half-written image. The volume label is the one given,
+else the autorun entry's label, else the disc folder's name. ISO 9660 keeps
+up to 32 bytes of it in UTF-8 (32 ASCII characters, 16 Cyrillic ones) and
+Joliet, whose label Windows shows, its first 16 characters; a longer label
+is cut, and the tool says what Windows will show.
 
-Usage: make_master.py DISC IMAGE [--label TEXT] [--pagecheck PROGRAM]
+Usage: make_master.py DISC IMAGE [--label TEXT] [--force] [--pagecheck PROGRAM]
 (PROGRAM: the native pagecheck, build/native/checker/pagecheck by default)"""
 import argparse
 import json
@@ -25,7 +29,8 @@ from pathlib import Path
 
 PAGECHECK = Path(__file__).resolve().parents[2] / "build" / "native" / "checker" / "pagecheck"
 TOO_LONG_FOR_JOLIET = "name-too-long-for-joliet"
-LABEL_LIMIT = 32  # bytes of UTF-8
+ISO_LABEL_BYTES = 32  # of UTF-8 in the primary volume descriptor
+JOLIET_LABEL_UNITS = 16  # of UTF-16 in the Joliet volume descriptor, the label Windows shows
 
 
 def xorriso_command(disc, image, label):
@@ -43,9 +48,57 @@ def check(pagecheck, disc):
     return json.loads(result.stdout.decode("utf-8"))
 
 
-def joliet_refusals(report):
-    """The messages of the findings of names that Joliet would cut."""
-    return [f["message"] for f in report["findings"] if f["code"] == TOO_LONG_FOR_JOLIET]
+def summary_line(pagecheck, disc):
+    """The summary line of Pagecheck's text report on the disc."""
+    result = subprocess.run([str(pagecheck), str(disc)], capture_output=True)
+    lines = result.stdout.decode("utf-8", "replace").splitlines()
+    return lines[-1] if lines else ""
+
+
+def cut_to_bytes(text, limit):
+    """The longest start of the text whose UTF-8 has at most limit bytes,
+    never ending inside a character."""
+    data = text.encode("utf-8")[:limit]
+    return data.decode("utf-8", "ignore")
+
+
+def joliet_label(label):
+    """The label as the Joliet volume descriptor holds it, and so as Windows
+    shows it: its first 16 UTF-16 units, never ending inside a pair."""
+    units = label.encode("utf-16-le")[:2 * JOLIET_LABEL_UNITS]
+    return units.decode("utf-16-le", "ignore")
+
+
+def where(finding):
+    """The entry a finding concerns, as the text report names it, or nothing."""
+    if "entry" not in finding:
+        return ""
+    if finding.get("entryText"):
+        return "entry %d, \"%s\", " % (finding["entry"], finding["entryText"])
+    return "entry %d, " % finding["entry"]
+
+
+def choose_label(args, report):
+    """The label and where it came from."""
+    if args.label is not None:
+        return args.label, "--label"
+    autorun = report["disc"].get("autorun")
+    if autorun and autorun.get("label"):
+        return autorun["label"], "the autorun entry's label"
+    return args.disc.resolve().name, "the disc folder's name"
+
+
+def label_refusal(label):
+    """Why the label cannot be a volume label, or None."""
+    if not label.strip():
+        return "it is empty"
+    try:
+        label.encode("utf-8")
+    except UnicodeEncodeError:
+        return "it is not valid text (give it in UTF-8)"
+    if any(ord(c) < 32 for c in label):
+        return "it holds a control character"
+    return None
 
 
 def new_errors(folder_report, image_report):
@@ -61,46 +114,71 @@ def main():
     parser = argparse.ArgumentParser(description="Makes the master image (ISO 9660 + Joliet + Rock Ridge) of a disc folder.")
     parser.add_argument("disc", type=Path)
     parser.add_argument("image", type=Path)
-    parser.add_argument("--label", help="the volume label (up to %d bytes of UTF-8); the disc folder's name by default" % LABEL_LIMIT)
+    parser.add_argument("--label", help="the volume label; the autorun entry's label, else the disc folder's name, "
+                                        "by default")
+    parser.add_argument("--force", action="store_true", help="make the image even when the check finds errors")
     parser.add_argument("--pagecheck", type=Path, default=PAGECHECK, help="the native pagecheck program")
     args = parser.parse_args()
     if not args.disc.is_dir():
         parser.error("%s is not a folder" % args.disc)
-    label = args.label if args.label is not None else args.disc.resolve().name
-    if not label or len(label.encode("utf-8")) > LABEL_LIMIT:
-        parser.error("the volume label %r must have 1 to %d bytes in UTF-8: give --label" % (label, LABEL_LIMIT))
 
-    folder_report = check(args.pagecheck, args.disc)
-    refusals = joliet_refusals(folder_report)
-    if refusals:
+    report = check(args.pagecheck, args.disc)
+    print("Pagecheck on %s: %s" % (args.disc, summary_line(args.pagecheck, args.disc)))
+    joliet_cuts = [f["message"] for f in report["findings"] if f["code"] == TOO_LONG_FOR_JOLIET]
+    if joliet_cuts:
         print("make_master: %s has names that Joliet would cut; shorten them to 64 characters:" % args.disc,
               file=sys.stderr)
-        for message in refusals:
+        for message in joliet_cuts:
             print("  " + message, file=sys.stderr)
         return 1
+    errors = [f for f in report["findings"] if f["severity"] == "error"]
+    if errors:
+        print("make_master: the check found %s on %s:" % ("1 error" if len(errors) == 1 else "%d errors" % len(errors),
+                                                          args.disc), file=sys.stderr)
+        for finding in errors:
+            print("  %s%s: %s" % (where(finding), finding["code"], finding["message"]), file=sys.stderr)
+        if not args.force:
+            print("make_master: no image was made; correct the disc, or give --force to master it as it is",
+                  file=sys.stderr)
+            return 1
+
+    label, source = choose_label(args, report)
+    refusal = label_refusal(label)
+    if refusal:
+        print("make_master: the volume label %r (%s) cannot be used: %s; give another with --label"
+              % (label, source, refusal), file=sys.stderr)
+        return 1
+    written = cut_to_bytes(label, ISO_LABEL_BYTES)
+    if written != label:
+        written = written.rstrip(" ")
+    shown = joliet_label(written)
+    if shown != label:
+        print("make_master: the volume label %r (%s) is longer than a disc keeps (%d bytes of UTF-8 for "
+              "ISO 9660, %d characters for Joliet); Windows will show %r" % (label, source, ISO_LABEL_BYTES,
+                                                                            JOLIET_LABEL_UNITS, shown))
 
     partial = args.image.with_name(args.image.name + ".partial")
     started = time.monotonic()
     # xorriso's banner and notes are shown only when it fails.
-    result = subprocess.run(xorriso_command(args.disc, partial, label), env=dict(os.environ, LC_ALL="C.UTF-8"),
+    result = subprocess.run(xorriso_command(args.disc, partial, written), env=dict(os.environ, LC_ALL="C.UTF-8"),
                             capture_output=True)
     if result.returncode != 0:
         partial.unlink(missing_ok=True)
         sys.stderr.write(result.stderr.decode("utf-8", "replace"))
         print("make_master: xorriso failed (status %d); no image was made" % result.returncode, file=sys.stderr)
         return 1
-    errors = new_errors(folder_report, check(args.pagecheck, partial))
+    errors = new_errors(report, check(args.pagecheck, partial))
     if errors:
         refused = args.image.with_name(args.image.name + ".refused")
         os.replace(partial, refused)
         print("make_master: the image has errors that the disc folder %s has not, so it was moved aside to %s:"
               % (args.disc, refused), file=sys.stderr)
         for finding in errors:
-            print("  %s: %s" % (finding["code"], finding["message"]), file=sys.stderr)
+            print("  %s%s: %s" % (where(finding), finding["code"], finding["message"]), file=sys.stderr)
         return 1
     os.replace(partial, args.image)
     print("master image: %s (%d bytes, label %s, made in %.1f s)"
-          % (args.image, args.image.stat().st_size, label, time.monotonic() - started))
+          % (args.image, args.image.stat().st_size, shown, time.monotonic() - started))
     return 0
 
 

@@ -40,3 +40,7 @@ extern const CCommand g_commandHold;
 
 // wait: waits for a started program to end and gives its exit code.
 extern const CCommand g_commandWait;
+
+// console: starts a console program on a console of its own or on the
+// driver's, and answers a prompt for Enter.
+extern const CCommand g_commandConsole;

@@ -27,6 +27,7 @@ const CCommand* const g_apCommands[] = {
     &g_commandPing,
     &g_commandHold,
     &g_commandWait,
+    &g_commandConsole,
 };
 
 std::vector<std::wstring> GetArguments()

@@ -1,0 +1,172 @@
+// wdrive console --command <command line> [--dir <working directory>] [--own]
+//                [--prompt <text>] [--settle-ms <ms>] [--timeout-ms <ms>]
+//
+// Starts a console program as a user would. With --own it gets a console of
+// its own (CREATE_NEW_CONSOLE), as a double-click gives it. A driver attached
+// to that console would share it and change what the program sees, so the
+// driver first only waits: the program has --settle-ms (5 s by default) to
+// end. If it is still running then, the driver attaches, reads the screen,
+// and when the prompt text shows there presses Enter in that console. Without --own the program shares the
+// driver's console and its standard handles are that console's, as when it
+// is started from a Command Prompt: the driver only waits for it to end.
+//
+// Answer: {"command_line", "pid", "exit_code" (null after a time-out),
+// "timed_out", "prompted" (the prompt showed and Enter was pressed),
+// "ended_before_enter", "screen" (the console's lines, trailing blanks cut)}.
+// The driver ends with 0, or 2 after a time-out.
+#include "Commands.h"
+#include "Output.h"
+
+#include <windows.h>
+
+#include <string>
+
+namespace {
+
+const DWORD POLL_MS = 50;
+
+// The lines of the console the driver is attached to, trailing blanks cut.
+std::wstring ReadScreen()
+{
+    HANDLE hOutput = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                 nullptr, OPEN_EXISTING, 0, nullptr);
+    if (hOutput == INVALID_HANDLE_VALUE)
+        return std::wstring();
+    std::wstring strScreen;
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (GetConsoleScreenBufferInfo(hOutput, &info)) {
+        std::wstring strRow(info.dwSize.X, L' ');
+        for (SHORT y = 0; y <= info.dwCursorPosition.Y; ++y) {
+            DWORD nRead = 0;
+            ReadConsoleOutputCharacterW(hOutput, &strRow[0], info.dwSize.X, COORD{0, y}, &nRead);
+            std::wstring strLine = strRow.substr(0, nRead);
+            strLine.erase(strLine.find_last_not_of(L' ') + 1);
+            strScreen += strLine + L"\n";
+        }
+    }
+    CloseHandle(hOutput);
+    return strScreen;
+}
+
+// Presses and releases Enter in the console the driver is attached to.
+bool PressEnter()
+{
+    HANDLE hInput = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                nullptr, OPEN_EXISTING, 0, nullptr);
+    if (hInput == INVALID_HANDLE_VALUE)
+        return false;
+    INPUT_RECORD aRecords[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        aRecords[i].EventType = KEY_EVENT;
+        aRecords[i].Event.KeyEvent.bKeyDown = i == 0;
+        aRecords[i].Event.KeyEvent.wRepeatCount = 1;
+        aRecords[i].Event.KeyEvent.wVirtualKeyCode = VK_RETURN;
+        aRecords[i].Event.KeyEvent.wVirtualScanCode = WORD(MapVirtualKeyW(VK_RETURN, 0));
+        aRecords[i].Event.KeyEvent.uChar.UnicodeChar = L'\r';
+    }
+    DWORD nWritten = 0;
+    bool bDone = WriteConsoleInputW(hInput, aRecords, 2, &nWritten) && nWritten == 2;
+    CloseHandle(hInput);
+    return bDone;
+}
+
+int RunInConsole(const COptions& options)
+{
+    if (!options.Has(L"--command"))
+        return WriteFailure(L"console needs --command", ERROR_INVALID_PARAMETER);
+    DWORD dwStart = GetTickCount();
+    DWORD dwTimeout = DWORD(options.Number(L"--timeout-ms", 20000));
+    auto TimeLeft = [&]() { return GetTickCount() - dwStart < dwTimeout; };
+    bool bOwn = options.Has(L"--own");
+    std::wstring strPrompt = options.Value(L"--prompt");
+
+    // AllocConsole and AttachConsole point the standard handles at their
+    // console; the answer goes where the driver's own output went.
+    HANDLE hAnswer = GetStdHandle(STD_OUTPUT_HANDLE);
+    // The driver's own console, with a window, stands for the Command
+    // Prompt's; a console made for the driver by Wine may have none.
+    FreeConsole();
+    if (!bOwn && !AllocConsole())
+        return WriteFailure(L"AllocConsole", GetLastError());
+
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof(startup);
+    SECURITY_ATTRIBUTES inheritable = {sizeof(inheritable), nullptr, TRUE};
+    HANDLE hConsoleIn = INVALID_HANDLE_VALUE, hConsoleOut = INVALID_HANDLE_VALUE;
+    if (!bOwn) {
+        hConsoleIn = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                 &inheritable, OPEN_EXISTING, 0, nullptr);
+        hConsoleOut = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                  &inheritable, OPEN_EXISTING, 0, nullptr);
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = hConsoleIn;
+        startup.hStdOutput = startup.hStdError = hConsoleOut;
+    }
+    std::wstring strCommandLine = options.Value(L"--command");
+    std::wstring strDirectory = options.Value(L"--dir");
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessW(nullptr, &strCommandLine[0], nullptr, nullptr, !bOwn, bOwn ? CREATE_NEW_CONSOLE : 0,
+                        nullptr, strDirectory.empty() ? nullptr : strDirectory.c_str(), &startup, &process))
+        return WriteFailure(L"CreateProcessW", GetLastError());
+    CloseHandle(process.hThread);
+
+    bool bEnded = false, bPrompted = false, bEndedBeforeEnter = false;
+    std::wstring strScreen;
+    if (bOwn) {
+        bEnded = WaitForSingleObject(process.hProcess, DWORD(options.Number(L"--settle-ms", 5000))) == WAIT_OBJECT_0;
+        bool bAttached = false;
+        while (!bEnded && TimeLeft()) {
+            if (!bAttached)
+                bAttached = AttachConsole(process.dwProcessId) != FALSE;
+            if (bAttached) {
+                strScreen = ReadScreen();
+                if (!strPrompt.empty() && strScreen.find(strPrompt) != std::wstring::npos) {
+                    bPrompted = PressEnter();
+                    break;
+                }
+            }
+            bEnded = WaitForSingleObject(process.hProcess, POLL_MS) == WAIT_OBJECT_0;
+        }
+        bEndedBeforeEnter = bEnded;
+    }
+    while (!bEnded && TimeLeft())
+        bEnded = WaitForSingleObject(process.hProcess, POLL_MS) == WAIT_OBJECT_0;
+    if (!bOwn)
+        strScreen = ReadScreen();
+
+    DWORD dwExitCode = 0;
+    if (!bEnded)
+        TerminateProcess(process.hProcess, ERROR_TIMEOUT);
+    else
+        GetExitCodeProcess(process.hProcess, &dwExitCode);
+    CloseHandle(process.hProcess);
+    if (hConsoleIn != INVALID_HANDLE_VALUE)
+        CloseHandle(hConsoleIn);
+    if (hConsoleOut != INVALID_HANDLE_VALUE)
+        CloseHandle(hConsoleOut);
+    FreeConsole();
+    SetStdHandle(STD_OUTPUT_HANDLE, hAnswer);
+
+    CJsonObject result;
+    result.Add("command_line", options.Value(L"--command")).Add("pid", process.dwProcessId);
+    if (bEnded)
+        result.Add("exit_code", dwExitCode);
+    else
+        result.AddNull("exit_code");
+    result.AddBool("timed_out", !bEnded)
+        .AddBool("prompted", bPrompted)
+        .AddBool("ended_before_enter", bEndedBeforeEnter)
+        .Add("screen", strScreen);
+    WriteResult(result);
+    return bEnded ? 0 : 2;
+}
+
+}  // namespace
+
+const CCommand g_commandConsole = {
+    L"console",
+    {L"--command", L"--dir", L"--prompt", L"--settle-ms", L"--timeout-ms"},
+    {L"--own"},
+    RunInConsole,
+    "console --command <command line> [--dir <dir>] [--own] [--prompt <text>] [--settle-ms <ms>] [--timeout-ms <ms>]",
+};
