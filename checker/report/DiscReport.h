@@ -17,6 +17,7 @@ struct CFinding {
     INT_PTR iEntry;           // 1 for the first document entry; 0 when it concerns none
     CString strEntry;         // the entry's text, when there is an entry
     CString strMessage;       // what the user will see, and how to fix it
+    CString strPath;          // the disc file or folder it concerns, below the disc's top; or empty
 };
 
 // A program at the disc's top, as its headers tell.
@@ -45,6 +46,7 @@ struct CDiscReport {
     uint64_t nMediumBytes;     // its capacity
     COwnedArray<CProgramFacts> programs;  // the menu, then the other programs found there
 
-    void AddFinding(Severity severity, const char16_t* pszCode, INT_PTR iEntry, const CString& strMessage);
+    void AddFinding(Severity severity, const char16_t* pszCode, INT_PTR iEntry, const CString& strMessage,
+                    const CString& strPath = CString());
     INT_PTR CountFindings(Severity severity) const;
 };
