@@ -13,18 +13,27 @@
 
 namespace {
 
-// Init writes the settings of the menu under its own name.
-const char16_t kMenuName[] = u"Pagemere.exe";
+// Init's own lines: on the standard output, or with --json on the error
+// output, so that the standard output holds the JSON alone.
+void Tell(const CInitOptions& options, const CString& strText)
+{
+    if (options.bJson)
+        WriteErrorOutput(strText);
+    else
+        WriteOutput(strText);
+}
 
 // The name that init writes the named file under: that of the file on the
 // disc when there is one in another letter case. Refused (empty) when the
-// file exists and bReplace is not given; the user has been told.
-CString GetTargetName(const CInitOptions& options, const CDiscTree& disc, const CString& strName, bool bReplace)
+// file exists and bReplace is not given; the user has been told, and
+// pszHint tells how to replace it.
+CString GetTargetName(const CInitOptions& options, const CDiscTree& disc, const CString& strName, bool bReplace,
+                      const char16_t* pszHint = u"give --force to replace it")
 {
     const CDiscNode* pExisting = disc.FindChild(disc.GetRoot(), strName);
     if (pExisting != nullptr && !bReplace) {
         WriteErrorOutput(u"Pagecheck: " + QuoteVisibly(JoinPath(options.strDisc, pExisting->strName)) +
-                         u" exists already; give --force to replace it.\n");
+                         u" exists already; " + pszHint + u".\n");
         return CString();
     }
     return pExisting != nullptr ? pExisting->strName : strName;
@@ -61,12 +70,12 @@ bool WriteTarget(const CTarget& target, const CArray<char>& bytes)
 }
 
 // Tells the user what --update changes, entry by entry.
-void ReportChanges(const CSettingsUpdate& update)
+void ReportChanges(const CInitOptions& options, const CSettingsUpdate& update)
 {
     for (INT_PTR i = 0; i < update.astrDropped.GetSize(); ++i)
-        WriteOutput(u"Dropped " + QuoteVisibly(update.astrDropped[i]) + u": not on the disc.\n");
+        Tell(options, u"Dropped " + QuoteVisibly(update.astrDropped[i]) + u": not on the disc.\n");
     for (INT_PTR i = 0; i < update.astrAdded.GetSize(); ++i)
-        WriteOutput(u"Added " + QuoteVisibly(update.astrAdded[i]) + u".\n");
+        Tell(options, u"Added " + QuoteVisibly(update.astrAdded[i]) + u".\n");
 }
 
 // Writes the settings file from the documents on the disc, or with --update
@@ -90,15 +99,15 @@ bool WriteSettings(const CInitOptions& options, const CDiscTree& disc, const CTa
     strLanguage = settings.strLanguage;
     strLanguage.MakeLower();
     if (!update.strViewerReason.IsEmpty())
-        WriteOutput(u"Viewer type " + settings.strViewerType + u": " + update.strViewerReason + u".\n");
+        Tell(options, u"Viewer type " + settings.strViewerType + u": " + update.strViewerReason + u".\n");
     if (options.bUpdate)
-        ReportChanges(update);
+        ReportChanges(options, update);
     if (!update.bChanged) {
-        WriteOutput(u"Nothing to change: " + QuoteVisibly(target.strShown) + u" was left as it was.\n");
+        Tell(options, u"Nothing to change: " + QuoteVisibly(target.strShown) + u" was left as it was.\n");
         return true;
     }
     if (options.bDryRun) {
-        WriteOutput(u"Dry run: nothing written.\n");
+        Tell(options, u"Dry run: nothing written.\n");
         return true;
     }
     CTarget backup{target.strShown + u".bak", target.strAccess + u".bak"};
@@ -117,8 +126,21 @@ bool WriteSettings(const CInitOptions& options, const CDiscTree& disc, const CTa
                     FormatNumber(update.astrDropped.GetSize()) + u" dropped";
     if (pOld != nullptr)
         strWrote += u"; the old file is " + QuoteVisibly(backup.strShown);
-    WriteOutput(strWrote + u".\n");
+    Tell(options, strWrote + u".\n");
     return true;
+}
+
+// The language of the settings on the disc, as the menu reads it, for the
+// autorun entry's action; empty (English) when they cannot be read, which
+// the check that follows reports.
+CString ReadSettingsLanguage(const CTarget& target)
+{
+    CArray<BYTE> bytes;
+    CSettingsText settings;
+    if (!ReadSettingsBytes(target.strAccess, bytes) || !SplitSettings(bytes.GetData(), size_t(bytes.GetSize()), settings))
+        return CString();
+    settings.strLanguage.MakeLower();
+    return settings.strLanguage;
 }
 
 // The autorun entry's label: the one given, else the disc folder's name,
@@ -143,9 +165,12 @@ int RunInit(const CInitOptions& options)
     if (nExit != kExitClean)
         return nExit;
     // The files keep the letter case they have on the disc.
-    CString strSettingsName = GetSettingsPath(kMenuName);
-    bool bSettingsExist = disc.FindChild(disc.GetRoot(), strSettingsName) != nullptr;
-    strSettingsName = GetTargetName(options, disc, strSettingsName, options.bForce || options.bUpdate);
+    CString strSettingsName = GetSettingsPath(options.strMenuName);
+    const CDiscNode* pSettings = disc.FindChild(disc.GetRoot(), strSettingsName);
+    // --autorun alone on a disc that has its settings adds the entry to them.
+    bool bKeepSettings = pSettings != nullptr && options.bAutorun && !options.bForce && !options.bUpdate;
+    strSettingsName = bKeepSettings ? pSettings->strName
+                                    : GetTargetName(options, disc, strSettingsName, options.bForce || options.bUpdate);
     if (strSettingsName.IsEmpty())
         return kExitErrors;
     CString strAutorunName, strLabel;
@@ -156,24 +181,34 @@ int RunInit(const CInitOptions& options)
                              QuoteVisibly(options.strDisc) + u"; give --label.\n");
             return kExitErrors;
         }
-        strAutorunName = GetTargetName(options, disc, kAutorunName, options.bForce);
+        strAutorunName = GetTargetName(options, disc, kAutorunName, options.bForce,
+                                       bKeepSettings ? u"it was left as it was (--force replaces it, and the settings too)"
+                                                     : u"give --force to replace it");
         if (strAutorunName.IsEmpty())
             return kExitErrors;
     }
 
     CString strLanguage;
-    if (!WriteSettings(options, disc, MakeTarget(options, strDiscPath, strSettingsName), bSettingsExist, strLanguage))
+    CTarget settings = MakeTarget(options, strDiscPath, strSettingsName);
+    if (bKeepSettings) {
+        strLanguage = ReadSettingsLanguage(settings);
+        Tell(options, u"Left " + QuoteVisibly(settings.strShown) +
+                          u" as it was (--update adds new documents to it, --force writes it anew).\n");
+    } else if (!WriteSettings(options, disc, settings, pSettings != nullptr, strLanguage)) {
         return kExitErrors;
+    }
     if (options.bDryRun)
         return kExitClean;
     if (options.bAutorun) {
         CArray<char> autorun;
-        EncodeAutorun(ComposeAutorun(kMenuName, strLabel, strLanguage), autorun);
+        EncodeAutorun(ComposeAutorun(options.strMenuName, strLabel, strLanguage), autorun);
         if (!WriteTarget(MakeTarget(options, strDiscPath, strAutorunName), autorun))
             return kExitErrors;
-        WriteOutput(u"Wrote " + QuoteVisibly(JoinPath(options.strDisc, strAutorunName)) + u" with the label " + QuoteVisibly(strLabel) +
-                    u".\n");
+        Tell(options, u"Wrote " + QuoteVisibly(JoinPath(options.strDisc, strAutorunName)) + u" with the label " +
+                          QuoteVisibly(strLabel) + u".\n");
     }
-    WriteOutput(u"\n");
-    return RunCheck(CCheckOptions{options.strDisc, kMenuName, false, false, CString(), options.strHtml});
+    if (!options.bJson)
+        WriteOutput(u"\n");
+    return RunCheck(
+        CCheckOptions{options.strDisc, options.strMenuName, options.bJson, false, CString(), options.strHtml});
 }

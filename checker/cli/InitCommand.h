@@ -13,12 +13,15 @@ struct CInitOptions {
     bool bUpdate;           // --update: keep the settings' entries, add and drop documents
     bool bDryRun;           // --dry-run: with bUpdate, tell what would change and write nothing
     CString strHtml;        // --html: the check's report also as a page in this file
+    CString strMenuName;    // "Pagemere.exe" unless --menu names another
+    bool bJson;             // --json: the check's report as JSON; init's own lines go to the error output
 };
 
 // Writes the menu's settings file from the documents on the disc, and with
 // bAutorun the autorun entry that starts the menu, then checks the disc;
 // returns the exit status. Nothing is written when a file exists already
-// and bForce is not given. With bUpdate the settings file is kept current
+// and bForce is not given, except that bAutorun on a disc that has its
+// settings writes the autorun entry alone and leaves the settings as they are. With bUpdate the settings file is kept current
 // instead (UpdateSettings), the old one kept beside it with ".bak" added to
 // its name, and nothing is written when nothing would change.
 int RunInit(const CInitOptions& options);

@@ -4,12 +4,14 @@
 #include "InitCommand.h"
 #include "disc/DiscAccess.h"
 #include "findings/Media.h"
+#include "report/CheckerVersion.h"
 #include "report/Console.h"
 #include "viewers/ViewerTypes.h"
 
 namespace {
 
 const char16_t kHtmlRefusal[] = u"--html needs the file to write the page to.";
+const char16_t kMenuRefusal[] = u"--menu needs the menu program's file name.";
 
 CString GetUsage()
 {
@@ -19,10 +21,13 @@ CString GetUsage()
            u"       Pagecheck init DISC [--language ru|en] [--viewer " +
            ListViewerTypeNames(u"|", u"|") +
            u"] [--all] [--force]\n"
-           u"                     [--autorun [--label TEXT]] [--update [--dry-run]] [--html FILE]\n"
+           u"                     [--autorun [--label TEXT]] [--update [--dry-run]] [--menu NAME.exe]\n"
+           u"                     [--json] [--html FILE]\n"
+           u"       Pagecheck --version\n"
            u"check: shows the menu of the disc folder DISC as the menu program will show it, and what is wrong;\n"
            u"       on Linux DISC may be a disc image file, read as Windows reads it.\n"
-           u"init: writes Pagemere.ini from the documents on the disc (with --autorun also autorun.inf), then checks it.\n"
+           u"init: writes Pagemere.ini from the documents on the disc (with --autorun also autorun.inf), then checks it;\n"
+           u"      with --autorun on a disc that has its settings, writes only autorun.inf.\n"
            u"      --update keeps its entries, adds new documents, drops gone ones; --dry-run writes nothing.\n"
            u"--html FILE also writes the report as one page for a browser.\n"
            u"Exit status: 0 no error, 1 errors (with --strict also warnings), 2 wrong usage.\n";
@@ -133,9 +138,12 @@ int RunInitArguments(const CStringArray& astrArgs)
         {u"--language", nullptr, &CInitOptions::strLanguage, IsLanguageName, u"--language takes ru or en."},
         {u"--viewer", nullptr, &CInitOptions::strViewerType, IsViewerTypeName,
          u"--viewer takes " + ListViewerTypeNames(u", ", u" or ") + u"."},
+        {u"--json", &CInitOptions::bJson, nullptr, nullptr, CString()},
+        {u"--menu", nullptr, &CInitOptions::strMenuName, IsAnyName, kMenuRefusal},
         {u"--html", nullptr, &CInitOptions::strHtml, IsAnyName, kHtmlRefusal},
     };
-    CInitOptions options{CString(), CString(), CString(), CString(), false, false, false, false, false, CString()};
+    CInitOptions options{CString(), CString(), CString(), CString(), false, false, false, false, false,
+                         CString(), u"Pagemere.exe", false};
     if (ParseArguments(astrArgs, 1, aOptions, u"only one disc folder can be written at a time.", options) != kParsed)
         return kExitUsage;
     if (!options.strLabel.IsEmpty() && !options.bAutorun)
@@ -144,6 +152,8 @@ int RunInitArguments(const CStringArray& astrArgs)
         return FailUsage(u"--dry-run is --update's; give --update too.");
     if (options.bUpdate && options.bForce)
         return FailUsage(u"give --update or --force, not both.");
+    if (options.bDryRun && options.bJson)
+        return FailUsage(u"--dry-run checks nothing, so it has no JSON to give; leave out --json.");
     return RunInit(options);
 }
 
@@ -152,7 +162,7 @@ int RunCheckArguments(const CStringArray& astrArgs, INT_PTR iFirst)
     const COption<CCheckOptions> aOptions[] = {
         {u"--json", &CCheckOptions::bJson, nullptr, nullptr, CString()},
         {u"--strict", &CCheckOptions::bStrict, nullptr, nullptr, CString()},
-        {u"--menu", nullptr, &CCheckOptions::strMenuName, IsAnyName, u"--menu needs the menu program's file name."},
+        {u"--menu", nullptr, &CCheckOptions::strMenuName, IsAnyName, kMenuRefusal},
         {u"--media", nullptr, &CCheckOptions::strMedia, IsMediumName, u"--media takes " + ListMediumNames(u", ") + u"."},
         {u"--html", nullptr, &CCheckOptions::strHtml, IsAnyName, kHtmlRefusal},
         {u"--help", nullptr, nullptr, nullptr, CString()},
@@ -175,9 +185,13 @@ int RunCheckArguments(const CStringArray& astrArgs, INT_PTR iFirst)
 
 int RunPagecheck(const CStringArray& astrArgs)
 {
-    int nExit = astrArgs.GetSize() > 0 && astrArgs[0] == u"init"
-                    ? RunInitArguments(astrArgs)
-                    : RunCheckArguments(astrArgs, astrArgs.GetSize() > 0 && astrArgs[0] == u"check" ? 1 : 0);
+    int nExit = kExitClean;
+    if (astrArgs.GetSize() == 1 && astrArgs[0] == u"--version")
+        WriteOutput(u"Pagecheck " + CString(GetCheckerVersion()) + u"\n");
+    else if (astrArgs.GetSize() > 0 && astrArgs[0] == u"init")
+        nExit = RunInitArguments(astrArgs);
+    else
+        nExit = RunCheckArguments(astrArgs, astrArgs.GetSize() > 0 && astrArgs[0] == u"check" ? 1 : 0);
     // An output cut short must not pass for a whole one.
     DWORD dwError = GetOutputError();
     if (dwError == 0)

@@ -38,6 +38,8 @@ void CheckMenu(const CCheckInput& input, CDiscReport& report)
     report.bSettingsRead = false;
 
     const CDiscNode* pMenu = disc.FindChild(disc.GetRoot(), strMenuName);
+    const CDiscNode* pSettings = disc.FindChild(disc.GetRoot(), report.strSettingsName);
+    CString strSettingsPath = pSettings != nullptr ? pSettings->strName : CString();
     if (pMenu == nullptr || pMenu->bFolder)
         report.AddFinding(kError, u"program-missing", 0,
                           u"The disc has no menu program " + QuoteVisibly(strMenuName) +
@@ -47,7 +49,11 @@ void CheckMenu(const CCheckInput& input, CDiscReport& report)
         report.AddFinding(kError, u"settings-missing", 0,
                           u"There is no settings file " + QuoteVisibly(report.strSettingsName) +
                               u" beside the menu, so the menu shows an empty list in English: write one "
-                              u"(Pagecheck init writes it from the documents).");
+                              u"(Pagecheck init" +
+                              (strMenuName == u"Pagemere.exe"          ? CString()
+                               : strMenuName.Find(u' ') >= 0 ? u" --menu " + QuoteVisibly(strMenuName)
+                                                             : u" --menu " + strMenuName) +
+                              u" writes it from the documents).");
         return;
     }
     if (input.state == kSettingsUnreadable ||
@@ -56,7 +62,8 @@ void CheckMenu(const CCheckInput& input, CDiscReport& report)
         report.AddFinding(kError, u"settings-unreadable", 0,
                           u"The settings file " + QuoteVisibly(report.strSettingsName) +
                               u" cannot be read as a whole (locked, not a file, 2 GB or more), so the menu shows "
-                              u"an empty list in English: replace it with a small readable file.");
+                              u"an empty list in English: replace it with a small readable file.",
+                          strSettingsPath);
         return;
     }
     report.bSettingsRead = true;
@@ -65,7 +72,11 @@ void CheckMenu(const CCheckInput& input, CDiscReport& report)
     PreviewMenu(report.astrEntries, report.items);
     RecordOpens(report);
 
+    // The findings about the settings' bytes and tokens concern the settings file.
+    INT_PTR iFirstSettingsFinding = report.findings.GetSize();
     FindSettingsFaults(input.pSettingsBytes, input.nSettingsBytes, report);
+    for (INT_PTR i = iFirstSettingsFinding; i < report.findings.GetSize(); ++i)
+        report.findings[i].strPath = strSettingsPath;
     FindViewerFaults(report);
     FindEntryFaults(disc, report);
     FindMenuFaults(report);

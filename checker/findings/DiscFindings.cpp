@@ -51,7 +51,8 @@ void FindNameFaults(const CDiscTree& disc, const CMedium* pMedium, CDiscReport& 
                               u"The " + DescribeNode(pFolder) + u" cannot be listed (" +
                                   disc.GetListingFault(pFolder) +
                                   u"), so what it holds was not checked, and a master made from the disc folder "
-                                  u"can lack it: make it readable, then check again.");
+                                  u"can lack it: make it readable, then check again.",
+                              GetDiscPath(pFolder));
         // Folders in reverse, so that they are taken in name order.
         for (INT_PTR i = pFolder->aChildren.GetSize() - 1; i >= 0; --i) {
             const CDiscNode* pNode = pFolder->aChildren[i];
@@ -72,12 +73,14 @@ void FindNameFaults(const CDiscTree& disc, const CMedium* pMedium, CDiscReport& 
                                       FormatNumber(pNode->strName.GetLength()) + u" characters, more than the " +
                                       FormatNumber(kMaxJolietName) +
                                       u" that an ISO 9660 master with Joliet names keeps: it is cut or refused "
-                                      u"there (UDF keeps it), so shorten it or master the disc as UDF.");
+                                      u"there (UDF keeps it), so shorten it or master the disc as UDF.",
+                                  GetDiscPath(pNode));
             if (!pNode->bFolder && pNode->nSize >= kMaxIsoFileSize)
                 report.AddFinding(kWarning, u"file-too-large-for-iso", pNode->iNamedBy,
                                   u"The " + DescribeNode(pNode) + u" has " + FormatNumber((long long)pNode->nSize) +
                                       u" bytes, 4 GiB or more, which an ISO 9660 master holds only at level 3: "
-                                      u"master the disc as UDF or ISO 9660 level 3.");
+                                      u"master the disc as UDF or ISO 9660 level 3.",
+                                  GetDiscPath(pNode));
         }
     }
     // An image goes onto the medium as it is: its own size counts.
@@ -101,7 +104,8 @@ void FindNameFaults(const CDiscTree& disc, const CMedium* pMedium, CDiscReport& 
         report.AddFinding(bNeeded ? kError : kWarning, u"name-not-windows", pNode->iNamedBy,
                           u"The name of the " + DescribeNode(pNode) + u" " + DescribeWindowsNameFault(pNode->strName) +
                               u", so Windows cannot open it" +
-                              (bNeeded ? u", though the menu needs it" : u"") + u": rename it.");
+                              (bNeeded ? u", though the menu needs it" : u"") + u": rename it.",
+                          GetDiscPath(pNode));
     }
 }
 
@@ -114,18 +118,35 @@ const CDiscNode* FindAutorunFile(const CDiscTree& disc, const CString& strPath)
     return pNode != nullptr && !pNode->bFolder ? pNode : nullptr;
 }
 
+// How to make a key of the autorun entry name the menu: rename the menu when
+// it is not on the disc, else change the key (and icon= with open=, when it
+// names another file) to the menu's name.
+CString AdviseMenuKey(const CDiscTree& disc, const CAutorunEntries& entries, const char16_t* pszKey,
+                      const CDiscReport& report)
+{
+    const CDiscNode* pMenu = disc.FindChild(disc.GetRoot(), report.strMenuName);
+    if (pMenu == nullptr || pMenu->bFolder)
+        return u"name the menu " + QuoteVisibly(report.strMenuName);
+    bool bIconToo = CString(pszKey) != u"icon" && !entries.strIcon.IsEmpty() &&
+                    FindAutorunFile(disc, GetIconFile(entries.strIcon)) != pMenu;
+    return u"change " + CString(pszKey) + u"= to " + QuoteVisibly(pMenu->strName) +
+           (bIconToo ? u" (and icon= with it)" : u"");
+}
+
 // Checks the command of a key; returns the file it starts, or null when it
 // names none on the disc.
-const CDiscNode* CheckAutorunCommand(const CDiscTree& disc, const char16_t* pszKey, const CString& strCommand,
-                                     CString& strRest, CDiscReport& report)
+const CDiscNode* CheckAutorunCommand(const CDiscTree& disc, const CDiscNode* pInf, const CAutorunEntries& entries,
+                                     const char16_t* pszKey, const CString& strCommand, CString& strRest,
+                                     CDiscReport& report)
 {
     CString strFile = SplitCommandFile(strCommand, strRest);
     const CDiscNode* pFile = FindAutorunFile(disc, strFile);
     if (pFile == nullptr)
         report.AddFinding(kError, u"autorun-target-missing", 0,
                           u"autorun.inf's " + CString(pszKey) + u"= names " + QuoteVisibly(strFile) +
-                              u", which is not on the disc, so inserting the disc starts nothing: name the menu " +
-                              QuoteVisibly(report.strMenuName) + u"." + kUsbNote);
+                              u", which is not on the disc, so inserting the disc starts nothing: " +
+                              AdviseMenuKey(disc, entries, pszKey, report) + u"." + kUsbNote,
+                          pInf->strName);
     return pFile;
 }
 
@@ -156,7 +177,8 @@ void FindAutorunFaults(const CDiscTree& disc, CDiscFiles& files, CDiscReport& re
                                    ? u" has no [autorun] section"
                                    : u" is neither ANSI text nor UTF-16 with a byte-order mark") +
                               u", so Windows offers nothing from it: write it anew (Pagecheck init --autorun)." +
-                              kUsbNote);
+                              kUsbNote,
+                          pInf->strName);
         return;
     }
     report.bAutorun = true;
@@ -168,9 +190,9 @@ void FindAutorunFaults(const CDiscTree& disc, CDiscFiles& files, CDiscReport& re
     CString strRest;
     const CDiscNode* pStarted = nullptr;
     if (!entries.strShellExecute.IsEmpty())
-        pStarted = CheckAutorunCommand(disc, u"shellexecute", entries.strShellExecute, strRest, report);
+        pStarted = CheckAutorunCommand(disc, pInf, entries, u"shellexecute", entries.strShellExecute, strRest, report);
     if (!entries.strOpen.IsEmpty())
-        pStarted = CheckAutorunCommand(disc, u"open", entries.strOpen, strRest, report);
+        pStarted = CheckAutorunCommand(disc, pInf, entries, u"open", entries.strOpen, strRest, report);
     // Pagestart given the menu starts the menu.
     if (pStarted != nullptr && pStarted != pMenu && CompareFolded(pStarted->strName, u"Pagestart.exe") == 0) {
         CString strMore;
@@ -179,18 +201,30 @@ void FindAutorunFaults(const CDiscTree& disc, CDiscFiles& files, CDiscReport& re
     if (!entries.strIcon.IsEmpty() && FindAutorunFile(disc, GetIconFile(entries.strIcon)) == nullptr)
         report.AddFinding(kWarning, u"autorun-icon-missing", 0,
                           u"autorun.inf's icon= names " + QuoteVisibly(GetIconFile(entries.strIcon)) +
-                              u", which is not on the disc, so the drive shows no icon of the disc: name the menu "
-                              u"program, whose icon it is." +
-                              kUsbNote);
+                              u", which is not on the disc, so the drive shows no icon of the disc: " +
+                              (pMenu != nullptr && !pMenu->bFolder
+                                   ? AdviseMenuKey(disc, entries, u"icon", report) + u", the menu program, whose icon it is."
+                                   : CString(u"name the menu program, whose icon it is.")) +
+                              kUsbNote,
+                          pInf->strName);
     if (report.strAutorunStarts.IsEmpty())
         report.AddFinding(kNote, u"autorun-not-menu", 0,
                           u"autorun.inf has neither open= nor shellexecute=, so inserting the disc starts nothing: "
                           u"add open=" +
-                              report.strMenuName + u"." + kUsbNote);
+                              report.strMenuName + u"." + kUsbNote,
+                          pInf->strName);
     else if (pStarted != nullptr && pStarted != pMenu)
         report.AddFinding(kNote, u"autorun-not-menu", 0,
                           u"autorun.inf starts " + QuoteVisibly(report.strAutorunStarts) + u", not the menu " +
-                              QuoteVisibly(report.strMenuName) + u"." + kUsbNote);
+                              QuoteVisibly(report.strMenuName) +
+                              (pMenu != nullptr && !pMenu->bFolder
+                                   ? u": to offer the menu, " +
+                                         AdviseMenuKey(disc, entries, entries.strOpen.IsEmpty() ? u"shellexecute" : u"open",
+                                                       report) +
+                                         u"."
+                                   : CString(u".")) +
+                              kUsbNote,
+                          pInf->strName);
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ void FindUnlisted(const CDiscNode* pDocuments, CDiscReport& report)
         report.AddFinding(kNote, u"unlisted-document", 0,
                           u"The document " + QuoteVisibly(astrPaths[i]) +
                               u" is on the disc but no entry names it, so the menu does not offer it: add an "
-                              u"entry or leave it out of the disc.");
+                              u"entry or leave it out of the disc.",
+                          astrPaths[i]);
 }
 
 }  // namespace
@@ -121,7 +122,8 @@ void FindEntryFaults(const CDiscTree& disc, CDiscReport& report)
         if (!bExactCase)
             report.AddFinding(kNote, u"case-differs", iEntry,
                               u"The disc holds " + QuoteVisibly(GetDiscPath(pNode)) +
-                                  u" with other letter case; Windows finds it all the same.");
+                                  u" with other letter case; Windows finds it all the same.",
+                              GetDiscPath(pNode));
         MarkNamed(pNode, iEntry);
     }
     FindDuplicates(report);

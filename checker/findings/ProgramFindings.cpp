@@ -19,17 +19,20 @@ void FindMenuFormatFaults(const CProgramHeader& header, const CString& strName, 
         report.AddFinding(kError, u"program-not-windows", 0,
                           u"The menu program " + QuoteVisibly(strName) +
                               u" is not a Windows program, so Windows refuses to start it: copy Pagemere.exe "
-                              u"from the disc kit there.");
+                              u"from the disc kit there.",
+                          strName);
     else if (!header.bGui)
         report.AddFinding(kError, u"program-not-windows", 0,
                           u"The menu program " + QuoteVisibly(strName) +
                               u" is not a Windows GUI program, so it does not show the menu: copy Pagemere.exe "
-                              u"from the disc kit there.");
+                              u"from the disc kit there.",
+                          strName);
     else if (header.b64Bit)
         report.AddFinding(kWarning, u"program-64-bit", 0,
                           u"The menu program " + QuoteVisibly(strName) +
                               u" is a 64-bit program, so it does not start on 32-bit Windows: ship the 32-bit "
-                              u"Pagemere.exe of the disc kit, which starts on both.");
+                              u"Pagemere.exe of the disc kit, which starts on both.",
+                          strName);
 }
 
 void FindUnsigned(const CProgramHeader& header, const CString& strName, CDiscReport& report)
@@ -40,7 +43,8 @@ void FindUnsigned(const CProgramHeader& header, const CString& strName, CDiscRep
                               u" carries no Authenticode signature, so Smart App Control, SmartScreen and "
                               u"antivirus programs may block it or warn before it starts: sign it with your "
                               u"code-signing certificate. Pagecheck only sees whether a signature is there; it "
-                              u"does not validate it or its certificate chain.");
+                              u"does not validate it or its certificate chain.",
+                          strName);
 }
 
 }  // namespace

@@ -5,6 +5,19 @@
 #include "menuhost/CheckedDisc.h"
 #include "report/TextFormat.h"
 
+namespace {
+
+// The document that an item hands to its association, below the disc's top:
+// the file of its last start. Empty when it is not on the disc.
+CString FindStartedDocument(const COpenRecord& open)
+{
+    const CDiscNode* pNode =
+        open.starts.IsEmpty() ? nullptr : FindOnCheckedDisc(open.starts[open.starts.GetSize() - 1].strFile);
+    return pNode != nullptr ? GetDiscPath(pNode) : CString();
+}
+
+}  // namespace
+
 void FindViewerFaults(CDiscReport& report)
 {
     CStringArray astrMissing;  // programs reported already
@@ -41,6 +54,7 @@ void FindViewerFaults(CDiscReport& report)
             report.AddFinding(kWarning, u"association-needed", open.iEntry,
                               u"The menu opens " + QuoteVisibly(open.strPath) +
                                   u" with whatever program the user's machine associates with its type, or with "
-                                  u"nothing: use a document type that the viewer type shows.");
+                                  u"nothing: use a document type that the viewer type shows.",
+                              FindStartedDocument(open));
     }
 }

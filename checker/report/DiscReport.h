@@ -18,6 +18,7 @@ struct CFinding {
     INT_PTR iEntry;           // 1 for the first document entry; 0 when it concerns none
     CString strEntry;         // the entry's text, when there is an entry
     CString strMessage;       // what the user will see, and how to fix it
+    CString strPath;          // the disc file or folder it concerns, below the disc's top; or empty
 };
 
 // A program at the disc's top, as its headers tell.
@@ -48,6 +49,7 @@ struct CDiscReport {
     bool bImage = false;       // the disc was read from an image file
     CImageSystems image{};     // its file systems, when bImage
 
-    void AddFinding(Severity severity, const char16_t* pszCode, INT_PTR iEntry, const CString& strMessage);
+    void AddFinding(Severity severity, const char16_t* pszCode, INT_PTR iEntry, const CString& strMessage,
+                    const CString& strPath = CString());
     INT_PTR CountFindings(Severity severity) const;
 };

@@ -1,5 +1,6 @@
 #include "Reports.h"
 
+#include "CheckerVersion.h"
 #include "TextFormat.h"
 #include "viewers/ViewerFactory.h"
 
@@ -135,6 +136,12 @@ void AppendFinding(CString& strJson, const CFinding& finding)
     if (finding.iEntry > 0) {
         strJson += u", \"entry\": ";
         strJson += FormatNumber(finding.iEntry);
+        strJson += u", \"entryText\": ";
+        AppendJsonString(strJson, finding.strEntry);
+    }
+    if (!finding.strPath.IsEmpty()) {
+        strJson += u", \"path\": ";
+        AppendJsonString(strJson, finding.strPath);
     }
     strJson += u", \"message\": ";
     AppendJsonString(strJson, finding.strMessage);
@@ -145,7 +152,8 @@ void AppendFinding(CString& strJson, const CFinding& finding)
 
 void WriteJsonReport(const CDiscReport& report, CReportSink& sink)
 {
-    sink.Write(u"{\n  \"settings\": {\"language\": " + JsonString(report.strLanguage) + u", \"russian\": " +
+    sink.Write(u"{\n  \"version\": " + JsonString(GetCheckerVersion()) + u",\n");
+    sink.Write(u"  \"settings\": {\"language\": " + JsonString(report.strLanguage) + u", \"russian\": " +
                JsonBool(IsRussian(report.strLanguage)) + u", \"viewerType\": " + JsonString(report.strViewerType) +
                u", \"documents\": " + FormatNumber(report.astrEntries.GetSize()) + u"},\n");
     sink.Write(u"  \"disc\": {\"bytes\": " + FormatNumber((long long)report.nDiscBytes) + u", \"files\": " +

@@ -8,6 +8,7 @@ listed, an output that cannot be written.
 Usage: test_pagecheck.py <pagecheck program>"""
 import json
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -16,6 +17,10 @@ import unittest
 from discs import MENU_AUTORUN, make_disc, program_image
 
 PAGECHECK = os.path.abspath(sys.argv.pop(1) if len(sys.argv) > 1 else "build/native/checker/pagecheck")
+
+# The project's version, written once at the top of CMakeLists.txt.
+with open(os.path.join(os.path.dirname(__file__), "..", "..", "CMakeLists.txt")) as f:
+    VERSION = re.search(r"project\(Pagemere VERSION ([0-9.]+)", f.read()).group(1)
 
 PDF_DISC = ["Pagemere.exe", "Viewer/KorvaneReader.exe", "Data/a.pdf", "Data/Руководства/Установка.pdf"]
 PDF_SETTINGS = "ru;pdf;a.pdf;Руководства\\Установка.pdf".encode()
@@ -81,9 +86,21 @@ class Pagecheck(unittest.TestCase):
             "file": '"<disc>\\Viewer\\KorvaneReader.exe"',
             "parameters": '-lng:ru "<disc>\\Data\\a.pdf"',
             "directory": "<disc>\\Data"}]})
-        self.assertEqual([(f["severity"], f["code"], f.get("entry")) for f in report["findings"]],
-                         [("note", "unsigned-program", None), ("error", "document-missing", 3)])
+        self.assertEqual([(f["severity"], f["code"], f.get("entry"), f.get("entryText"), f.get("path"))
+                          for f in report["findings"]],
+                         [("note", "unsigned-program", None, None, "Pagemere.exe"),
+                          ("error", "document-missing", 3, "missing.pdf", None)])
         self.assertEqual(report["summary"], {"errors": 1, "warnings": 0, "notes": 1})
+        self.assertEqual(report["version"], VERSION)
+
+    def test_version(self):
+        for args in (["--version"], ["--version", self.disc]):
+            with self.subTest(" ".join(args)):
+                result = run(*args)
+                if len(args) == 1:
+                    self.assertEqual((result.returncode, result.stdout), (0, b"Pagecheck %s\n" % VERSION.encode()))
+                else:
+                    self.assertEqual(result.returncode, 2)
 
     def test_text_report_names_in_utf8(self):
         make_disc(self.disc, PDF_DISC, PDF_SETTINGS)
@@ -264,6 +281,53 @@ class Pagecheck(unittest.TestCase):
         self.assertEqual(sorted(os.listdir(self.disc)), ["AUTORUN.INF", "Data", "Pagemere.exe", "Pagemere.ini", "Viewer"])
         self.assertEqual(run("init", self.disc, "--label", "Disc").returncode, 2)
         self.assertEqual(run("init", self.disc, "--autorun", "--label", "two\nlines", "--force").returncode, 2)
+
+    def test_init_autorun_beside_existing_settings(self):
+        """--autorun alone writes only the autorun entry beside settings that
+        exist, in their language, and never replaces an entry without
+        --force; --force and --update still write the settings."""
+        hand_ordered = "ru;pdf;Руководства\\Установка.pdf;a.pdf".encode()
+        russian = "Открыть меню документов"
+        old_entry = b"[autorun]\r\nopen=setup.exe\r\n"
+        cases = [
+            ("settings kept, entry written", None, [], 0, hand_ordered, utf16(autorun_text("Disc", russian))),
+            ("an entry there already", old_entry, [], 1, hand_ordered, old_entry),
+            ("--update keeps the entries and adds the new", None, ["--update"], 0, hand_ordered + b";b.pdf",
+             utf16(autorun_text("Disc", russian))),
+            ("--force writes both anew", old_entry, ["--force"], 0, "en;pdf;a.pdf;b.pdf;Руководства\\Установка.pdf".encode(),
+             autorun_text("Disc").encode("ascii")),
+        ]
+        for name, entry, args, status, settings, autorun in cases:
+            with self.subTest(name):
+                with tempfile.TemporaryDirectory() as disc:
+                    make_disc(disc, PDF_DISC + ["Data/b.pdf"], hand_ordered, autorun=entry)
+                    result = run("init", disc, "--autorun", "--label", "Disc", *args)
+                    self.assertEqual(result.returncode, status, result.stderr)
+                    with open(os.path.join(disc, "Pagemere.ini"), "rb") as f:
+                        self.assertEqual(f.read(), settings)
+                    with open(os.path.join(disc, "autorun.inf"), "rb") as f:
+                        self.assertEqual(f.read(), autorun)
+                    if status:
+                        self.assertIn(b"it was left as it was (--force replaces it, and the settings too)", result.stderr)
+
+    def test_init_for_a_renamed_menu_as_json(self):
+        """--menu names the settings and the autorun entry's program;
+        --json gives the check that follows alone on the standard output."""
+        make_disc(self.disc, [p for p in PDF_DISC if p != "Pagemere.exe"], autorun=None)
+        with open(os.path.join(self.disc, "Catalogue.exe"), "wb") as f:
+            f.write(program_image())
+        missing = run(self.disc, "--menu", "Catalogue.exe")
+        self.assertEqual(missing.returncode, 1)
+        self.assertIn(b"(Pagecheck init --menu Catalogue.exe writes it from the documents)", missing.stdout)
+        result = run("init", self.disc, "--menu", "Catalogue.exe", "--autorun", "--label", "Cat", "--json")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        report = json.loads(result.stdout.decode("utf-8"))
+        self.assertEqual([f["code"] for f in report["findings"]], ["unsigned-program"])
+        self.assertEqual(report["disc"]["autorun"], {"starts": "Catalogue.exe", "label": "Cat", "icon": "Catalogue.exe"})
+        self.assertIn(b"Wrote ", result.stderr)
+        self.assertEqual(sorted(os.listdir(self.disc)), ["Catalogue.exe", "Catalogue.ini", "Data", "Viewer", "autorun.inf"])
+        self.assertEqual(run("init", self.disc, "--menu", "Catalogue.exe", "--update", "--dry-run", "--json").returncode, 2)
+        self.assertEqual(run("init", self.disc, "--menu").returncode, 2)
 
     def test_init_update(self):
         """What --update prints and writes, and that it writes nothing when

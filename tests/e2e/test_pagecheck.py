@@ -3,7 +3,8 @@
 JSON report read back from a redirected output, a Cyrillic name written as
 UTF-8 when the output goes to a file, what it reads from the headers of the
 tier's own programs on the disc, a UTF-16 autorun.inf read back, init
---update keeping a settings file current, the HTML page, the same bytes as
+--update keeping a settings file current, init adding the autorun entry of a
+renamed menu beside its settings, --version, the HTML page, the same bytes as
 the native pagecheck writes, paths of more than 300 characters with the disc
 named in every way a user names it, a folder that cannot be listed, an
 output that cannot be written, and the wait for Enter on a console of its
@@ -233,6 +234,29 @@ class Pagecheck(harness.WineCase):
         self.assertEqual(self.disc.path("Pagemere.ini.bak").read_bytes(), updated)
         self.assertFalse(self.disc.path("Pagemere.ini.tmp").exists())
 
+
+    def test_init_autorun_of_a_renamed_menu(self):
+        """init --menu --autorun beside settings that exist (in capitals, as
+        Windows finds them) writes only autorun.inf for that menu, in the
+        settings' language; --json gives the check alone on the output."""
+        self.disc.add_program(harness.PAGEMERE, "Catalogue.exe")
+        self.disc.path("Pagemere.exe").unlink()
+        self.disc.path("autorun.inf").unlink()
+        hand_ordered = "ru;pdf;Руководства\\Установка.pdf;a.pdf".encode()
+        self.disc.add_file("CATALOGUE.INI", hand_ordered)
+        status, output = self.check(f'init "{self.disc.win()}" --menu Catalogue.exe --autorun --label Disc --json')
+        errors = self.disc.path("Tools/errors.txt").read_bytes().decode("utf-8")
+        self.assertEqual(status, 0, errors)
+        self.assertIn(f'Left "{self.disc.win("CATALOGUE.INI")}" as it was', errors)
+        self.assertEqual(self.disc.path("CATALOGUE.INI").read_bytes(), hand_ordered)
+        autorun = "[autorun]\r\nopen=Catalogue.exe\r\nicon=Catalogue.exe\r\nlabel=Disc\r\naction=Открыть меню документов\r\n"
+        self.assertEqual(self.disc.path("autorun.inf").read_bytes(), b"\xff\xfe" + autorun.encode("utf-16-le"))
+        report = json.loads(output.decode("utf-8"))
+        self.assertEqual([(f["severity"], f["code"], f.get("path")) for f in report["findings"]],
+                         [finding + ("Catalogue.exe",) for finding in self.program_findings()])
+        native = subprocess.run([os.environ["PAGEMERE_NATIVE_PAGECHECK"], "--version"], capture_output=True, timeout=60)
+        self.assertEqual(report["version"].encode(), native.stdout.split()[1])
+        self.assertEqual(self.check("--version"), (0, native.stdout))
 
     def map_disc_drive(self):
         """Maps the drive DISC_DRIVE to the disc folder until the case ends."""

@@ -395,3 +395,107 @@ TEST(Findings, DiscAndAutorunInTheReport)
 }
 
 }  // namespace
+
+namespace {
+
+void CheckRow(const std::vector<const char*>& astrFiles, const CProgramFiles& programs, const char16_t* pszMenuName,
+              const std::string& strSettings, CDiscReport& report)
+{
+    CDiscTree disc;
+    for (const char* pszFile : astrFiles) {
+        CString strFile;
+        ConvertUtf8ToUtf16(pszFile, int(strlen(pszFile)), strFile);
+        disc.AddFile(strFile, 10);
+    }
+    disc.Seal();
+    CRowFiles files(programs);
+    CheckDisc({disc, files, pszMenuName, kSettingsRead, reinterpret_cast<const BYTE*>(strSettings.data()),
+               strSettings.size(), nullptr},
+              report);
+}
+
+}  // namespace
+
+// With the menu on the disc, an autorun entry that misses it is mended in
+// autorun.inf, whatever the menu is called; without it, by naming the menu.
+TEST(Findings, AutorunAdviceNamesTheMenu)
+{
+    const struct {
+        const char* pszName;
+        const char16_t* pszMenu;
+        std::vector<const char*> astrTop;  // besides the documents and the viewer
+        std::string strAutorun;
+        const char16_t* pszCode;
+        const char16_t* pszAdvice;
+    } kCases[] = {
+        {"renamed menu, open= the old name", u"Catalogue.exe", {"Catalogue.exe", "Catalogue.ini"},
+         "[autorun]\r\nopen=Pagemere.exe\r\nicon=Pagemere.exe\r\n", u"autorun-target-missing",
+         u"change open= to \"Catalogue.exe\" (and icon= with it)."},
+        {"renamed menu, icon= the old name", u"Catalogue.exe", {"Catalogue.exe", "Catalogue.ini"},
+         "[autorun]\r\nopen=Pagemere.exe\r\nicon=Pagemere.exe\r\n", u"autorun-icon-missing",
+         u"change icon= to \"Catalogue.exe\", the menu program, whose icon it is."},
+        {"renamed menu, its icon already right", u"Catalogue.exe", {"Catalogue.exe", "Catalogue.ini"},
+         "[autorun]\r\nopen=Pagemere.exe\r\nicon=Catalogue.exe\r\n", u"autorun-target-missing",
+         u"change open= to \"Catalogue.exe\"."},
+        {"renamed menu in another letter case", u"catalogue.exe", {"Catalogue.EXE", "Catalogue.ini"},
+         "[autorun]\r\nshellexecute=Gone.exe\r\n", u"autorun-target-missing",
+         u"change shellexecute= to \"Catalogue.EXE\"."},
+        {"the old menu kept beside the renamed one", u"Catalogue.exe",
+         {"Catalogue.exe", "Catalogue.ini", "Pagemere.exe"}, "[autorun]\r\nopen=Pagemere.exe\r\nicon=Pagemere.exe\r\n",
+         u"autorun-not-menu", u"to offer the menu, change open= to \"Catalogue.exe\" (and icon= with it)."},
+        {"no menu on the disc", u"Pagemere.exe", {"Pagemere.ini"}, "[autorun]\r\nopen=Catalogue.exe\r\n",
+         u"autorun-target-missing", u"name the menu \"Pagemere.exe\"."},
+    };
+    for (const auto& c : kCases) {
+        std::vector<const char*> astrFiles = {"autorun.inf", "Viewer\\KorvaneReader.exe", "Data\\a.pdf", "Data\\b.pdf"};
+        astrFiles.insert(astrFiles.end(), c.astrTop.begin(), c.astrTop.end());
+        CDiscReport report;
+        CheckRow(astrFiles, {{"autorun.inf", c.strAutorun}}, c.pszMenu, "en;pdf;a.pdf;b.pdf", report);
+        const CFinding* pFound = nullptr;
+        for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
+            if (CString(report.findings[i].pszCode) == c.pszCode)
+                pFound = &report.findings[i];
+        }
+        ASSERT_NE(pFound, nullptr) << c.pszName;
+        EXPECT_NE(std::u16string(pFound->strMessage.GetString()).find(c.pszAdvice), std::u16string::npos)
+            << c.pszName << ": " << ToUtf8(pFound->strMessage);
+        EXPECT_EQ(pFound->strPath, u"autorun.inf") << c.pszName;
+    }
+}
+
+// A finding names the entry as written and the disc file it concerns, when
+// there is one: the document, the program, the settings file, autorun.inf.
+TEST(Findings, EntryTextAndPathOfEachFinding)
+{
+    const std::vector<const char*> astrFiles = {"Pagemere.exe", "pagemere.INI", "autorun.inf", "Viewer\\KorvaneReader.exe",
+                                                "Data\\a.pdf", "Data\\G\\b.pdf", "Data\\extra.pdf", "Data\\notes.txt",
+                                                "Data\\Aux.bin"};
+    CDiscReport report;
+    CheckRow(astrFiles, {{"Pagemere.exe", MakeProgramImage(false, kGui, false)}, {"autorun.inf", "[autorun]\r\nopen=Gone.exe\r\n"}},
+             u"Pagemere.exe", "\xEF\xBB\xBF" "en;pdf;a.pdf;missing.pdf;g\\B.pdf;notes.txt", report);
+    const struct {
+        const char16_t* pszCode;
+        const char16_t* pszEntry;
+        const char16_t* pszPath;
+    } kExpected[] = {
+        {u"unsigned-program", u"", u"Pagemere.exe"},
+        {u"byte-order-mark", u"", u"pagemere.INI"},
+        {u"association-needed", u"notes.txt", u"Data\\notes.txt"},
+        {u"document-missing", u"missing.pdf", u""},
+        {u"case-differs", u"g\\B.pdf", u"Data\\G\\b.pdf"},
+        {u"unlisted-document", u"", u"Data\\extra.pdf"},
+        {u"name-not-windows", u"", u"Data\\Aux.bin"},
+        {u"autorun-target-missing", u"", u"autorun.inf"},
+    };
+    ASSERT_EQ(report.findings.GetSize(), INT_PTR(sizeof(kExpected) / sizeof(kExpected[0])));
+    for (const auto& expected : kExpected) {
+        const CFinding* pFound = nullptr;
+        for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
+            if (CString(report.findings[i].pszCode) == expected.pszCode)
+                pFound = &report.findings[i];
+        }
+        ASSERT_NE(pFound, nullptr) << ToUtf8(expected.pszCode);
+        EXPECT_EQ(pFound->strEntry, expected.pszEntry) << ToUtf8(expected.pszCode);
+        EXPECT_EQ(pFound->strPath, expected.pszPath) << ToUtf8(expected.pszCode);
+    }
+}
