@@ -17,9 +17,6 @@ const uint64_t kMaxIsoFileSize = uint64_t(4) << 30;
 // More of an autorun.inf than Windows' own readers look at.
 const size_t kMaxAutorunBytes = 64 * 1024;
 
-const char16_t kUsbNote[] =
-    u" A USB stick offers no program when it is inserted: Windows 7 and later never autostart one from a stick.";
-
 CString DescribeNode(const CDiscNode* pNode)
 {
     return (pNode->bFolder ? u"folder " : u"file ") + QuoteVisibly(GetDiscPath(pNode));
@@ -75,15 +72,15 @@ void FindNameFaults(const CDiscTree& disc, const CMedium* pMedium, CDiscReport& 
                                       u"there (UDF keeps it), so shorten it or master the disc as UDF.");
             if (!pNode->bFolder && pNode->nSize >= kMaxIsoFileSize)
                 report.AddFinding(kWarning, u"file-too-large-for-iso", pNode->iNamedBy,
-                                  u"The " + DescribeNode(pNode) + u" has " + FormatNumber((long long)pNode->nSize) +
-                                      u" bytes, 4 GiB or more, which an ISO 9660 master holds only at level 3: "
+                                  u"The " + DescribeNode(pNode) + u" has " + FormatSize(pNode->nSize) +
+                                      u", 4 GiB or more, which an ISO 9660 master holds only at level 3: "
                                       u"master the disc as UDF or ISO 9660 level 3.");
         }
     }
     if (pMedium != nullptr && report.nDiscBytes > pMedium->nCapacity)
         report.AddFinding(kError, u"disc-too-large", 0,
-                          u"The disc's files take " + FormatNumber((long long)report.nDiscBytes) +
-                              u" bytes, more than the " + FormatNumber((long long)pMedium->nCapacity) + u" that a " +
+                          u"The disc's files take " + FormatSize(report.nDiscBytes) + u", more than the " +
+                              FormatSize(pMedium->nCapacity) + u" that a " +
                               pMedium->pszName + u" holds: leave files out or choose a larger medium.");
     if (aNotWindows.IsEmpty())
         return;
@@ -122,7 +119,7 @@ const CDiscNode* CheckAutorunCommand(const CDiscTree& disc, const char16_t* pszK
         report.AddFinding(kError, u"autorun-target-missing", 0,
                           u"autorun.inf's " + CString(pszKey) + u"= names " + QuoteVisibly(strFile) +
                               u", which is not on the disc, so inserting the disc starts nothing: name the menu " +
-                              QuoteVisibly(report.strMenuName) + u"." + kUsbNote);
+                              QuoteVisibly(report.strMenuName) + u".");
     return pFile;
 }
 
@@ -132,8 +129,7 @@ void FindAutorunFaults(const CDiscTree& disc, CDiscFiles& files, CDiscReport& re
     if (pInf == nullptr || pInf->bFolder) {
         report.AddFinding(kNote, u"autorun-missing", 0,
                           u"The disc has no autorun.inf at its top, so inserting it does not offer to start the "
-                          u"menu: write one (Pagecheck init --autorun)." +
-                              CString(kUsbNote));
+                          u"menu: write one (Pagecheck init --autorun).");
         return;
     }
     CArray<BYTE> bytes;
@@ -152,8 +148,7 @@ void FindAutorunFaults(const CDiscTree& disc, CDiscFiles& files, CDiscReport& re
                                : state == kAutorunNoSection
                                    ? u" has no [autorun] section"
                                    : u" is neither ANSI text nor UTF-16 with a byte-order mark") +
-                              u", so Windows offers nothing from it: write it anew (Pagecheck init --autorun)." +
-                              kUsbNote);
+                              u", so Windows offers nothing from it: write it anew (Pagecheck init --autorun).");
         return;
     }
     report.bAutorun = true;
@@ -177,17 +172,16 @@ void FindAutorunFaults(const CDiscTree& disc, CDiscFiles& files, CDiscReport& re
         report.AddFinding(kWarning, u"autorun-icon-missing", 0,
                           u"autorun.inf's icon= names " + QuoteVisibly(GetIconFile(entries.strIcon)) +
                               u", which is not on the disc, so the drive shows no icon of the disc: name the menu "
-                              u"program, whose icon it is." +
-                              kUsbNote);
+                              u"program, whose icon it is.");
     if (report.strAutorunStarts.IsEmpty())
         report.AddFinding(kNote, u"autorun-not-menu", 0,
                           u"autorun.inf has neither open= nor shellexecute=, so inserting the disc starts nothing: "
                           u"add open=" +
-                              report.strMenuName + u"." + kUsbNote);
+                              report.strMenuName + u".");
     else if (pStarted != nullptr && pStarted != pMenu)
         report.AddFinding(kNote, u"autorun-not-menu", 0,
                           u"autorun.inf starts " + QuoteVisibly(report.strAutorunStarts) + u", not the menu " +
-                              QuoteVisibly(report.strMenuName) + u"." + kUsbNote);
+                              QuoteVisibly(report.strMenuName) + u".");
 }
 
 }  // namespace

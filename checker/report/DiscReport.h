@@ -48,3 +48,8 @@ struct CDiscReport {
     void AddFinding(Severity severity, const char16_t* pszCode, INT_PTR iEntry, const CString& strMessage);
     INT_PTR CountFindings(Severity severity) const;
 };
+
+// The order in which the reports list the findings: errors, then warnings,
+// then notes; inside each those about no entry first, then by entry, and
+// otherwise as found.
+void OrderFindings(const CDiscReport& report, CArray<INT_PTR>& aOrder);
