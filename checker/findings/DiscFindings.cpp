@@ -17,9 +17,6 @@ const uint64_t kMaxIsoFileSize = uint64_t(4) << 30;
 // More of an autorun.inf than Windows' own readers look at.
 const size_t kMaxAutorunBytes = 64 * 1024;
 
-const char16_t kUsbNote[] =
-    u" A USB stick offers no program when it is inserted: Windows 7 and later never autostart one from a stick.";
-
 CString DescribeNode(const CDiscNode* pNode)
 {
     return (pNode->bFolder ? u"folder " : u"file ") + QuoteVisibly(GetDiscPath(pNode));
@@ -77,19 +74,17 @@ void FindNameFaults(const CDiscTree& disc, const CMedium* pMedium, CDiscReport& 
                                   GetDiscPath(pNode));
             if (!pNode->bFolder && pNode->nSize >= kMaxIsoFileSize)
                 report.AddFinding(kWarning, u"file-too-large-for-iso", pNode->iNamedBy,
-                                  u"The " + DescribeNode(pNode) + u" has " + FormatNumber((long long)pNode->nSize) +
-                                      u" bytes, 4 GiB or more, which an ISO 9660 master holds only at level 3: "
+                                  u"The " + DescribeNode(pNode) + u" has " + FormatSize(pNode->nSize) +
+                                      u", 4 GiB or more, which an ISO 9660 master holds only at level 3: "
                                       u"master the disc as UDF or ISO 9660 level 3.",
                                   GetDiscPath(pNode));
         }
     }
-    // An image goes onto the medium as it is: its own size counts.
-    uint64_t nBytes = report.bImage ? report.image.nImageBytes : report.nDiscBytes;
+    uint64_t nBytes = report.GetMasteredBytes();
     if (pMedium != nullptr && nBytes > pMedium->nCapacity)
         report.AddFinding(kError, u"disc-too-large", 0,
-                          (report.bImage ? u"The image takes " : u"The disc's files take ") +
-                              FormatNumber((long long)nBytes) + u" bytes, more than the " +
-                              FormatNumber((long long)pMedium->nCapacity) + u" that a " + pMedium->pszName +
+                          (report.bImage ? u"The image takes " : u"The disc's files take ") + FormatSize(nBytes) +
+                              u", more than the " + FormatSize(pMedium->nCapacity) + u" that a " + pMedium->pszName +
                               u" holds: leave files out or choose a larger medium.");
     if (aNotWindows.IsEmpty())
         return;
@@ -145,7 +140,7 @@ const CDiscNode* CheckAutorunCommand(const CDiscTree& disc, const CDiscNode* pIn
         report.AddFinding(kError, u"autorun-target-missing", 0,
                           u"autorun.inf's " + CString(pszKey) + u"= names " + QuoteVisibly(strFile) +
                               u", which is not on the disc, so inserting the disc starts nothing: " +
-                              AdviseMenuKey(disc, entries, pszKey, report) + u"." + kUsbNote,
+                              AdviseMenuKey(disc, entries, pszKey, report) + u".",
                           pInf->strName);
     return pFile;
 }
@@ -156,8 +151,7 @@ void FindAutorunFaults(const CDiscTree& disc, CDiscFiles& files, CDiscReport& re
     if (pInf == nullptr || pInf->bFolder) {
         report.AddFinding(kNote, u"autorun-missing", 0,
                           u"The disc has no autorun.inf at its top, so inserting it does not offer to start the "
-                          u"menu: write one (Pagecheck init --autorun)." +
-                              CString(kUsbNote));
+                          u"menu: write one (Pagecheck init --autorun).");
         return;
     }
     CArray<BYTE> bytes;
@@ -176,8 +170,7 @@ void FindAutorunFaults(const CDiscTree& disc, CDiscFiles& files, CDiscReport& re
                                : state == kAutorunNoSection
                                    ? u" has no [autorun] section"
                                    : u" is neither ANSI text nor UTF-16 with a byte-order mark") +
-                              u", so Windows offers nothing from it: write it anew (Pagecheck init --autorun)." +
-                              kUsbNote,
+                              u", so Windows offers nothing from it: write it anew (Pagecheck init --autorun).",
                           pInf->strName);
         return;
     }
@@ -204,14 +197,13 @@ void FindAutorunFaults(const CDiscTree& disc, CDiscFiles& files, CDiscReport& re
                               u", which is not on the disc, so the drive shows no icon of the disc: " +
                               (pMenu != nullptr && !pMenu->bFolder
                                    ? AdviseMenuKey(disc, entries, u"icon", report) + u", the menu program, whose icon it is."
-                                   : CString(u"name the menu program, whose icon it is.")) +
-                              kUsbNote,
+                                   : CString(u"name the menu program, whose icon it is.")),
                           pInf->strName);
     if (report.strAutorunStarts.IsEmpty())
         report.AddFinding(kNote, u"autorun-not-menu", 0,
                           u"autorun.inf has neither open= nor shellexecute=, so inserting the disc starts nothing: "
                           u"add open=" +
-                              report.strMenuName + u"." + kUsbNote,
+                              report.strMenuName + u".",
                           pInf->strName);
     else if (pStarted != nullptr && pStarted != pMenu)
         report.AddFinding(kNote, u"autorun-not-menu", 0,
@@ -222,8 +214,7 @@ void FindAutorunFaults(const CDiscTree& disc, CDiscFiles& files, CDiscReport& re
                                          AdviseMenuKey(disc, entries, entries.strOpen.IsEmpty() ? u"shellexecute" : u"open",
                                                        report) +
                                          u"."
-                                   : CString(u".")) +
-                              kUsbNote,
+                                   : CString(u".")),
                           pInf->strName);
 }
 

@@ -2,6 +2,7 @@
 #include "Findings.h"
 
 #include "disc/DocumentTypes.h"
+#include "disc/TextCase.h"
 #include "report/TextFormat.h"
 
 #include <algorithm>
@@ -58,26 +59,146 @@ void FindDuplicates(CDiscReport& report)
     }
 }
 
-void FindUnlisted(const CDiscNode* pDocuments, CDiscReport& report)
+// The documents below the folder that no entry names, in the order of
+// their paths.
+void CollectUnlisted(const CDiscNode* pDocuments, CArray<const CDiscNode*>& aUnlisted, CStringArray& astrPaths)
 {
-    CArray<const CDiscNode*> aUnlisted;
+    CArray<const CDiscNode*> aFound;
+    CStringArray astrFound;
     VisitFilesBelow(pDocuments, [&](const CDiscNode* pFile) {
-        if (pFile->iNamedBy == 0 && IsDocumentFile(pFile->strName))
-            aUnlisted.Add(pFile);
+        if (pFile->iNamedBy == 0 && IsDocumentFile(pFile->strName)) {
+            aFound.Add(pFile);
+            astrFound.Add(GetDiscPath(pFile));
+        }
         return false;
     });
+    CArray<INT_PTR> aOrder;
+    for (INT_PTR i = 0; i < aFound.GetSize(); ++i)
+        aOrder.Add(i);
+    if (aOrder.GetSize() > 1)
+        std::sort(&aOrder[0], &aOrder[0] + aOrder.GetSize(),
+                  [&](INT_PTR i1, INT_PTR i2) { return astrFound[i1].Compare(astrFound[i2].GetString()) < 0; });
+    for (INT_PTR i = 0; i < aOrder.GetSize(); ++i) {
+        aUnlisted.Add(aFound[aOrder[i]]);
+        astrPaths.Add(astrFound[aOrder[i]]);
+    }
+}
+
+// Whether one text becomes the other, letter case aside, by at most two
+// characters inserted, removed or replaced.
+bool IsWithinTwoEdits(const CString& str1, const CString& str2)
+{
+    const int kMaxEdits = 2;
+    int n1 = str1.GetLength(), n2 = str2.GetLength();
+    if (n1 - n2 > kMaxEdits || n2 - n1 > kMaxEdits)
+        return false;
+    // Only the band of the distance table within kMaxEdits of its diagonal;
+    // anything outside it costs more.
+    const int kOutside = kMaxEdits + 1;
+    int aRow[2 * kMaxEdits + 1], aNext[2 * kMaxEdits + 1];
+    for (int d = -kMaxEdits; d <= kMaxEdits; ++d)
+        aRow[d + kMaxEdits] = d >= 0 ? d : kOutside;
+    for (int i = 1; i <= n1; ++i) {
+        int nBest = kOutside;
+        for (int d = -kMaxEdits; d <= kMaxEdits; ++d) {
+            int j = i + d;  // the column of this band cell
+            int nCost = kOutside;
+            if (j == 0) {
+                nCost = i;
+            } else if (j > 0 && j <= n2) {
+                // aRow holds row i - 1: its cell for column j is at band d + 1.
+                int nReplace = aRow[d + kMaxEdits] + (FoldCase(str1[i - 1]) != FoldCase(str2[j - 1]));
+                int nRemove = d + 1 <= kMaxEdits ? aRow[d + 1 + kMaxEdits] + 1 : kOutside;
+                int nInsert = d - 1 >= -kMaxEdits ? aNext[d - 1 + kMaxEdits] + 1 : kOutside;
+                nCost = std::min(nReplace, std::min(nRemove, nInsert));
+            }
+            aNext[d + kMaxEdits] = std::min(nCost, kOutside);
+            nBest = std::min(nBest, aNext[d + kMaxEdits]);
+        }
+        if (nBest > kMaxEdits)
+            return false;
+        std::copy(aNext, aNext + 2 * kMaxEdits + 1, aRow);
+    }
+    return aRow[n2 - n1 + kMaxEdits] <= kMaxEdits;
+}
+
+// The text after the last backslash.
+CString GetLastName(const CString& strPath)
+{
+    int iSlash = strPath.ReverseFind(u'\\');
+    return iSlash < 0 ? strPath : strPath.Mid(iSlash + 1);
+}
+
+// Comparisons of entry and unlisted document that the search for a likely
+// document makes at most, so that a huge disc with many missing documents
+// is checked in bounded time.
+const INT_PTR kMaxLikelyComparisons = 4000000;
+
+// Reports each missing document, naming an unlisted document that it likely
+// means: one of the same name elsewhere (moved), else one whose path is one
+// or two edits away (a typo). A document so named is not reported again as
+// unlisted; the others are.
+void ReportMissingDocuments(const CDiscNode* pDocuments, const CString& strFolder,
+                            const CArray<INT_PTR>& aMissing, CDiscReport& report)
+{
+    CArray<const CDiscNode*> aUnlisted;
     CStringArray astrPaths;
+    CArray<bool> aFolded;
+    if (pDocuments != nullptr)
+        CollectUnlisted(pDocuments, aUnlisted, astrPaths);
     for (INT_PTR i = 0; i < aUnlisted.GetSize(); ++i)
-        astrPaths.Add(GetDiscPath(aUnlisted[i]));
-    if (astrPaths.GetSize() > 1)
-        std::sort(&astrPaths[0], &astrPaths[0] + astrPaths.GetSize(),
-                  [](const CString& str1, const CString& str2) { return str1.Compare(str2.GetString()) < 0; });
-    for (INT_PTR i = 0; i < astrPaths.GetSize(); ++i)
-        report.AddFinding(kNote, u"unlisted-document", 0,
-                          u"The document " + QuoteVisibly(astrPaths[i]) +
-                              u" is on the disc but no entry names it, so the menu does not offer it: add an "
-                              u"entry or leave it out of the disc.",
-                          astrPaths[i]);
+        aFolded.Add(false);
+    // Where each unlisted document is, relative to the documents' folder.
+    int nFolderPrefix = strFolder.GetLength() + 1;
+    bool bSearch = aUnlisted.IsEmpty() || aMissing.GetSize() <= kMaxLikelyComparisons / aUnlisted.GetSize();
+
+    for (INT_PTR k = 0; k < aMissing.GetSize(); ++k) {
+        INT_PTR iEntry = aMissing[k];
+        const CString& strEntry = report.astrEntries[iEntry - 1];
+        bool bFolderEntry = strEntry.GetLength() > 0 && strEntry[strEntry.GetLength() - 1] == u'\\';
+        CString strMessage;
+        if (pDocuments == nullptr) {
+            strMessage = u"The disc has no folder " + QuoteVisibly(strFolder) +
+                         u", so opening the entry shows an error or nothing: put the documents there.";
+        } else {
+            strMessage = u"There is no such " + CString(bFolderEntry ? u"folder" : u"file") + u" in " +
+                         QuoteVisibly(strFolder) + u", so opening the entry shows an error or nothing";
+            INT_PTR iFound = -1;
+            bool bMoved = false;
+            if (!bFolderEntry && bSearch) {
+                CString strName = GetLastName(strEntry);
+                for (INT_PTR i = 0; i < aUnlisted.GetSize() && iFound < 0; ++i) {
+                    if (CompareFolded(aUnlisted[i]->strName, strName) == 0)
+                        iFound = i;
+                }
+                bMoved = iFound >= 0;
+                for (INT_PTR i = 0; i < aUnlisted.GetSize() && iFound < 0; ++i) {
+                    if (IsWithinTwoEdits(astrPaths[i].Mid(nFolderPrefix), strEntry))
+                        iFound = i;
+                }
+            }
+            if (iFound < 0) {
+                strMessage += u": correct the entry or copy the document there.";
+            } else {
+                CString strFound = astrPaths[iFound].Mid(nFolderPrefix);
+                const CDiscNode* pParent = aUnlisted[iFound]->pParent;
+                strMessage += bMoved ? u"; the disc has the document in " + QuoteVisibly(GetDiscPath(pParent)) +
+                                           u": moved? Correct the entry to " + QuoteVisibly(strFound) + u"."
+                                     : u"; did you mean " + QuoteVisibly(strFound) +
+                                           u", which no entry names? Correct the entry.";
+                aFolded[iFound] = true;
+            }
+        }
+        report.AddFinding(kError, u"document-missing", iEntry, strMessage);
+    }
+    for (INT_PTR i = 0; i < astrPaths.GetSize(); ++i) {
+        if (!aFolded[i])
+            report.AddFinding(kNote, u"unlisted-document", 0,
+                              u"The document " + QuoteVisibly(astrPaths[i]) +
+                                  u" is on the disc but no entry names it, so the menu does not offer it: add an "
+                                  u"entry or leave it out of the disc.",
+                              astrPaths[i]);
+    }
 }
 
 }  // namespace
@@ -92,6 +213,7 @@ void FindEntryFaults(const CDiscTree& disc, CDiscReport& report)
     // The shortest full path an entry gets: the root of a drive, such as E:\.
     int nPathPrefix = 3 + strFolder.GetLength() + 1;
 
+    CArray<INT_PTR> aMissing;  // the entries whose document is not there
     for (INT_PTR i = 0; i < report.astrEntries.GetSize(); ++i) {
         const CString& strEntry = report.astrEntries[i];
         INT_PTR iEntry = i + 1;
@@ -109,14 +231,7 @@ void FindEntryFaults(const CDiscTree& disc, CDiscReport& report)
         const CDiscNode* pNode = pDocuments != nullptr ? disc.Find(pDocuments, strEntry, bExactCase) : nullptr;
         bool bFolderEntry = strEntry.GetLength() > 0 && strEntry[strEntry.GetLength() - 1] == u'\\';
         if (pNode == nullptr || pNode == pDocuments || (bFolderEntry && !pNode->bFolder)) {
-            report.AddFinding(kError, u"document-missing", iEntry,
-                              pDocuments == nullptr
-                                  ? u"The disc has no folder " + QuoteVisibly(strFolder) +
-                                        u", so opening the entry shows an error or nothing: put the documents there."
-                                  : u"There is no such " + CString(bFolderEntry ? u"folder" : u"file") + u" in " +
-                                        QuoteVisibly(strFolder) +
-                                        u", so opening the entry shows an error or nothing: correct the entry or "
-                                        u"copy the document there.");
+            aMissing.Add(iEntry);
             continue;
         }
         if (!bExactCase)
@@ -126,7 +241,7 @@ void FindEntryFaults(const CDiscTree& disc, CDiscReport& report)
                               GetDiscPath(pNode));
         MarkNamed(pNode, iEntry);
     }
+    // Only once every entry has marked what it names.
+    ReportMissingDocuments(pDocuments, strFolder, aMissing, report);
     FindDuplicates(report);
-    if (pDocuments != nullptr)
-        FindUnlisted(pDocuments, report);
 }

@@ -8,29 +8,40 @@
 
 namespace {
 
-// The first and last entry below a group item: the entries of the items
-// that follow it at deeper levels.
-void GetGroupEntries(const CDiscReport& report, INT_PTR iGroup, INT_PTR& iFirst, INT_PTR& iLast)
+// The entries below a group item, in entry order: those of the items that
+// follow it at deeper levels.
+void GetGroupEntries(const CDiscReport& report, INT_PTR iGroup, CArray<INT_PTR>& aEntries)
 {
-    iFirst = 0;
-    iLast = 0;
+    aEntries.RemoveAll();
     int nLevel = report.items[iGroup].nLevel;
     for (INT_PTR i = iGroup + 1; i < report.items.GetSize() && report.items[i].nLevel > nLevel; ++i) {
-        INT_PTR iEntry = report.items[i].iEntry;
-        if (iEntry == 0)
-            continue;
-        if (iFirst == 0 || iEntry < iFirst)
-            iFirst = iEntry;
-        if (iEntry > iLast)
-            iLast = iEntry;
+        if (report.items[i].kind != kItemGroup)
+            aEntries.Add(report.items[i].iEntry);
     }
+    if (aEntries.GetSize() > 1)
+        std::sort(&aEntries[0], &aEntries[0] + aEntries.GetSize());
 }
 
-CString DescribeEntries(INT_PTR iFirst, INT_PTR iLast)
+// The entries as "entry 5", "entries 1 and 3", "entries 1-3, 5 and 7":
+// consecutive numbers as a range.
+CString DescribeEntries(const CArray<INT_PTR>& aEntries)
 {
-    if (iFirst == iLast)
-        return u"entry " + FormatNumber(iFirst);
-    return u"entries " + FormatNumber(iFirst) + u"-" + FormatNumber(iLast);
+    CStringArray astrParts;
+    for (INT_PTR i = 0; i < aEntries.GetSize();) {
+        INT_PTR iEnd = i + 1;
+        while (iEnd < aEntries.GetSize() && aEntries[iEnd] == aEntries[iEnd - 1] + 1)
+            ++iEnd;
+        astrParts.Add(iEnd - i > 1 ? FormatNumber(aEntries[i]) + u"-" + FormatNumber(aEntries[iEnd - 1])
+                                   : FormatNumber(aEntries[i]));
+        i = iEnd;
+    }
+    CString strText = aEntries.GetSize() == 1 ? u"entry " : u"entries ";
+    for (INT_PTR i = 0; i < astrParts.GetSize(); ++i) {
+        if (i > 0)
+            strText += i + 1 == astrParts.GetSize() ? u" and " : u", ";
+        strText += astrParts[i];
+    }
+    return strText;
 }
 
 void FindSplitFolders(CDiscReport& report)
@@ -64,12 +75,12 @@ void FindSplitFolders(CDiscReport& report)
         if (iEnd - i > 1) {
             CString strRuns;
             INT_PTR iSecondRunEntry = 0;
+            CArray<INT_PTR> aEntries;
             for (INT_PTR j = i; j < iEnd; ++j) {
-                INT_PTR iFirst, iLast;
-                GetGroupEntries(report, aGroups[j], iFirst, iLast);
+                GetGroupEntries(report, aGroups[j], aEntries);
                 if (j == i + 1)
-                    iSecondRunEntry = iFirst;
-                strRuns += (j == i ? u"" : u", ") + DescribeEntries(iFirst, iLast);
+                    iSecondRunEntry = aEntries.IsEmpty() ? 0 : aEntries[0];
+                strRuns += (j == i ? u"" : u", ") + DescribeEntries(aEntries);
             }
             report.AddFinding(kWarning, u"folder-split", iSecondRunEntry,
                               u"The folder " + QuoteVisibly(report.items[aGroups[i]].strText) + u" shows up " +
@@ -77,6 +88,48 @@ void FindSplitFolders(CDiscReport& report)
                                   u") because its entries are not one after the other: put them together.");
         }
         i = iEnd;
+    }
+}
+
+// "entry 3 "a.pdf"", or for a group "the folder "G" of entry 1 "G\b.pdf"".
+CString DescribeShownItem(const CDiscReport& report, const CMenuItem& item)
+{
+    CString strEntry = u"entry " + FormatNumber(item.iEntry) + u" " + QuoteVisibly(report.astrEntries[item.iEntry - 1]);
+    return item.kind == kItemGroup ? u"the folder " + QuoteVisibly(item.strText) + u" of " + strEntry : strEntry;
+}
+
+// Items that the menu shows after an item of a later entry on their level: a
+// folder's item goes in only where its run ends, so the documents listed
+// before that come first. Each such item is told once, with the latest
+// entry shown before it.
+void FindOrderFaults(CDiscReport& report)
+{
+    struct CShown {
+        INT_PTR iItem;      // the item of the latest entry shown so far on the level
+        INT_PTR iEntry;
+    };
+    CArray<CShown> aLevels;  // one for each level of the current item's path
+    for (INT_PTR i = 0; i < report.items.GetSize(); ++i) {
+        const CMenuItem& item = report.items[i];
+        while (aLevels.GetSize() > item.nLevel)
+            aLevels.RemoveLast();
+        if (aLevels.GetSize() < item.nLevel) {
+            aLevels.Add(CShown{i, item.iEntry});
+            continue;
+        }
+        CShown& shown = aLevels[item.nLevel - 1];
+        if (item.iEntry > shown.iEntry) {
+            shown = CShown{i, item.iEntry};
+            continue;
+        }
+        const CMenuItem& before = report.items[shown.iItem];
+        report.AddFinding(
+            kNote, u"order-differs", shown.iEntry,
+            u"The menu shows " + DescribeShownItem(report, before) + u" before " + DescribeShownItem(report, item) +
+                u", which comes earlier in the settings: a folder's item goes in where the run of its entries ends, "
+                u"so the documents listed before that end come first. To have the settings' order, list " +
+                (before.nLevel == 1 ? u"top-level documents" : u"the documents of a folder") +
+                u" before the folders they should precede.");
     }
 }
 
@@ -93,4 +146,5 @@ void FindMenuFaults(CDiscReport& report)
         report.AddFinding(kNote, u"single-document", 1,
                           u"With one document the menu shows no list: it opens the document at once and ends.");
     FindSplitFolders(report);
+    FindOrderFaults(report);
 }

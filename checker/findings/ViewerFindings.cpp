@@ -4,8 +4,25 @@
 
 #include "menuhost/CheckedDisc.h"
 #include "report/TextFormat.h"
+#include "viewers/ViewerTypes.h"
 
 namespace {
+
+// What to do about a document that the menu hands to the user's own program:
+// a PDF that the viewer type pdf opens with the user's PDF program where the
+// disc lacks its reader, or a type that no viewer of the viewer type shows.
+CString AdviseOnAssociation(const CDiscReport& report, const CString& strPath)
+{
+    const CViewerType* pType = FindViewerType(report.strViewerType);
+    if (pType != nullptr && pType->id == kViewerTypePdf && EndsWithNoCase(strPath, u".pdf"))
+        return u"The disc has no PDF reader \"Viewer\\KorvaneReader.exe\", so the menu opens " +
+               QuoteVisibly(strPath) +
+               u" with the user's own PDF program, or with nothing where the machine has none: put the reader in "
+               u"Viewer to have the disc open its PDFs itself, or leave it out if the user's program will do.";
+    return u"The menu opens " + QuoteVisibly(strPath) +
+           u" with whatever program the user's machine associates with its type, or with nothing: use a document "
+           u"type that the viewer type shows.";
+}
 
 // The document that an item hands to its association, below the disc's top:
 // the file of its last start. Empty when it is not on the disc.
@@ -51,10 +68,7 @@ void FindViewerFaults(CDiscReport& report)
         }
         // A folder entry opens the folder in the file manager, as intended.
         if (open.bAssociation && !open.bFolderItem)
-            report.AddFinding(kWarning, u"association-needed", open.iEntry,
-                              u"The menu opens " + QuoteVisibly(open.strPath) +
-                                  u" with whatever program the user's machine associates with its type, or with "
-                                  u"nothing: use a document type that the viewer type shows.",
+            report.AddFinding(kWarning, u"association-needed", open.iEntry, AdviseOnAssociation(report, open.strPath),
                               FindStartedDocument(open));
     }
 }

@@ -70,6 +70,30 @@ private:
     COwnedArray<CNode> m_aNodes;
 };
 
+// Gives each group the smallest entry below it, walking the items backwards:
+// the items below a group are the deeper ones that follow it, each pending
+// on the stack with the smallest entry of its own items.
+void SetGroupEntries(COwnedArray<CMenuItem>& items)
+{
+    struct CPending {
+        int nLevel;
+        INT_PTR iFirstEntry;
+    };
+    CArray<CPending> stack;
+    for (INT_PTR i = items.GetSize() - 1; i >= 0; --i) {
+        CMenuItem& item = items[i];
+        INT_PTR iFirst = item.iEntry;
+        while (!stack.IsEmpty() && stack[stack.GetSize() - 1].nLevel > item.nLevel) {
+            INT_PTR iBelow = stack.RemoveLast().iFirstEntry;
+            if (iFirst == 0 || (iBelow != 0 && iBelow < iFirst))
+                iFirst = iBelow;
+        }
+        if (item.kind == kItemGroup)
+            item.iEntry = iFirst;
+        stack.Add(CPending{item.nLevel, iFirst});
+    }
+}
+
 }  // namespace
 
 void PreviewMenu(const CStringArray& astrEntries, COwnedArray<CMenuItem>& items)
@@ -77,4 +101,5 @@ void PreviewMenu(const CStringArray& astrEntries, COwnedArray<CMenuItem>& items)
     CPreviewTree tree;
     InsertPaths(tree, astrEntries, CString(), TVI_ROOT);
     tree.TakeItems(items);
+    SetGroupEntries(items);
 }

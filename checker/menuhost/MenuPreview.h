@@ -16,7 +16,7 @@ struct CMenuItem {
     CString strText;
     MenuItemKind kind;
     CString strPath;  // what Open hands to the viewer; empty for a group
-    INT_PTR iEntry;   // the entry it came from (1 for the first); 0 for a group
+    INT_PTR iEntry;   // the entry it came from (1 for the first); for a group the first entry of its run
 };
 
 // Fills items with the menu of the entries, in display order (each item

@@ -52,4 +52,11 @@ struct CDiscReport {
     void AddFinding(Severity severity, const char16_t* pszCode, INT_PTR iEntry, const CString& strMessage,
                     const CString& strPath = CString());
     INT_PTR CountFindings(Severity severity) const;
+    // What goes onto the medium: an image as it is, else the disc's files.
+    uint64_t GetMasteredBytes() const { return bImage ? image.nImageBytes : nDiscBytes; }
 };
+
+// The order in which the reports list the findings: errors, then warnings,
+// then notes; inside each those about no entry first, then by entry, and
+// otherwise as found.
+void OrderFindings(const CDiscReport& report, CArray<INT_PTR>& aOrder);

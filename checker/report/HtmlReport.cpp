@@ -100,11 +100,6 @@ const char16_t* GetSeverityWord(Severity severity)
     return severity == kError ? u"Error" : severity == kWarning ? u"Warning" : u"Note";
 }
 
-CString CountThings(INT_PTR nCount, const char16_t* pszOne, const char16_t* pszMany)
-{
-    return FormatNumber(nCount) + u" " + (nCount == 1 ? pszOne : pszMany);
-}
-
 CString FormatEntryId(INT_PTR iEntry)
 {
     return u"entry-" + FormatNumber(iEntry);
@@ -265,15 +260,13 @@ void WriteFindings(const CDiscReport& report, CReportSink& sink)
                u"<th scope=\"col\">Entry</th><th scope=\"col\">What is wrong</th></tr></thead><tbody>\n");
     // Each entry has its item in the table of what opens.
     bool bLinked = report.opens.GetSize() > 0;
+    CArray<INT_PTR> aOrder;
+    OrderFindings(report, aOrder);
     CString strHtml;
-    for (Severity severity : {kError, kWarning, kNote}) {
-        for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
-            if (report.findings[i].severity != severity)
-                continue;
-            strHtml.Truncate(0);
-            AppendFinding(strHtml, report.findings[i], bLinked);
-            sink.Write(strHtml);
-        }
+    for (INT_PTR i = 0; i < aOrder.GetSize(); ++i) {
+        strHtml.Truncate(0);
+        AppendFinding(strHtml, report.findings[aOrder[i]], bLinked);
+        sink.Write(strHtml);
     }
     sink.Write(u"</tbody></table>\n</section>\n");
 }
@@ -288,25 +281,16 @@ CString DescribeProgram(const CProgramHeader& header)
            (header.bGui ? u" Windows GUI program" : u" Windows console program");
 }
 
-// The share of the capacity, in tenths of a per cent, without overflow.
-CString FormatShare(uint64_t nBytes, uint64_t nCapacity)
-{
-    uint64_t nPermille = nBytes / nCapacity * 1000 + nBytes % nCapacity * 1000 / nCapacity;
-    return FormatNumber((long long)(nPermille / 10)) + u"." + FormatNumber((long long)(nPermille % 10)) + u" %";
-}
-
 CString DescribeMedium(const CDiscReport& report)
 {
+    uint64_t nBytes = report.GetMasteredBytes();
     CString strHtml = u"<meter min=\"0\" max=\"" + FormatNumber((long long)report.nMediumBytes) + u"\" value=\"" +
-                      FormatNumber((long long)report.nDiscBytes) + u"\" optimum=\"0\" high=\"" +
-                      FormatNumber((long long)report.nMediumBytes) + u"\"></meter> " +
-                      FormatShare(report.nDiscBytes, report.nMediumBytes) + u" of a " +
-                      FormatHtmlText(report.strMedium) + u" of " + FormatNumber((long long)report.nMediumBytes) +
-                      u" bytes";
-    if (report.nDiscBytes > report.nMediumBytes)
+                      FormatNumber((long long)nBytes) + u"\" optimum=\"0\" high=\"" +
+                      FormatNumber((long long)report.nMediumBytes) + u"\"></meter> " + FormatHtmlText(DescribeFill(report));
+    if (nBytes > report.nMediumBytes)
         return strHtml + u": <span class=\"error\">too large by " +
-               FormatNumber((long long)(report.nDiscBytes - report.nMediumBytes)) + u" bytes</span>";
-    return strHtml + u", " + FormatNumber((long long)(report.nMediumBytes - report.nDiscBytes)) + u" bytes free";
+               FormatSize(nBytes - report.nMediumBytes) + u"</span>";
+    return strHtml + u", " + FormatSize(report.nMediumBytes - nBytes) + u" free";
 }
 
 CString DescribeFact(const char16_t* pszName, const CString& strHtml)
@@ -317,7 +301,7 @@ CString DescribeFact(const char16_t* pszName, const CString& strHtml)
 void WriteDisc(const CDiscReport& report, CReportSink& sink)
 {
     sink.Write(u"<section id=\"disc\">\n<h2>Disc</h2>\n<table class=\"facts\"><tbody>\n");
-    sink.Write(DescribeFact(u"Size", FormatNumber((long long)report.nDiscBytes) + u" bytes in " +
+    sink.Write(DescribeFact(u"Size", FormatSize(report.nDiscBytes) + u" in " +
                                          CountThings(report.nDiscFiles, u"file", u"files")));
     sink.Write(DescribeFact(u"Medium", report.strMedium.IsEmpty() ? CString(u"not given (--media)")
                                                                   : DescribeMedium(report)));
@@ -328,6 +312,7 @@ void WriteDisc(const CDiscReport& report, CReportSink& sink)
     } else {
         sink.Write(DescribeFact(u"Autorun", u"none"));
     }
+    sink.Write(DescribeFact(u"USB stick", FormatHtmlText(kUsbStickNote)));
     sink.Write(u"</tbody></table>\n");
     if (report.programs.GetSize() > 0) {
         sink.Write(u"<table><thead><tr><th scope=\"col\">Program</th><th scope=\"col\">Kind</th>"

@@ -99,6 +99,8 @@ void AppendMenuItem(CString& strJson, const CMenuItem& item)
     strJson += u", \"kind\": \"";
     strJson += GetKindName(item.kind);
     strJson += u"\"";
+    strJson += u", \"entry\": ";
+    strJson += FormatNumber(item.iEntry);
     if (item.kind != kItemGroup) {
         strJson += u", \"path\": ";
         AppendJsonString(strJson, item.strPath);

@@ -24,3 +24,9 @@ void WriteHtmlReport(const CString& strDisc, const CDiscReport& report, CReportS
 
 // The severity's name in both reports: "error", "warning", "note".
 const char16_t* GetSeverityName(Severity severity);
+
+// What a disc of the report's medium holds, as "0.2 % of a cd of 737.3 MB
+// (737,280,000 bytes)"; for a report with a medium.
+CString DescribeFill(const CDiscReport& report);
+// Said once of the autorun entry, in the disc's part of each report.
+extern const char16_t kUsbStickNote[];

@@ -15,6 +15,55 @@ CString FormatNumber(long long nValue)
     return CString(sz + i);
 }
 
+namespace {
+
+// The number with a comma between each group of three digits.
+CString GroupDigits(uint64_t nValue)
+{
+    char16_t sz[32];  // 20 digits and 6 commas at most
+    int i = 31;
+    sz[i] = 0;
+    for (int nDigits = 0; nDigits == 0 || nValue != 0; ++nDigits) {
+        if (nDigits > 0 && nDigits % 3 == 0)
+            sz[--i] = u',';
+        sz[--i] = char16_t(u'0' + nValue % 10);
+        nValue /= 10;
+    }
+    return CString(sz + i);
+}
+
+}  // namespace
+
+CString FormatSize(uint64_t nBytes)
+{
+    static const char16_t* const kUnits[] = {u"kB", u"MB", u"GB", u"TB", u"PB", u"EB"};
+    if (nBytes < 1000)
+        return FormatNumber((long long)nBytes) + (nBytes == 1 ? u" byte" : u" bytes");
+    // The tenths of the unit, rounded; a size that rounds to 1000 of a unit
+    // is shown in the next one.
+    uint64_t nUnit = 1000;
+    int iUnit = 0;
+    uint64_t nTenths = nBytes / nUnit * 10 + (nBytes % nUnit * 10 + nUnit / 2) / nUnit;
+    while (nTenths >= 10000 && iUnit + 1 < int(sizeof kUnits / sizeof kUnits[0])) {
+        nUnit *= 1000;
+        ++iUnit;
+        nTenths = nBytes / nUnit * 10 + (nBytes % nUnit * 10 + nUnit / 2) / nUnit;
+    }
+    return FormatNumber((long long)(nTenths / 10)) + u"." + FormatNumber((long long)(nTenths % 10)) + u" " +
+           kUnits[iUnit] + u" (" + GroupDigits(nBytes) + u" bytes)";
+}
+
+CString FormatShare(uint64_t nBytes, uint64_t nCapacity)
+{
+    uint64_t nPermille = nBytes / nCapacity * 1000 + nBytes % nCapacity * 1000 / nCapacity;
+    return FormatNumber((long long)(nPermille / 10)) + u"." + FormatNumber((long long)(nPermille % 10)) + u" %";
+}
+
+CString CountThings(INT_PTR nCount, const char16_t* pszOne, const char16_t* pszMany)
+{
+    return FormatNumber(nCount) + u" " + (nCount == 1 ? pszOne : pszMany);
+}
+
 CString QuoteVisibly(const CString& strText)
 {
     return u"\"" + ShowVisibly(strText) + u"\"";

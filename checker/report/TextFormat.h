@@ -1,9 +1,18 @@
 #pragma once
 #include "CString.h"
 
+#include <stdint.h>
+
 // Small pieces of the report texts.
 
 CString FormatNumber(long long nValue);
+// The count with the noun that fits it: "1 error", "2 errors".
+CString CountThings(INT_PTR nCount, const char16_t* pszOne, const char16_t* pszMany);
+// A size as "1.4 MB (1,384,305 bytes)": decimal units, to one place; below a
+// kilobyte the bytes alone ("512 bytes").
+CString FormatSize(uint64_t nBytes);
+// The share of the capacity as "12.5 %", in tenths of a per cent.
+CString FormatShare(uint64_t nBytes, uint64_t nCapacity);
 // The text between double quotes, with line breaks, tabs and other control
 // characters written as \r, \n, \t or \uXXXX so that they can be seen.
 CString QuoteVisibly(const CString& strText);

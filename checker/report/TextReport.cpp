@@ -48,18 +48,29 @@ void WriteDisc(const CDiscReport& report, CReportSink& sink)
 {
     sink.Write(u"\nDisc\n");
     if (report.bImage)
-        sink.Write(u"  image:   " + FormatNumber((long long)report.image.nImageBytes) + u" bytes, " +
+        sink.Write(u"  image:   " + FormatSize(report.image.nImageBytes) + u", " +
                    DescribeImageSystems(report.image) + u"; read as Windows reads it: " +
                    GetTreeName(ChooseWindowsTree(report.image)) + u", " + GetTreeReason(report.image) + u"\n");
-    sink.Write(u"  size:    " + FormatNumber((long long)report.nDiscBytes) + u" bytes in " +
-               FormatNumber(report.nDiscFiles) + u" files\n");
+    sink.Write(u"  size:    " + FormatSize(report.nDiscBytes) + u" in " + FormatNumber(report.nDiscFiles) +
+               (report.nDiscFiles == 1 ? u" file\n" : u" files\n"));
+    if (!report.strMedium.IsEmpty()) {
+        uint64_t nBytes = report.GetMasteredBytes();
+        CString strFill = u"  medium:  " + CString(report.bImage ? u"the image fills " : u"the disc fills ") +
+                          DescribeFill(report);
+        if (nBytes > report.nMediumBytes)
+            strFill += u": too large by " + FormatSize(nBytes - report.nMediumBytes);
+        else
+            strFill += u", " + FormatSize(report.nMediumBytes - nBytes) + u" free";
+        sink.Write(strFill + u"\n");
+    }
     if (!report.bAutorun) {
         sink.Write(u"  autorun: none\n");
-        return;
+    } else {
+        sink.Write(u"  autorun: starts " + QuoteVisibly(report.strAutorunStarts) + u"\n");
+        sink.Write(u"  label:   " + QuoteVisibly(report.strAutorunLabel) + u"\n");
+        sink.Write(u"  icon:    " + QuoteVisibly(report.strAutorunIcon) + u"\n");
     }
-    sink.Write(u"  autorun: starts " + QuoteVisibly(report.strAutorunStarts) + u"\n");
-    sink.Write(u"  label:   " + QuoteVisibly(report.strAutorunLabel) + u"\n");
-    sink.Write(u"  icon:    " + QuoteVisibly(report.strAutorunIcon) + u"\n");
+    sink.Write(u"  (" + CString(kUsbStickNote) + u")\n");
 }
 
 void WriteSettings(const CDiscReport& report, CReportSink& sink)
@@ -110,8 +121,10 @@ void WriteFindings(const CDiscReport& report, CReportSink& sink)
     sink.Write(u"\nFindings\n");
     if (report.findings.GetSize() == 0)
         sink.Write(u"  none\n");
-    for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
-        const CFinding& finding = report.findings[i];
+    CArray<INT_PTR> aOrder;
+    OrderFindings(report, aOrder);
+    for (INT_PTR i = 0; i < aOrder.GetSize(); ++i) {
+        const CFinding& finding = report.findings[aOrder[i]];
         CString strLine = u"  " + CString(GetSeverityName(finding.severity)) + u" " + finding.pszCode;
         if (finding.iEntry > 0)
             strLine += u", entry " + FormatNumber(finding.iEntry) + u" " + QuoteVisibly(finding.strEntry);
@@ -120,6 +133,15 @@ void WriteFindings(const CDiscReport& report, CReportSink& sink)
 }
 
 }  // namespace
+
+const char16_t kUsbStickNote[] =
+    u"A USB stick offers no program when it is inserted: Windows 7 and later never autostart one from a stick.";
+
+CString DescribeFill(const CDiscReport& report)
+{
+    return FormatShare(report.GetMasteredBytes(), report.nMediumBytes) + u" of a " + report.strMedium + u" of " +
+           FormatSize(report.nMediumBytes);
+}
 
 const char16_t* GetSeverityName(Severity severity)
 {
@@ -137,7 +159,7 @@ void WriteTextReport(const CString& strDisc, const CDiscReport& report, CReportS
         WriteOpens(report, sink);
     }
     WriteFindings(report, sink);
-    sink.Write(u"\nSummary: " + FormatNumber(report.CountFindings(kError)) + u" errors, " +
-               FormatNumber(report.CountFindings(kWarning)) + u" warnings, " +
-               FormatNumber(report.CountFindings(kNote)) + u" notes\n");
+    sink.Write(u"\nSummary: " + CountThings(report.CountFindings(kError), u"error", u"errors") + u", " +
+               CountThings(report.CountFindings(kWarning), u"warning", u"warnings") + u", " +
+               CountThings(report.CountFindings(kNote), u"note", u"notes") + u"\n");
 }

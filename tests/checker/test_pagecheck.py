@@ -76,11 +76,12 @@ class Pagecheck(unittest.TestCase):
         self.assertEqual(result.returncode, 1)
         report = json.loads(result.stdout.decode("utf-8"))
         self.assertEqual(report["settings"], {"language": "ru", "russian": True, "viewerType": "pdf", "documents": 3})
-        self.assertEqual([(i["level"], i["text"], i["kind"], i.get("path")) for i in report["menu"]], [
-            (1, "a.pdf", "document", "a.pdf"),
-            (1, "missing.pdf", "document", "missing.pdf"),
-            (1, "Руководства", "group", None),
-            (2, "Установка.pdf", "document", "Руководства\\Установка.pdf"),
+        # Each item with the entry it comes from, a group with the first of its run.
+        self.assertEqual([(i["level"], i["text"], i["kind"], i.get("path"), i["entry"]) for i in report["menu"]], [
+            (1, "a.pdf", "document", "a.pdf", 1),
+            (1, "missing.pdf", "document", "missing.pdf", 3),
+            (1, "Руководства", "group", None, 2),
+            (2, "Установка.pdf", "document", "Руководства\\Установка.pdf", 2),
         ])
         self.assertEqual(report["opens"][0], {"path": "a.pdf", "association": False, "starts": [{
             "file": '"<disc>\\Viewer\\KorvaneReader.exe"',
@@ -89,8 +90,9 @@ class Pagecheck(unittest.TestCase):
         self.assertEqual([(f["severity"], f["code"], f.get("entry"), f.get("entryText"), f.get("path"))
                           for f in report["findings"]],
                          [("note", "unsigned-program", None, None, "Pagemere.exe"),
-                          ("error", "document-missing", 3, "missing.pdf", None)])
-        self.assertEqual(report["summary"], {"errors": 1, "warnings": 0, "notes": 1})
+                          ("error", "document-missing", 3, "missing.pdf", None),
+                          ("note", "order-differs", 3, "missing.pdf", None)])
+        self.assertEqual(report["summary"], {"errors": 1, "warnings": 0, "notes": 2})
         self.assertEqual(report["version"], VERSION)
 
     def test_version(self):
@@ -107,7 +109,7 @@ class Pagecheck(unittest.TestCase):
         text = run(self.disc).stdout.decode("utf-8")
         self.assertIn("    Установка.pdf\n", text)
         self.assertIn("(the menu will be Russian)", text)
-        self.assertIn("Summary: 0 errors, 0 warnings, 1 notes", text)
+        self.assertIn("Summary: 0 errors, 0 warnings, 1 note", text)
 
     def test_programs_read_from_the_disc(self):
         """The headers of the programs at the disc's top, whatever their bytes;
@@ -154,7 +156,8 @@ class Pagecheck(unittest.TestCase):
         self.assertEqual(sorted(findings, key=str), sorted([
             ("note", "unsigned-program", None), ("error", "name-not-windows", 3),
             ("warning", "name-not-windows", None), ("warning", "name-not-windows", None),
-            ("note", "unlisted-document", None), ("warning", "name-too-long-for-joliet", 4)], key=str))
+            ("note", "unlisted-document", None), ("warning", "name-too-long-for-joliet", 4),
+            ("note", "order-differs", 5)], key=str))
         messages = " ".join(f["message"] for f in report["findings"])
         for text in ('"Data\\con.txt" is the name of a device', '"Data\\Manual.pdf." ends in a dot',
                      "holds the character ':'"):
@@ -177,7 +180,9 @@ class Pagecheck(unittest.TestCase):
                 self.assertEqual((report["disc"]["files"], report["disc"]["bytes"]), (files, size))
                 self.assertEqual([(f["severity"], f["code"]) for f in report["findings"]][1:],
                                  [("warning", "file-too-large-for-iso")] + more)
-        self.assertIn(f"  size:    {size} bytes in {files} files\n", run(self.disc).stdout.decode("utf-8"))
+        self.assertIn(f"  size:    4.3 GB ({size:,} bytes) in {files} files\n", run(self.disc).stdout.decode("utf-8"))
+        self.assertIn(f"  medium:  the disc fills 91.3 % of a dvd of 4.7 GB (4,700,372,992 bytes), 405.4 MB "
+                      f"({4700372992 - size:,} bytes) free\n", run(self.disc, "--media", "dvd").stdout.decode("utf-8"))
         for options in (["--media", "floppy"], ["--media"]):
             self.assertEqual(run(self.disc, *options).returncode, 2)
 
@@ -209,7 +214,8 @@ class Pagecheck(unittest.TestCase):
                     self.assertEqual(result.returncode, status)
                     report = json.loads(result.stdout.decode("utf-8"))
                     self.assertEqual([(f["severity"], f["code"]) for f in report["findings"]][1:], findings)
-                    self.assertTrue(all(f["message"].count("Windows 7") == 1 for f in report["findings"][1:]))
+                    # The USB stick is spoken of once, in the disc's part of the text report.
+                    self.assertTrue(all("Windows 7" not in f["message"] for f in report["findings"]))
                     autorun = report["disc"]["autorun"]
                     self.assertEqual(autorun and (autorun["starts"], autorun["label"], autorun["icon"]), shown)
                     text = run(disc).stdout.decode("utf-8")
@@ -218,6 +224,7 @@ class Pagecheck(unittest.TestCase):
                                       f'  icon:    "{shown[2]}"\n', text)
                     else:
                         self.assertIn("  autorun: none\n", text)
+                    self.assertEqual(text.count("Windows 7"), 1)
 
     def test_init_writes_then_refuses_to_replace(self):
         make_disc(self.disc, PDF_DISC + ["Data/b10.pdf", "Data/B2.pdf", "Data/notes.txt"], autorun=None)

@@ -156,12 +156,12 @@ class Pagecheck(harness.WineCase):
         self.assertEqual(status, 1)
         report = json.loads(output.decode("utf-8"))
         self.assertEqual(report["settings"], {"language": "ru", "russian": True, "viewerType": "pdf", "documents": 3})
-        self.assertEqual([(i["level"], i["text"], i["kind"]) for i in report["menu"]],
-                         [(1, "a.pdf", "document"), (1, "missing.pdf", "document"), (1, "Руководства", "group"),
-                          (2, "Установка.pdf", "document")])
-        self.assertEqual([(f["severity"], f["code"]) for f in report["findings"]],
-                         self.program_findings() + [("error", "document-missing")])
-        self.assertEqual(report["findings"][-1]["entry"], 3)
+        self.assertEqual([(i["level"], i["text"], i["kind"], i["entry"]) for i in report["menu"]],
+                         [(1, "a.pdf", "document", 1), (1, "missing.pdf", "document", 3),
+                          (1, "Руководства", "group", 2), (2, "Установка.pdf", "document", 2)])
+        self.assertEqual([(f["severity"], f["code"], f.get("entry")) for f in report["findings"]][-2:],
+                         [("error", "document-missing", 3), ("note", "order-differs", 3)])
+        self.assertEqual([(f["severity"], f["code"]) for f in report["findings"]][:-2], self.program_findings())
 
     def test_programs_read_from_the_disc(self):
         self.disc.add_file("Pagemere.ini", SETTINGS.encode())

@@ -3,6 +3,8 @@
 // finding about no entry), in any order.
 #include "findings/DiscCheck.h"
 #include "findings/Media.h"
+#include "report/Reports.h"
+#include "report/TextFormat.h"
 #include "ProgramImages.h"
 #include "TestText.h"
 #include "Utf8.h"
@@ -150,14 +152,13 @@ TEST(Findings, TableOfSettingsAndDiscs)
         {"blank after an entry: found, but no longer a PDF to the menu", kSettingsRead, "en;pdf;a.pdf ;G\\b.pdf",
          kPdfDisc, {"warning association-needed@1", "warning blank-around-token@1"}},
         {"final line break", kSettingsRead, kPdfSettings + "\r\n", kPdfDisc,
-         {"error document-missing@2", "note unlisted-document@0", "warning association-needed@2",
-          "warning line-break-in-token@2"}},
+         {"error document-missing@2", "warning association-needed@2", "warning line-break-in-token@2"}},
         {"tokens on separate lines", kSettingsRead, "en;\r\npdf;a.pdf;G\\b.pdf", kPdfDisc,
          {"error unknown-viewer-type@0", "warning line-break-in-token@0"}},
         {"zero byte", kSettingsRead, kPdfSettings + std::string(1, '\0') + ";c.pdf", kPdfDisc,
          {"warning zero-byte@0"}},
         {"invalid UTF-8 in an entry", kSettingsRead, kPdfSettings + ";\xFFx.pdf", kPdfDisc,
-         {"error document-missing@3", "error invalid-utf8@3"}},
+         {"error document-missing@3", "error invalid-utf8@3", "note order-differs@3"}},
         {"language neither ru nor en", kSettingsRead, "de;pdf;a.pdf;G\\b.pdf", kPdfDisc,
          {"warning language-not-recognised@0"}},
         {"unknown viewer type", kSettingsRead, "en;doc;a.pdf;G\\b.pdf", kPdfDisc,
@@ -169,8 +170,7 @@ TEST(Findings, TableOfSettingsAndDiscs)
          {"note single-document@1", "note unlisted-document@0"}},
         {"other letter case", kSettingsRead, "en;pdf;A.PDF;g\\B.pdf", kPdfDisc,
          {"note case-differs@1", "note case-differs@2"}},
-        {"misspelt document", kSettingsRead, "en;pdf;a.pdf;G\\c.pdf", kPdfDisc,
-         {"error document-missing@2", "note unlisted-document@0"}},
+        {"misspelt document", kSettingsRead, "en;pdf;a.pdf;G\\c.pdf", kPdfDisc, {"error document-missing@2"}},
         {"no Data folder", kSettingsRead, kPdfSettings, {"Pagemere.exe", "autorun.inf", "Viewer\\KorvaneReader.exe"},
          {"error document-missing@1", "error document-missing@2"}},
         {"pdfcont without its reader", kSettingsRead, "en;pdfcont;x.pdf;y.pdf",
@@ -192,19 +192,19 @@ TEST(Findings, TableOfSettingsAndDiscs)
         {"pptx with viewer and installer", kSettingsRead, "en;pptx;s.pptx;t.ppt",
          {"Pagemere.exe", "autorun.inf", "Data\\PPTVIEW.EXE", "Data\\PowerPointViewer.exe", "Data\\s.pptx", "Data\\t.ppt"}, {}},
         {"folder split in two runs", kSettingsRead, "en;pdf;G\\b.pdf;a.pdf;H\\c.pdf;G\\d.pdf",
-         With(kPdfDisc, {"Data\\H\\c.pdf", "Data\\G\\d.pdf"}), {"warning folder-split@4"}},
+         With(kPdfDisc, {"Data\\H\\c.pdf", "Data\\G\\d.pdf"}), {"note order-differs@2", "warning folder-split@4"}},
         {"nested folder split", kSettingsRead, "en;pdf;G\\S\\b.pdf;G\\T\\c.pdf;G\\S\\d.pdf;a.pdf",
          {"Pagemere.exe", "autorun.inf", "Viewer\\KorvaneReader.exe", "Data\\a.pdf", "Data\\G\\S\\b.pdf", "Data\\G\\T\\c.pdf",
           "Data\\G\\S\\d.pdf"},
-         {"warning folder-split@3"}},
+         {"note order-differs@4", "warning folder-split@3"}},
         {"forward slash", kSettingsRead, "en;pdf;a.pdf;G/b.pdf", kPdfDisc, {"warning forward-slash@2"}},
-        {"duplicate entry", kSettingsRead, kPdfSettings + ";a.pdf", kPdfDisc, {"warning duplicate-entry@3"}},
-        {"path too long", kSettingsRead, strLong, kPdfDisc, {"error document-missing@3", "warning path-too-long@3"}},
+        {"duplicate entry", kSettingsRead, kPdfSettings + ";a.pdf", kPdfDisc, {"note order-differs@3", "warning duplicate-entry@3"}},
+        {"path too long", kSettingsRead, strLong, kPdfDisc, {"error document-missing@3", "note order-differs@3", "warning path-too-long@3"}},
         {"unlisted documents, programs excepted", kSettingsRead, kPdfSettings,
          With(kPdfDisc, {"Data\\c.pdf", "Data\\PPTVIEW.EXE", "Data\\PowerPointViewer.exe"}),
          {"note unlisted-document@0"}},
         {"100,000 nested folders", kSettingsRead, strDeep, kPdfDisc,
-         {"error document-missing@1", "warning path-too-long@1"}},
+         {"error document-missing@1", "note order-differs@2", "warning path-too-long@1"}},
         {"three signed programs", kSettingsRead, kPdfSettings, astrThreePrograms, {}},
         {"three unsigned programs", kSettingsRead, kPdfSettings, astrThreePrograms,
          {"note unsigned-program@0", "note unsigned-program@0", "note unsigned-program@0"},
@@ -257,14 +257,16 @@ TEST(Findings, TableOfSettingsAndDiscs)
          {"warning name-not-windows@0", "warning name-not-windows@0", "warning name-not-windows@0"}},
         {"documents that entries name", kSettingsRead, kPdfSettings + ";Summary?.pdf;Report: 2024\\c.pdf;con.pdf",
          With(kPdfDisc, {"Data\\Summary?.pdf", "Data\\Report: 2024\\c.pdf", "Data\\con.pdf"}),
-         {"error name-not-windows@3", "error name-not-windows@4", "error name-not-windows@5"}},
+         {"error name-not-windows@3", "error name-not-windows@4", "error name-not-windows@5", "note order-differs@3",
+          "note order-differs@5"}},
         {"folder entry with a name Windows refuses below it", kSettingsRead, "en;pdf;a.pdf;G\\",
          With(kPdfDisc, {"Data\\G\\c?.pdf"}), {"error name-not-windows@2"}},
 
         // Names that a Joliet master cuts: 64 UTF-16 units are kept.
         {"names of 64 and 65 characters", kSettingsRead, kPdfSettings + ";" + std::string(61, 'm') + ".pdf",
          With(kPdfDisc, {strName64.c_str(), strFolder65.c_str(), strName65.c_str()}),
-         {"note unlisted-document@0", "warning name-too-long-for-joliet@0", "warning name-too-long-for-joliet@3"}},
+         {"note order-differs@3", "note unlisted-document@0", "warning name-too-long-for-joliet@0",
+          "warning name-too-long-for-joliet@3"}},
 
         // Sizes, against the medium and ISO 9660's files below 4 GiB.
         {"a file of 4 GiB", kSettingsRead, kPdfSettings, With(kPdfDisc, {"Data\\big.bin", "Data\\almost.bin"}),
@@ -356,8 +358,136 @@ TEST(Findings, FolderSplitNamesTheRunsOfEntries)
     }
 }
 
+// Checks a disc of the files, each of the size given, with the settings.
+void CheckRow(const std::vector<const char*>& astrFiles, const std::string& strSettings, CDiscReport& report,
+              const CProgramFiles& programs = {}, uint64_t nFileSize = 0, const CMedium* pMedium = nullptr)
+{
+    CDiscTree disc;
+    for (const char* pszFile : astrFiles) {
+        CString strFile;
+        ConvertUtf8ToUtf16(pszFile, int(strlen(pszFile)), strFile);
+        disc.AddFile(strFile, nFileSize);
+    }
+    disc.Seal();
+    CRowFiles files(programs);
+    CheckDisc({disc, files, u"Pagemere.exe", kSettingsRead, reinterpret_cast<const BYTE*>(strSettings.data()),
+               strSettings.size(), pMedium},
+              report);
+}
+
+class CStringSink : public CReportSink {
+public:
+    void Write(const CString& strText) override { m_str += strText.GetString(); }
+    std::u16string m_str;
+};
+
+// What each finding says names its cause: the texts of the entries, the
+// document that an entry likely means, the advice that fits the case.
+TEST(Findings, TextsNameTheirCause)
+{
+    const std::vector<const char*> kNoReader = Without(kPdfDisc, "Viewer\\KorvaneReader.exe");
+    const struct {
+        const char* pszName;
+        std::string strSettings;
+        std::vector<const char*> astrFiles;
+        const char16_t* pszCode;
+        INT_PTR iEntry;
+        const char16_t* pszText;          // a part of the finding's message
+        const char16_t* pszFolded = nullptr;  // a document now told only in it, not as unlisted
+    } kCases[] = {
+        {"order: a document after a folder's run goes in before the folder",
+         "en;pdf;Brochures\\Bathroom.pdf;Manuals\\Safety sheet.pdf;Read me first.pdf",
+         {"Pagemere.exe", "autorun.inf", "Viewer\\KorvaneReader.exe", "Data\\Brochures\\Bathroom.pdf",
+          "Data\\Manuals\\Safety sheet.pdf", "Data\\Read me first.pdf"},
+         u"order-differs", 3,
+         u"The menu shows entry 3 \"Read me first.pdf\" before the folder \"Manuals\" of entry 2 "
+         u"\"Manuals\\Safety sheet.pdf\", which comes earlier in the settings: a folder's item goes in where the "
+         u"run of its entries ends, so the documents listed before that end come first. To have the settings' "
+         u"order, list top-level documents before the folders they should precede."},
+        {"order inside a folder", "en;pdf;a.pdf;G\\S\\b.pdf;G\\c.pdf;G\\T\\d.pdf",
+         With(kPdfDisc, {"Data\\G\\S\\b.pdf", "Data\\G\\c.pdf", "Data\\G\\T\\d.pdf"}), u"order-differs", 3,
+         u"entry 3 \"G\\c.pdf\" before the folder \"S\" of entry 2 \"G\\S\\b.pdf\", which comes earlier in the "
+         u"settings: a folder's item goes in where the run of its entries ends, so the documents listed before "
+         u"that end come first. To have the settings' order, list the documents of a folder before"},
+        {"moved document", "en;pdf;a.pdf;b.pdf", kPdfDisc, u"document-missing", 2,
+         u"There is no such file in \"Data\", so opening the entry shows an error or nothing; the disc has the "
+         u"document in \"Data\\G\": moved? Correct the entry to \"G\\b.pdf\".", u"Data\\G\\b.pdf"},
+        {"moved document, other letter case", "en;pdf;a.pdf;B.PDF", kPdfDisc, u"document-missing", 2,
+         u"moved? Correct the entry to \"G\\b.pdf\".", u"Data\\G\\b.pdf"},
+        {"typo in the folder", "en;pdf;a.pdf;Gx\\b.pdf;c.pdf", With(kPdfDisc, {"Data\\G\\c.pdf"}), u"document-missing", 2,
+         u"moved? Correct the entry to \"G\\b.pdf\".", u"Data\\G\\b.pdf"},
+        {"typo of two letters", "en;pdf;a.pdf;Price list.pdf", With(kPdfDisc, {"Data\\Prise lists.pdf"}),
+         u"document-missing", 2,
+         u"There is no such file in \"Data\", so opening the entry shows an error or nothing; did you mean "
+         u"\"Prise lists.pdf\", which no entry names? Correct the entry.", u"Data\\Prise lists.pdf"},
+        {"three letters away: not named", "en;pdf;a.pdf;Price list.pdf", With(kPdfDisc, {"Data\\Prise lists.pdfx"}),
+         u"document-missing", 2,
+         u"There is no such file in \"Data\", so opening the entry shows an error or nothing: correct the entry or "
+         u"copy the document there."},
+        {"a named document is not offered again", "en;pdf;a.pdf;G\\b.pdf;c.pdf", kPdfDisc, u"document-missing", 3,
+         u": correct the entry or copy the document there."},
+        {"PDF without the reader", kPdfSettings, kNoReader, u"association-needed", 1,
+         u"The disc has no PDF reader \"Viewer\\KorvaneReader.exe\", so the menu opens \"a.pdf\" with the user's "
+         u"own PDF program, or with nothing where the machine has none: put the reader in Viewer to have the disc "
+         u"open its PDFs itself, or leave it out if the user's program will do."},
+        {"a type that the viewer type does not show", "en;pdf;a.pdf;c.doc", With(kPdfDisc, {"Data\\c.doc"}),
+         u"association-needed", 2,
+         u"The menu opens \"c.doc\" with whatever program the user's machine associates with its type, or with "
+         u"nothing: use a document type that the viewer type shows."},
+        {"folder split: exactly the entries of each run", "en;pdf;G\\a.pdf;b.pdf;G\\c.pdf;H\\d.pdf;G\\e.pdf",
+         kPdfDisc, u"folder-split", 5, u"shows up 2 times in the menu (entries 1 and 3, entry 5)"},
+        {"folder split: ranges and single entries", "en;pdf;G\\a.pdf;G\\b.pdf;c.pdf;G\\d.pdf;x.pdf;G\\e.pdf;H\\f.pdf;G\\g.pdf",
+         kPdfDisc, u"folder-split", 8, u"(entries 1-2, 4 and 6, entry 8)"},
+    };
+    for (const auto& c : kCases) {
+        CDiscReport report;
+        CheckRow(c.astrFiles, c.strSettings, report);
+        std::vector<std::string> astrFound;
+        bool bFound = false;
+        for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
+            const CFinding& finding = report.findings[i];
+            astrFound.push_back(ToUtf8(finding.pszCode) + "@" + std::to_string(finding.iEntry) + ": " +
+                                ToUtf8(finding.strMessage));
+            bFound |= CString(finding.pszCode) == c.pszCode && finding.iEntry == c.iEntry &&
+                      std::u16string(finding.strMessage.GetString()).find(c.pszText) != std::u16string::npos;
+            // The document that an entry is taken to mean is not reported as unlisted as well.
+            EXPECT_FALSE(c.pszFolded != nullptr && CString(finding.pszCode) == u"unlisted-document" &&
+                         std::u16string(finding.strMessage.GetString()).find(c.pszFolded) != std::u16string::npos)
+                << c.pszName;
+        }
+        EXPECT_TRUE(bFound) << c.pszName << ":\n" << ::testing::PrintToString(astrFound);
+    }
+}
+
+// The menu that the file gives in another order is told only where it does.
+TEST(Findings, OrderDiffersOnlyWhereTheMenuReorders)
+{
+    const struct {
+        const char* pszSettings;
+        std::vector<INT_PTR> aiNoted;  // the entries shown too early
+    } kCases[] = {
+        {"en;pdf;a.pdf;b.pdf;G\\c.pdf;H\\d.pdf", {}},
+        {"en;pdf;G\\a.pdf;b.pdf", {2}},
+        {"en;pdf;G\\a.pdf;b.pdf;c.pdf;H\\d.pdf", {3}},
+        {"en;pdf;G\\a.pdf;H\\b.pdf;G\\c.pdf", {}},
+        {"en;pdf;G\\;a.pdf;H\\x.pdf", {}},
+        {"en;pdf;a.pdf", {}},
+    };
+    for (const auto& c : kCases) {
+        CDiscReport report;
+        CheckRow(kPdfDisc, c.pszSettings, report);
+        std::vector<INT_PTR> aiNoted;
+        for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
+            if (CString(report.findings[i].pszCode) == u"order-differs")
+                aiNoted.push_back(report.findings[i].iEntry);
+        }
+        EXPECT_EQ(aiNoted, c.aiNoted) << c.pszSettings;
+    }
+}
+
 // The report holds the disc's size and autorun entry; the messages name the
-// file and what is wrong, and an autorun finding speaks of USB sticks once.
+// file and what is wrong; the USB stick is spoken of once, in the disc's
+// part of the text report, not in the findings.
 TEST(Findings, DiscAndAutorunInTheReport)
 {
     CDiscTree disc;
@@ -369,7 +499,7 @@ TEST(Findings, DiscAndAutorunInTheReport)
     CRowFiles files(programs);
     CDiscReport report;
     CheckDisc({disc, files, u"Pagemere.exe", kSettingsRead, reinterpret_cast<const BYTE*>(kPdfSettings.data()),
-               kPdfSettings.size(), nullptr},
+               kPdfSettings.size(), FindMedium(u"cd")},
               report);
     EXPECT_EQ(report.nDiscFiles, 6);
     EXPECT_EQ(report.nDiscBytes, 5024u);
@@ -388,10 +518,47 @@ TEST(Findings, DiscAndAutorunInTheReport)
         std::u16string strMessage = report.findings[i].strMessage.GetString();
         EXPECT_EQ(CString(report.findings[i].pszCode), kExpected[i].pszCode);
         EXPECT_NE(strMessage.find(kExpected[i].pszNamed), std::u16string::npos) << ToUtf8(report.findings[i].strMessage);
-        size_t iUsb = strMessage.find(u"Windows 7");
-        EXPECT_EQ(iUsb != std::u16string::npos && strMessage.find(u"Windows 7", iUsb + 1) == std::u16string::npos, i > 0)
-            << ToUtf8(report.findings[i].strMessage);
+        EXPECT_EQ(strMessage.find(u"USB"), std::u16string::npos) << ToUtf8(report.findings[i].strMessage);
     }
+
+    CStringSink sink;
+    WriteTextReport(u"disc", report, sink);
+    const std::u16string& strText = sink.m_str;
+    size_t iUsb = strText.find(u"USB stick");
+    EXPECT_TRUE(iUsb != std::u16string::npos && strText.find(u"USB stick", iUsb + 1) == std::u16string::npos);
+    EXPECT_LT(iUsb, strText.find(u"\nFindings\n"));
+    EXPECT_NE(strText.find(u"\n  size:    5.0 kB (5,024 bytes) in 6 files\n"
+                           u"  medium:  the disc fills 0.0 % of a cd of 737.3 MB (737,280,000 bytes), 737.3 MB "
+                           u"(737,274,976 bytes) free\n"),
+              std::u16string::npos);
+    // Errors, then warnings, each in entry order; the counts in words that fit them.
+    size_t iError = strText.find(u"  error autorun-target-missing");
+    size_t iDevice = strText.find(u"  warning name-not-windows");
+    size_t iIcon = strText.find(u"  warning autorun-icon-missing");
+    EXPECT_TRUE(iError < iDevice && iDevice < iIcon) << iError << " " << iDevice << " " << iIcon;
+    EXPECT_NE(strText.find(u"\nSummary: 1 error, 2 warnings, 0 notes\n"), std::u16string::npos);
+}
+
+// Sizes read as people read them, with the exact bytes beside them.
+TEST(Findings, SizesInTheReport)
+{
+    const struct {
+        uint64_t nBytes;
+        const char16_t* pszText;
+    } kCases[] = {
+        {0, u"0 bytes"},
+        {1, u"1 byte"},
+        {999, u"999 bytes"},
+        {1000, u"1.0 kB (1,000 bytes)"},
+        {1384305, u"1.4 MB (1,384,305 bytes)"},
+        {999949, u"999.9 kB (999,949 bytes)"},
+        {999950, u"1.0 MB (999,950 bytes)"},
+        {737280000, u"737.3 MB (737,280,000 bytes)"},
+        {25025314816, u"25.0 GB (25,025,314,816 bytes)"},
+        {UINT64_MAX, u"18.4 EB (18,446,744,073,709,551,615 bytes)"},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(FormatSize(c.nBytes), c.pszText) << c.nBytes;
 }
 
 }  // namespace
