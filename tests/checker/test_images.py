@@ -271,7 +271,7 @@ class DiscImages(unittest.TestCase):
         self.assertEqual(status, 1)
         too_large = [f["message"] for f in report["findings"] if f["code"] == "disc-too-large"]
         self.assertEqual(len(too_large), 1)
-        self.assertIn("The image takes 800000000 bytes", too_large[0])
+        self.assertIn("The image takes 800.0 MB (800,000,000 bytes)", too_large[0])
         self.assertEqual(check_json(image, "--media", "dvd")[1], 0)
 
 

@@ -651,6 +651,7 @@ TEST(Findings, EntryTextAndPathOfEachFinding)
         {u"document-missing", u"missing.pdf", u""},
         {u"case-differs", u"g\\B.pdf", u"Data\\G\\b.pdf"},
         {u"unlisted-document", u"", u"Data\\extra.pdf"},
+        {u"order-differs", u"notes.txt", u""},
         {u"name-not-windows", u"", u"Data\\Aux.bin"},
         {u"autorun-target-missing", u"", u"autorun.inf"},
     };
