@@ -252,8 +252,10 @@ class Pagecheck(harness.WineCase):
         autorun = "[autorun]\r\nopen=Catalogue.exe\r\nicon=Catalogue.exe\r\nlabel=Disc\r\naction=Открыть меню документов\r\n"
         self.assertEqual(self.disc.path("autorun.inf").read_bytes(), b"\xff\xfe" + autorun.encode("utf-16-le"))
         report = json.loads(output.decode("utf-8"))
+        # The menu shows a.pdf before the folder listed first: the order note.
         self.assertEqual([(f["severity"], f["code"], f.get("path")) for f in report["findings"]],
-                         [finding + ("Catalogue.exe",) for finding in self.program_findings()])
+                         [finding + ("Catalogue.exe",) for finding in self.program_findings()] +
+                         [("note", "order-differs", None)])
         native = subprocess.run([os.environ["PAGEMERE_NATIVE_PAGECHECK"], "--version"], capture_output=True, timeout=60)
         self.assertEqual(report["version"].encode(), native.stdout.split()[1])
         self.assertEqual(self.check("--version"), (0, native.stdout))
