@@ -301,6 +301,8 @@ CString DescribeFact(const char16_t* pszName, const CString& strHtml)
 void WriteDisc(const CDiscReport& report, CReportSink& sink)
 {
     sink.Write(u"<section id=\"disc\">\n<h2>Disc</h2>\n<table class=\"facts\"><tbody>\n");
+    if (report.bImage)
+        sink.Write(DescribeFact(u"Image", FormatHtmlText(DescribeImage(report.image))));
     sink.Write(DescribeFact(u"Size", FormatSize(report.nDiscBytes) + u" in " +
                                          CountThings(report.nDiscFiles, u"file", u"files")));
     sink.Write(DescribeFact(u"Medium", report.strMedium.IsEmpty() ? CString(u"not given (--media)")

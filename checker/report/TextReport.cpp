@@ -31,26 +31,11 @@ CString DescribeItem(const CMenuItem& item)
     }
 }
 
-// Why Windows reads that tree of the image.
-const char16_t* GetTreeReason(const CImageSystems& systems)
-{
-    switch (ChooseWindowsTree(systems)) {
-    case kTreeUdf:
-        return u"which Windows prefers to the others";
-    case kTreeJoliet:
-        return u"since there is no UDF";
-    default:
-        return u"since there is neither UDF nor Joliet";
-    }
-}
-
 void WriteDisc(const CDiscReport& report, CReportSink& sink)
 {
     sink.Write(u"\nDisc\n");
     if (report.bImage)
-        sink.Write(u"  image:   " + FormatSize(report.image.nImageBytes) + u", " +
-                   DescribeImageSystems(report.image) + u"; read as Windows reads it: " +
-                   GetTreeName(ChooseWindowsTree(report.image)) + u", " + GetTreeReason(report.image) + u"\n");
+        sink.Write(u"  image:   " + DescribeImage(report.image) + u"\n");
     sink.Write(u"  size:    " + FormatSize(report.nDiscBytes) + u" in " + FormatNumber(report.nDiscFiles) +
                (report.nDiscFiles == 1 ? u" file\n" : u" files\n"));
     if (!report.strMedium.IsEmpty()) {
@@ -136,6 +121,17 @@ void WriteFindings(const CDiscReport& report, CReportSink& sink)
 
 const char16_t kUsbStickNote[] =
     u"A USB stick offers no program when it is inserted: Windows 7 and later never autostart one from a stick.";
+
+CString DescribeImage(const CImageSystems& image)
+{
+    // Why Windows reads that tree of the image.
+    ImageTree tree = ChooseWindowsTree(image);
+    const char16_t* pszReason = tree == kTreeUdf      ? u"which Windows prefers to the others"
+                                : tree == kTreeJoliet ? u"since there is no UDF"
+                                                      : u"since there is neither UDF nor Joliet";
+    return FormatSize(image.nImageBytes) + u", " + DescribeImageSystems(image) + u"; read as Windows reads it: " +
+           GetTreeName(tree) + u", " + pszReason;
+}
 
 CString DescribeFill(const CDiscReport& report)
 {

@@ -154,8 +154,13 @@ class DiscImages(unittest.TestCase):
                 self.assertEqual(report["disc"], folder_disc)
                 for key in ["settings", "menu", "opens", "findings", "summary"]:
                     self.assertEqual(report[key], self.folder[key], key)
-                text = run(path).stdout.decode("utf-8")
-                self.assertIn("read as Windows reads it: " + {"joliet": "Joliet", "udf": "UDF"}[systems["read"]], text)
+                page = path + ".html"
+                text = run(path, "--html", page).stdout.decode("utf-8")
+                read = "read as Windows reads it: " + {"joliet": "Joliet", "udf": "UDF"}[systems["read"]]
+                self.assertIn(read, text)
+                # The page's disc part says the same.
+                with open(page, encoding="utf-8") as f:
+                    self.assertIn(read, f.read())
 
     def test_plain_iso_9660_image_shows_short_names(self):
         cases = [
