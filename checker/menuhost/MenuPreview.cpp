@@ -1,3 +1,6 @@
+// The menu's tree without a window: the menu's own grouping (InsertPaths)
+// fills a tree kept in memory, whose items are then listed in the order the
+// menu's tree control shows them. Not a seam: the checker uses it beside them.
 #include "MenuPreview.h"
 
 #include "ui/DocumentGrouping.h"
