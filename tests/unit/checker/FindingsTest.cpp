@@ -5,6 +5,7 @@
 #include "findings/Media.h"
 #include "report/Reports.h"
 #include "report/TextFormat.h"
+#include "native/AddressSpace.h"
 #include "ProgramImages.h"
 #include "TestText.h"
 #include "Utf8.h"
@@ -379,6 +380,44 @@ TEST(Findings, AutorunEntry)
     };
     for (const CFindingsCase& row : kCases)
         ExpectFindings(row);
+}
+
+// Runs the check of a clean disc with the memory all taken but a few
+// blocks of 32 KiB, too small for the 64 KiB that autorun.inf is read into:
+// the file is told as unreadable, not read into no memory. Ends the process
+// with 0 for that, 1 for another outcome, 4 when a block of 64 KiB can still
+// be had (the allocator keeps memory of its own), 3 without a limit.
+[[noreturn]] void CheckWithoutAutorunMemory()
+{
+    const size_t kBlock = 32 * 1024;
+    const size_t kAutorunBytes = 64 * 1024;
+    static void* apBlocks[1 << 14];
+    if (!LimitAddressSpace(64 * 1024 * 1024)) {
+        fprintf(stderr, "cannot limit the address space\n");
+        _Exit(3);
+    }
+    size_t nBlocks = 0;
+    while (nBlocks < sizeof(apBlocks) / sizeof(apBlocks[0]) && (apBlocks[nBlocks] = malloc(kBlock)) != nullptr)
+        ++nBlocks;
+    // Every other of the first blocks back, apart, for the check's small needs.
+    for (size_t i = 0; i < 16 && i < nBlocks; i += 2)
+        free(apBlocks[i]);
+    void* pProbe = malloc(kAutorunBytes);
+    if (pProbe != nullptr) {
+        fprintf(stderr, "64 KiB can still be had\n");
+        _Exit(4);
+    }
+    CDiscReport report;
+    CheckRow({"no memory for autorun.inf", kSettingsRead, kPdfSettings, kPdfDisc, {}}, report);
+    bool bToldUnreadable = false;
+    for (INT_PTR i = 0; i < report.findings.GetSize(); ++i)
+        bToldUnreadable = bToldUnreadable || CString(report.findings[i].pszCode) == u"autorun-unreadable";
+    _Exit(bToldUnreadable && !report.bAutorun ? 0 : 1);
+}
+
+TEST(FindingsDeathTest, AutorunFileWithoutMemoryIsToldUnreadable)
+{
+    EXPECT_EXIT(CheckWithoutAutorunMemory(), testing::ExitedWithCode(0), "");
 }
 
 // The runs of a folder shown twice are named by their entries, also where
