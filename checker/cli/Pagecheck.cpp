@@ -3,6 +3,7 @@
 #include "CheckCommand.h"
 #include "InitCommand.h"
 #include "disc/DiscAccess.h"
+#include "disc/DiscNames.h"
 #include "findings/Media.h"
 #include "report/CheckerVersion.h"
 #include "report/Console.h"
@@ -143,7 +144,7 @@ int RunInitArguments(const CStringArray& astrArgs)
         {u"--html", nullptr, &CInitOptions::strHtml, IsAnyName, kHtmlRefusal},
     };
     CInitOptions options{CString(), CString(), CString(), CString(), false, false, false, false, false,
-                         CString(), u"Pagemere.exe", false};
+                         CString(), kMenuProgramName, false};
     if (ParseArguments(astrArgs, 1, aOptions, u"only one disc folder can be written at a time.", options) != kParsed)
         return kExitUsage;
     if (!options.strLabel.IsEmpty() && !options.bAutorun)
@@ -169,7 +170,7 @@ int RunCheckArguments(const CStringArray& astrArgs, INT_PTR iFirst)
         {u"-h", nullptr, nullptr, nullptr, CString()},
         {u"/?", nullptr, nullptr, nullptr, CString()},
     };
-    CCheckOptions options{CString(), u"Pagemere.exe", false, false, CString(), CString()};
+    CCheckOptions options{CString(), kMenuProgramName, false, false, CString(), CString()};
     switch (ParseArguments(astrArgs, iFirst, aOptions, u"only one disc folder can be checked at a time.", options)) {
     case kHelpAsked:
         WriteOutput(GetUsage());
