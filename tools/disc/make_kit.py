@@ -15,7 +15,9 @@ Usage: make_kit.py <win32 build folder> <output folder> [signing options]
 The same programs and guide give the same zip, byte for byte: the entries
 come in a fixed order, each with the same time and permissions. Given a
 signing key (the options of tools/sign.py), the programs in the kit are
-signed copies; the build's own programs stay as they were built.
+signed copies; the build's own programs stay as they were built. The zip
+is written beside its name and renamed into place: a failure leaves an
+older kit whole and no partial file.
 """
 import argparse
 import base64
