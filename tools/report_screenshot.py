@@ -6,33 +6,41 @@ Usage: report_screenshot.py <pagecheck program> <disc folder> <picture.png>
 
 tools/run.sh makes the sample discs; the guide shows the faulty one's page:
   python3 tools/report_screenshot.py build/native/checker/pagecheck build/disc-faulty docs/report-faulty.png"""
-import subprocess
+import argparse
 import sys
 import tempfile
 from pathlib import Path
 
 import browser
+from programs import BUILD_HINT, run_program
 
 
-def main(pagecheck, disc, picture):
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("pagecheck", type=Path, help="the native pagecheck program")
+    parser.add_argument("disc", type=Path, help="the disc folder")
+    parser.add_argument("picture", type=Path, help="the picture to write (PNG)")
+    args = parser.parse_args()
+    pagecheck, disc, picture = args.pagecheck, args.disc, args.picture
     if not browser.find_chromium():
         print("Chromium is not installed (tools/setup.sh installs it)", file=sys.stderr)
         return 1
     with tempfile.TemporaryDirectory(prefix="pagemere-page-") as work:
         page = Path(work) / "page.html"
         # A disc with errors ends with status 1: the page is written all the same.
-        result = subprocess.run([pagecheck, disc, "--media", "cd", "--html", str(page)], capture_output=True)
+        result = run_program([pagecheck, disc, "--media", "cd", "--html", str(page)], hint=BUILD_HINT,
+                             capture_output=True)
         if not page.exists():
             print(result.stderr.decode(errors="replace"), file=sys.stderr)
             return 1
         raw = Path(work) / "raw.png"
         browser.take_screenshot(page, raw, 1000, 5000)
         # The white below and beside the page goes; a margin stays.
-        subprocess.run(["convert", str(raw), "-trim", "+repage", "-bordercolor", "white", "-border", "16",
-                        "-strip", str(picture)], check=True)
+        run_program(["convert", str(raw), "-trim", "+repage", "-bordercolor", "white", "-border", "16",
+                     "-strip", str(picture)], check=True)
     print("screenshot: %s" % picture)
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main(*sys.argv[1:]))
+    sys.exit(main())

@@ -7,6 +7,7 @@ Usage: screenshots.py <sample disc folder> <output folder>
 The disc is copied once per picture with the settings' language token
 changed; the pictures are <output folder>/menu-en.png, menu-ru.png and
 menu-en-150.png."""
+import argparse
 import shutil
 import sys
 import tempfile
@@ -18,16 +19,19 @@ import show_menu
 PICTURES = (("en", 96, "menu-en.png"), ("ru", 96, "menu-ru.png"), ("en", 144, "menu-en-150.png"))
 
 
-def main(disc, output):
-    disc, output = Path(disc), Path(output)
-    settings = (disc / "Pagemere.ini").read_bytes()
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("disc", type=Path, help="the sample disc folder")
+    parser.add_argument("output", type=Path, help="the folder that the pictures go to")
+    args = parser.parse_args()
+    settings = (args.disc / "Pagemere.ini").read_bytes()
     for language, dpi, name in PICTURES:
         with tempfile.TemporaryDirectory(prefix="pagemere-screenshot-") as work:
             copy = Path(work) / "disc"
-            shutil.copytree(disc, copy)
+            shutil.copytree(args.disc, copy)
             # The language is the first token of the settings.
             (copy / "Pagemere.ini").write_bytes(language.encode() + settings[settings.index(b";"):])
-            picture = output / name
+            picture = args.output / name
             if not show_menu.take_screenshot(copy / "Pagemere.exe", picture, dpi):
                 return 1
             print("screenshot: %s" % picture)
@@ -35,4 +39,4 @@ def main(disc, output):
 
 
 if __name__ == "__main__":
-    sys.exit(main(*sys.argv[1:]))
+    sys.exit(main())

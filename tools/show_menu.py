@@ -5,6 +5,7 @@ shipped 32-bit ones run in a 32-bit prefix); the prefix is the project's own
 (build/wine-demo/<tier>), made on first use.
 
 Usage: show_menu.py <disc folder> <screenshot file>"""
+import argparse
 import os
 import shutil
 import subprocess
@@ -13,6 +14,7 @@ import time
 from pathlib import Path
 
 import wineenv
+from programs import exit_with, run_program
 
 DEMO_DIR = Path(__file__).resolve().parent.parent / "build" / "wine-demo"
 WAIT_SECONDS = 120
@@ -33,7 +35,7 @@ def demo_environment(program, display=None):
     env = wineenv.WineEnvironment(DEMO_DIR / tier, tier, display)
     reason = wineenv.why_tier_cannot_run(env.tier)
     if reason:
-        raise RuntimeError(reason)
+        exit_with(reason)
     if not (env.prefix / "system.reg").exists():
         print("making the %s Wine prefix %s (once)" % (tier, env.prefix))
         env.create_prefix()
@@ -49,8 +51,8 @@ def display_works(display):
 
 def menu_shown(display):
     """Whether a window with the menu's caption is shown on the display."""
-    return any(subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % caption],
-                              env={"DISPLAY": display}, capture_output=True, text=True).stdout.strip()
+    return any(run_program(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % caption],
+                           env={"DISPLAY": display}, capture_output=True, text=True).stdout.strip()
                for caption in CAPTIONS)
 
 
@@ -69,12 +71,12 @@ def save_screenshot(display, screenshot, width, height):
     around the window."""
     Path(screenshot).parent.mkdir(parents=True, exist_ok=True)
     whole = Path(screenshot).with_suffix(".whole.png")
-    subprocess.run(["import", "-display", display, "-window", "root", "-crop", f"{width}x{height}+0+0", "+repage",
-                    str(whole)], check=True, timeout=30)
-    desktop = subprocess.run(["convert", str(whole), "-format", f"%[pixel:p{{{width - 1},{height - 1}}}]", "info:"],
-                             capture_output=True, text=True, check=True, timeout=30).stdout.strip()
-    subprocess.run(["convert", str(whole), "-bordercolor", desktop, "-border", "1", "-trim", "+repage",
-                    str(screenshot)], check=True, timeout=30)
+    run_program(["import", "-display", display, "-window", "root", "-crop", f"{width}x{height}+0+0", "+repage",
+                 str(whole)], check=True, timeout=30)
+    desktop = run_program(["convert", str(whole), "-format", f"%[pixel:p{{{width - 1},{height - 1}}}]", "info:"],
+                          capture_output=True, text=True, check=True, timeout=30).stdout.strip()
+    run_program(["convert", str(whole), "-bordercolor", desktop, "-border", "1", "-trim", "+repage",
+                 str(screenshot)], check=True, timeout=30)
     whole.unlink()
 
 
@@ -106,19 +108,23 @@ def take_screenshot(program, screenshot, dpi=96):
         wineenv.stop_process(xvfb_pid)
 
 
-def main(disc, screenshot):
-    program = Path(disc).resolve() / "Pagemere.exe"
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("disc", type=Path, help="the sample disc folder")
+    parser.add_argument("screenshot", type=Path, help="where the screenshot goes when there is no display")
+    args = parser.parse_args()
+    program = args.disc.resolve() / "Pagemere.exe"
     display = os.environ.get("DISPLAY", "")
     if display_works(display):
         env = demo_environment(program, display)
-        print("starting the menu of %s; close it to go on" % disc)
+        print("starting the menu of %s; close it to go on" % args.disc)
         env.run([program], timeout=None, cwd=program.parent)
         return 0
-    if not take_screenshot(program, screenshot):
+    if not take_screenshot(program, args.screenshot):
         return 1
-    print("no display here: the menu ran in a virtual X server; screenshot: %s" % Path(screenshot).resolve())
+    print("no display here: the menu ran in a virtual X server; screenshot: %s" % args.screenshot.resolve())
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main(*sys.argv[1:]))
+    sys.exit(main())

@@ -15,13 +15,21 @@ PAGEMERE_SIGN_PASSWORD; it never goes on a command line, where other users
 of the machine could read it. A token that asks for no PIN needs neither.
 osslsigncode reaches a token through OpenSSL's PKCS#11 engine (Debian's
 libengine-pkcs11-openssl).
+
+The signed program is written beside the program and renamed over it: a
+failure on the way (osslsigncode fails, the disk is full) leaves the
+program as it was and no partial file.
 """
 import argparse
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
 from pathlib import Path
+
+from programs import run_program
+from replacing import replacing
 
 PASSWORD_VARIABLE = "PAGEMERE_SIGN_PASSWORD"
 # SHA-1 first: a nested signature is only read by the systems that know it,
@@ -32,7 +40,7 @@ NO_TIMESTAMP_WARNING = ("sign: no time-stamp server given (--timestamp): the sig
 
 
 class SigningError(Exception):
-    pass
+    """A program could not be signed; the message says why."""
 
 
 def add_arguments(parser):
@@ -51,28 +59,37 @@ def wants_signing(args):
     return bool(args.pkcs12 or args.pkcs11_module)
 
 
-class Signer:
-    def __init__(self, args):
-        if args.pkcs12 and args.pkcs11_module:
-            raise SigningError("give either --pkcs12 or --pkcs11-module, not both")
-        if args.pkcs12:
-            self.key_options = ["-pkcs12", str(args.pkcs12)]
-        elif args.pkcs11_module and args.key and args.certs:
-            self.key_options = ["-pkcs11module", str(args.pkcs11_module), "-key", args.key,
-                                "-certs", str(args.certs)]
-        else:
-            raise SigningError("give --pkcs12, or --pkcs11-module with --key and --certs")
-        self.password = self.read_password(args.password_file)
-        self.timestamp = args.timestamp
-        if not self.timestamp:
-            print(NO_TIMESTAMP_WARNING, file=sys.stderr)
+def make_signer(parser, args):
+    """The Signer that the options ask for. Options that name no key, or two,
+    end the tool as wrong usage (parser.error, status 2); an unreadable
+    password file raises OSError. Warns when no time-stamp server is given."""
+    if args.pkcs12 and args.pkcs11_module:
+        parser.error("give either --pkcs12 or --pkcs11-module, not both")
+    if args.pkcs12:
+        key_options = ["-pkcs12", str(args.pkcs12)]
+    elif args.pkcs11_module and args.key and args.certs:
+        key_options = ["-pkcs11module", str(args.pkcs11_module), "-key", args.key, "-certs", str(args.certs)]
+    else:
+        parser.error("give --pkcs12, or --pkcs11-module with --key and --certs")
+    signer = Signer(key_options, read_password(args.password_file), args.timestamp)
+    if not args.timestamp:
+        print(NO_TIMESTAMP_WARNING, file=sys.stderr)
+    return signer
 
-    @staticmethod
-    def read_password(password_file):
-        if password_file:
-            lines = password_file.read_text(encoding="utf-8").splitlines()
-            return lines[0] if lines else ""
-        return os.environ.get(PASSWORD_VARIABLE)
+
+def read_password(password_file):
+    """The first line of the file, else $PAGEMERE_SIGN_PASSWORD, else None."""
+    if password_file:
+        lines = password_file.read_text(encoding="utf-8").splitlines()
+        return lines[0] if lines else ""
+    return os.environ.get(PASSWORD_VARIABLE)
+
+
+class Signer:
+    def __init__(self, key_options, password, timestamp):
+        self.key_options = key_options
+        self.password = password
+        self.timestamp = timestamp
 
     def sign_once(self, source, target, digest, nest):
         command = ["osslsigncode", "sign", *self.key_options, "-h", digest]
@@ -84,14 +101,15 @@ class Signer:
         if self.password is not None:
             command += ["-readpass", "/dev/stdin"]
         command += ["-in", str(source), "-out", str(target)]
-        result = subprocess.run(command, input=(self.password or "").encode("utf-8"),
-                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        result = run_program(command, input=(self.password or "").encode("utf-8"),
+                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         if result.returncode != 0:
             raise SigningError("osslsigncode could not sign %s with %s:\n%s"
                                % (source, digest, result.stdout.decode(errors="replace")))
 
     def sign(self, program):
-        """Signs one program in place; it is left as it was when signing fails."""
+        """Signs one program: the signed program takes its place whole, or,
+        when signing or writing fails, it is left as it was."""
         program = Path(program)
         with tempfile.TemporaryDirectory(prefix="pagemere-sign-") as work:
             source = program
@@ -99,7 +117,8 @@ class Signer:
                 target = Path(work) / ("%d-%s" % (index, program.name))
                 self.sign_once(source, target, digest, nest=index > 0)
                 source = target
-            program.write_bytes(source.read_bytes())
+            with replacing(program) as partial:
+                shutil.copyfile(source, partial)
 
 
 def main(argv):
@@ -109,7 +128,7 @@ def main(argv):
     parser.add_argument("programs", nargs="+", type=Path)
     args = parser.parse_args(argv)
     try:
-        signer = Signer(args)
+        signer = make_signer(parser, args)
         for program in args.programs:
             signer.sign(program)
             print("signed: %s" % program)

@@ -24,6 +24,8 @@ sys.path.insert(0, str(ROOT / "tools"))
 sys.path.insert(0, str(ROOT / "tools" / "disc"))
 import browser  # noqa: E402
 import make_disc as sample  # noqa: E402
+# The autorun entry that init writes on the sample disc, as the kit's example holds it.
+from make_kit import EXAMPLE_AUTORUN  # noqa: E402
 
 PAGECHECK = os.path.abspath(sys.argv.pop(1) if len(sys.argv) > 1 else "build/native/checker/pagecheck")
 
@@ -166,7 +168,7 @@ class HtmlPage(unittest.TestCase):
             self.assertTrue(table.find_all("th"), "a table without headers")
 
     def test_sample_disc(self):
-        report, dom = self.load(disc_files(sample.DOCUMENTS), sample.SETTINGS, sample.AUTORUN)
+        report, dom = self.load(disc_files(sample.DOCUMENTS), sample.SETTINGS, EXAMPLE_AUTORUN)
         self.assertMenu(dom, "Open Document", ["Open", "Cancel"],
                         [("Welcome.pdf", "selected"), ("Price list.pdf", ""), ("Guides", "collapsed")])
         self.assertFindings(dom, report)

@@ -5,7 +5,8 @@ name of exactly 64 characters included, and Pagecheck must show the same
 menu and the same openings on it, with no errors. A disc on which Pagecheck
 finds names that Joliet would cut gets no image, nor does one with errors
 unless given --force. The volume label that Windows shows, read from the
-image's Joliet descriptor, is the one the tool announces.
+image's Joliet descriptor, is the one the tool announces. A program that
+the tool cannot run is named in one line.
 
 Usage: test_master_image.py <pagecheck program> <make_master.py>"""
 import json
@@ -179,6 +180,22 @@ class MasterImage(unittest.TestCase):
                 self.assertIn("--label", err)
                 self.assertIn(why, err)
                 self.assertFalse(os.path.exists(self.image))
+
+    def test_a_missing_program_named_in_one_line(self):
+        """No traceback: one line that names the program, status 1, no image."""
+        make_disc(self.disc, DISC, settings=b"en;pdf;Welcome.pdf", autorun=None)
+        missing = os.path.join(self.temp.name, "pagecheck")
+        for args, env, program in [(["--pagecheck", missing], {}, missing),
+                                   ([], {"PATH": os.path.join(self.temp.name, "no programs")}, "xorriso")]:
+            with self.subTest(program=program):
+                result = subprocess.run([sys.executable, MAKE_MASTER, self.disc, self.image, "--pagecheck", PAGECHECK,
+                                         *args], capture_output=True, timeout=300, env=dict(os.environ, **env))
+                err = result.stderr.decode("utf-8")
+                self.assertEqual(result.returncode, 1, err)
+                self.assertEqual(err.splitlines(), ["make_master: cannot run %s (No such file or directory); %s"
+                                                    % (program, "tools/build.sh builds it" if args
+                                                       else "tools/setup.sh installs it")])
+                self.assertEqual(sorted(os.listdir(self.temp.name)), ["disc"])
 
 
 if __name__ == "__main__":

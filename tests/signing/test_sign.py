@@ -14,6 +14,7 @@ import hashlib
 import html.parser
 import os
 import re
+import resource
 import shutil
 import subprocess
 import sys
@@ -33,6 +34,21 @@ sys.path.insert(0, str(ROOT / "tools" / "disc"))
 import make_disc  # noqa: E402
 PROGRAMS = ["menu/Pagemere.exe", "launcher/Pagestart.exe", "checker/Pagecheck.exe"]
 SKIP = 77
+# The file size limit (RLIMIT_FSIZE) that stands for a disk that fills up:
+# less than any program or kit, more than the tools' small files.
+FULL_DISK_BYTES = 16384
+# osslsigncode behind a stand-in that takes the full disk away from it, so
+# that only the tool's own writes find the disk full, and that with
+# INTERRUPT=nested dies (SIGKILL) halfway through writing the nested signature.
+OSSLSIGNCODE_STANDIN = """#!%s
+import os, resource, signal, sys
+resource.setrlimit(resource.RLIMIT_FSIZE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
+if os.environ.get("INTERRUPT") == "nested" and "-nest" in sys.argv:
+    with open(sys.argv[sys.argv.index("-out") + 1], "wb") as out:
+        out.write(open(sys.argv[sys.argv.index("-in") + 1], "rb").read()[:10000])
+    os.kill(os.getpid(), signal.SIGKILL)
+os.execv(%r, ["osslsigncode", *sys.argv[1:]])
+"""
 
 
 def verify(program, ca, *options):
@@ -176,6 +192,82 @@ class Signing(unittest.TestCase):
                                      "THIRD-PARTY-NOTICES.txt"])
         self.assertIn(b"Copyright (c) 2026 The Pagemere authors", (ROOT / "LICENSE").read_bytes())
 
+
+    def test_an_interrupted_tool_leaves_the_old_file_whole(self):
+        """sign.py in place and make_kit.py over an older kit, interrupted:
+        the file stays as it was, with no partial file beside it; the run
+        after that writes it whole, with the old file's permissions."""
+        standin = self.folder / "bin" / "osslsigncode"
+        standin.parent.mkdir()
+        standin.write_text(OSSLSIGNCODE_STANDIN % (sys.executable, shutil.which("osslsigncode")))
+        standin.chmod(0o755)
+        output = self.folder / "output"
+        output.mkdir()
+        key = ["--pkcs12", self.ca.p12, "--password-file", self.ca.password_file]
+        program = output / "Pagemere.exe"
+        sign_program = [SIGN, *key, program]
+        signed_kit = [MAKE_KIT, BUILD, output, *key]
+        unsigned_kit = [MAKE_KIT, BUILD, output]
+        # The kit's programs are signed before the kit is written; the disk
+        # fills up while the unsigned kit is written.
+        cases = (("sign.py, osslsigncode killed", sign_program, {"INTERRUPT": "nested"}, None),
+                 ("sign.py, disk full", sign_program, {}, FULL_DISK_BYTES),
+                 ("make_kit.py, osslsigncode killed", signed_kit, {"INTERRUPT": "nested"}, None),
+                 ("make_kit.py, disk full", unsigned_kit, {}, FULL_DISK_BYTES))
+        shutil.copy(BUILD / "menu/Pagemere.exe", program)
+        program.chmod(0o751)
+        self.assertEqual(self.run_tool(signed_kit, standin).returncode, 0)
+        before = {path.name: (path.read_bytes(), path.stat().st_mode) for path in output.iterdir()}
+        for name, command, env, limit in cases:
+            with self.subTest(name):
+                result = self.run_tool(command, standin, env, limit)
+                self.assertEqual(result.returncode, 1, result.stderr)
+                self.assertNotIn("Traceback", result.stderr)
+                self.assertEqual({path.name: (path.read_bytes(), path.stat().st_mode) for path in output.iterdir()},
+                                 before, "the old files changed, or a partial file was left")
+        for command in (sign_program, signed_kit):
+            with self.subTest(Path(command[0]).name + " after the interruptions"):
+                result = self.run_tool(command, standin)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual({path.name: path.stat().st_mode for path in output.iterdir()},
+                                 {name: mode for name, (_, mode) in before.items()})
+        self.assertVerified(program)
+
+    @staticmethod
+    def run_tool(command, standin, env=None, file_size_limit=None):
+        """Runs a tool with the osslsigncode stand-in first on the PATH and,
+        given a limit, with RLIMIT_FSIZE for a disk that fills up."""
+        def limit():
+            resource.setrlimit(resource.RLIMIT_FSIZE, (file_size_limit, resource.RLIM_INFINITY))
+        return subprocess.run([sys.executable, *map(str, command)], capture_output=True, text=True, timeout=300,
+                              preexec_fn=limit if file_size_limit else None,
+                              env=dict(os.environ, PATH="%s:%s" % (standin.parent, os.environ["PATH"]),
+                                       PYTHONDONTWRITEBYTECODE="1", **(env or {})))
+
+
+class Usage(unittest.TestCase):
+    """Wrong options end the tools with status 2 and their usage; a missing
+    osslsigncode with one line that names it."""
+    def test_wrong_usage_and_a_missing_program(self):
+        cases = (
+            ("no program", [SIGN, "--pkcs12", "key.p12"], {}, 2, "the following arguments are required"),
+            ("two keys", [SIGN, "--pkcs12", "key.p12", "--pkcs11-module", "m.so", "x.exe"], {}, 2,
+             "not both"),
+            ("a token without its key", [SIGN, "--pkcs11-module", "m.so", "x.exe"], {}, 2,
+             "--pkcs11-module with --key and --certs"),
+            ("the kit with a token without its key", [MAKE_KIT, BUILD, "out", "--pkcs11-module", "m.so"], {}, 2,
+             "--pkcs11-module with --key and --certs"),
+            ("no osslsigncode", [SIGN, "--pkcs12", "key.p12", "--timestamp", "http://localhost", "x.exe"],
+             {"PATH": "/nonexistent"}, 1, "sign: cannot run osslsigncode (No such file or directory)"),
+        )
+        for name, command, env, status, words in cases:
+            with self.subTest(name):
+                result = subprocess.run([sys.executable, *map(str, command)], capture_output=True, text=True,
+                                        timeout=60, env=dict(os.environ, **env))
+                self.assertEqual(result.returncode, status, result.stderr)
+                self.assertIn(words, result.stderr.splitlines()[-1], result.stderr)
+                if status == 1:
+                    self.assertEqual(result.stderr.count("\n"), 1, result.stderr)
 
 
 class PageParts(html.parser.HTMLParser):

@@ -18,6 +18,7 @@ Usage: image_check.py [--pagecheck PROGRAM] [--runs N] [--keep DIR] [sizes...]
   sizes        numbers of documents (default 100000 1000000)"""
 import argparse
 import os
+import resource
 import statistics
 import subprocess
 import sys
@@ -26,7 +27,9 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tests" / "checker"))
+sys.path.insert(0, str(ROOT / "tools"))
 from discs import program_image  # noqa: E402
+from programs import BUILD_HINT, NATIVE_PAGECHECK, exit_with, run_program  # noqa: E402
 
 PER_FOLDER = 100
 
@@ -48,23 +51,28 @@ def lay_out(disc, documents):
 
 
 def make_image(disc, image):
-    subprocess.run(["xorriso", "-as", "mkisofs", "-quiet", "-input-charset", "UTF-8", "-iso-level", "3", "-r", "-J",
-                    "-o", str(image), str(disc)], check=True, capture_output=True, env=dict(os.environ, LC_ALL="C.UTF-8"))
+    result = run_program(["xorriso", "-as", "mkisofs", "-quiet", "-input-charset", "UTF-8", "-iso-level", "3", "-r",
+                          "-J", "-o", str(image), str(disc)], capture_output=True, env=dict(os.environ, LC_ALL="C.UTF-8"))
+    if result.returncode != 0:
+        exit_with("xorriso failed on %s (status %d):\n%s"
+                  % (disc, result.returncode, result.stderr.decode("utf-8", "replace")))
 
 
 def time_check(pagecheck, path):
-    """The processor time of one check, in seconds."""
-    process = subprocess.Popen([str(pagecheck), str(path)], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    _, status, usage = os.wait4(process.pid, 0)
-    process.returncode = os.waitstatus_to_exitcode(status)
-    if process.returncode not in (0, 1):
-        sys.exit("image_check: pagecheck failed on %s (status %d)" % (path, process.returncode))
-    return usage.ru_utime + usage.ru_stime
+    """The processor time of one check, in seconds: what the ended children
+    took (RUSAGE_CHILDREN) grows by the check's own time alone."""
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
+    result = run_program([str(pagecheck), str(path)], hint=BUILD_HINT, stdout=subprocess.DEVNULL,
+                         stderr=subprocess.DEVNULL)
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    if result.returncode not in (0, 1):
+        sys.exit("image_check: pagecheck failed on %s (status %d)" % (path, result.returncode))
+    return after.ru_utime - before.ru_utime + after.ru_stime - before.ru_stime
 
 
 def main():
     parser = argparse.ArgumentParser(description="Times the check of a disc image against that of its folder.")
-    parser.add_argument("--pagecheck", type=Path, default=ROOT / "build" / "native" / "checker" / "pagecheck")
+    parser.add_argument("--pagecheck", type=Path, default=NATIVE_PAGECHECK)
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--keep", type=Path)
     parser.add_argument("sizes", type=int, nargs="*", default=[100000, 1000000])

@@ -1,16 +1,23 @@
+#!/usr/bin/env python3
 """Lays out a sample disc folder: the two programs with their licence and
-third-party notices, a settings file, an autorun entry that starts the menu, a Data folder with small sample documents
-made here, and a Viewer folder whose reader programs are stand-ins that show
+third-party notices, a settings file, an autorun entry that starts the menu
+(written by the native pagecheck's init), a Data folder with small sample
+documents made here, and a Viewer folder whose reader programs are stand-ins that show
 what they were asked to open. Beside it, in <disc folder>-faulty, the same
 disc with a settings file that falls into the usual traps, and no autorun
 entry, for Pagecheck to show its findings on.
 
-Usage: make_disc.py <build folder of a Windows preset> <disc folder>"""
+Usage: make_disc.py <build folder of a Windows preset> <disc folder> [--pagecheck PROGRAM]
+(PROGRAM: the native pagecheck, build/native/checker/pagecheck by default)"""
+import argparse
 import shutil
 import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "tools"))
+from programs import BUILD_HINT, NATIVE_PAGECHECK, exit_with, run_program  # noqa: E402
+
 SETTINGS = "en;pdf;Welcome.pdf;Guides\\Getting started.pdf;Guides\\Service.kvpdf;Price list.pdf;Guides\\Safety.pdf"
 
 DOCUMENTS = {
@@ -28,9 +35,7 @@ FAULTY_SETTINGS = ("\ufeffru;pdf;Welcome.pdf;Guides\\Getting started.pdf; Price 
 
 VIEWERS = ["KorvaneReader.exe", "FoxitReader.exe"]
 
-# What "pagecheck init --autorun --label "Pagemere sample"" writes.
-AUTORUN = ("[autorun]\r\nopen=Pagemere.exe\r\nicon=Pagemere.exe\r\nlabel=Pagemere sample\r\n"
-           "action=Open the document menu\r\n")
+LABEL = "Pagemere sample"
 
 
 def make_pdf(title):
@@ -66,11 +71,28 @@ def licence_texts():
             for name in ("LICENSE", "THIRD-PARTY-NOTICES.txt")]
 
 
-def main(build, disc):
-    build, disc = Path(build), Path(disc)
-    lay_out(build, disc, SETTINGS)
-    (disc / "autorun.inf").write_bytes(AUTORUN.encode("ascii"))
-    lay_out(build, disc.with_name(disc.name + "-faulty"), FAULTY_SETTINGS)
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("build", type=Path, help="the build folder of a Windows preset")
+    parser.add_argument("disc", type=Path, help="the disc folder; its faulty twin goes beside it")
+    parser.add_argument("--pagecheck", type=Path, default=NATIVE_PAGECHECK,
+                        help="the native pagecheck program, which writes the autorun entry")
+    args = parser.parse_args()
+    lay_out(args.build, args.disc, SETTINGS)
+    write_autorun(args.pagecheck, args.disc)
+    lay_out(args.build, args.disc.with_name(args.disc.name + "-faulty"), FAULTY_SETTINGS)
+    return 0
+
+
+def write_autorun(pagecheck, disc):
+    """Has pagecheck's init write the autorun entry beside the settings,
+    which it leaves as they are; the check that init ends with is not shown
+    here (tools/run.sh shows it)."""
+    result = run_program([str(pagecheck), "init", str(disc), "--autorun", "--label", LABEL], hint=BUILD_HINT,
+                         capture_output=True)
+    if not (disc / "autorun.inf").is_file():
+        exit_with("pagecheck wrote no autorun entry on %s (status %d):\n%s"
+                  % (disc, result.returncode, result.stderr.decode("utf-8", "replace")))
 
 
 def lay_out(build, disc, settings):
@@ -92,4 +114,4 @@ def lay_out(build, disc, settings):
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:])
+    sys.exit(main())

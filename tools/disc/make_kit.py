@@ -1,3 +1,4 @@
+#!/usr/bin/env python3
 """Packs the disc kit that a publisher downloads: README.txt, the steps
 that start a publisher off on Windows; the three shipped 32-bit programs,
 their licence (LICENSE) and the notices of the compiler's runtime parts
@@ -14,7 +15,9 @@ Usage: make_kit.py <win32 build folder> <output folder> [signing options]
 The same programs and guide give the same zip, byte for byte: the entries
 come in a fixed order, each with the same time and permissions. Given a
 signing key (the options of tools/sign.py), the programs in the kit are
-signed copies; the build's own programs stay as they were built.
+signed copies; the build's own programs stay as they were built. The zip
+is written beside its name and renamed into place: a failure leaves an
+older kit whole and no partial file.
 """
 import argparse
 import base64
@@ -22,26 +25,31 @@ import hashlib
 import html
 import re
 import shutil
-import subprocess
 import sys
 import tempfile
 import zipfile
 from pathlib import Path
 
-from make_disc import AUTORUN, licence_texts
+from make_disc import licence_texts
 
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools"))
 import sign  # noqa: E402
+from programs import exit_with, run_program  # noqa: E402
+from replacing import replacing  # noqa: E402
 
 PROGRAMS = ["menu/Pagemere.exe", "launcher/Pagestart.exe", "checker/Pagecheck.exe"]
 DOCS = ["publishing.md", "menu-en.png", "menu-ru.png", "report-faulty.png"]
 README = ROOT / "docs" / "kit" / "README.txt"
 GUIDE = ROOT / "docs" / "publishing.md"
 # What "Pagecheck init DISC --autorun --label "Pagemere sample"" writes on the
-# sample disc's documents (the kit's test runs it), and the menu they give.
+# sample disc's documents (the kit's test runs it and compares), and the menu
+# they give. The kit is made from the win32 build alone, without the native
+# pagecheck, so it keeps them as text.
 EXAMPLE_SETTINGS = ("en;pdf;Price list.pdf;Welcome.pdf;Guides\\Getting started.pdf;Guides\\Safety.pdf;"
                     "Guides\\Service.kvpdf")
+EXAMPLE_AUTORUN = ("[autorun]\r\nopen=Pagemere.exe\r\nicon=Pagemere.exe\r\nlabel=Pagemere sample\r\n"
+                   "action=Open the document menu\r\n")
 EXAMPLE_PICTURE = ROOT / "docs" / "kit" / "example-menu.png"
 CHECKSUMS = "SHA256SUMS"
 # Python-Markdown's extensions for the guide's tables, fenced blocks and
@@ -79,9 +87,12 @@ def with_crlf(data):
 def guide_page():
     """The guide as one HTML page: Python-Markdown's conversion of the
     Markdown, each picture inside it as a data: address."""
-    result = subprocess.run(["markdown_py", "-e", "utf-8", "-o", "html"]
-                            + [option for name in MARKDOWN_EXTENSIONS for option in ("-x", name)],
-                            input=GUIDE.read_bytes(), capture_output=True, check=True)
+    result = run_program(["markdown_py", "-e", "utf-8", "-o", "html"]
+                         + [option for name in MARKDOWN_EXTENSIONS for option in ("-x", name)],
+                         input=GUIDE.read_bytes(), capture_output=True)
+    if result.returncode != 0:
+        exit_with("markdown_py could not convert %s (status %d): %s"
+                  % (GUIDE, result.returncode, result.stderr.decode("utf-8", "replace").strip()))
     body = result.stdout.decode("utf-8")
 
     def embed(match):
@@ -100,7 +111,7 @@ def kit_entries(programs):
     entries.append(("publishing.html", guide_page()))
     entries += [("docs/" + doc, (ROOT / "docs" / doc).read_bytes()) for doc in DOCS]
     entries.append(("Example/Pagemere.ini", EXAMPLE_SETTINGS.encode("utf-8")))
-    entries.append(("Example/autorun.inf", AUTORUN.encode("ascii")))
+    entries.append(("Example/autorun.inf", EXAMPLE_AUTORUN.encode("ascii")))
     entries.append(("Example/menu.png", EXAMPLE_PICTURE.read_bytes()))
     checksums = "".join("%s  %s\n" % (hashlib.sha256(data).hexdigest(), name) for name, data in entries)
     entries.append((CHECKSUMS, checksums.encode("ascii")))
@@ -108,7 +119,9 @@ def kit_entries(programs):
 
 
 def write_kit(kit, entries):
-    with zipfile.ZipFile(kit, "w") as z:
+    """Writes the zip beside the kit and renames it over the kit: a failure
+    leaves an older kit as it was, and no partial file."""
+    with replacing(kit) as partial, zipfile.ZipFile(partial, "w") as z:
         for name, data in entries:
             info = zipfile.ZipInfo(name, ENTRY_TIME)
             info.compress_type = zipfile.ZIP_DEFLATED
@@ -128,17 +141,17 @@ def main(argv):
     kit = args.output / ("Pagemere-%s.zip" % version)
     with tempfile.TemporaryDirectory(prefix="pagemere-kit-") as work:
         programs = [args.build / program for program in PROGRAMS]
-        if sign.wants_signing(args):
-            try:
-                signer = sign.Signer(args)
+        try:
+            if sign.wants_signing(args):
+                signer = sign.make_signer(parser, args)
                 for index, program in enumerate(programs):
                     programs[index] = Path(shutil.copy(program, work))
                     signer.sign(programs[index])
-            except (sign.SigningError, OSError) as error:
-                print("make_kit: %s" % error, file=sys.stderr)
-                return 1
-        entries = kit_entries(programs)
-        write_kit(kit, entries)
+            entries = kit_entries(programs)
+            write_kit(kit, entries)
+        except (sign.SigningError, OSError) as error:
+            print("make_kit: %s" % error, file=sys.stderr)
+            return 1
     print("disc kit: %s" % kit)
     print("SHA-256 of the kit: %s" % hashlib.sha256(kit.read_bytes()).hexdigest())
     print("%s in the kit:\n%s" % (CHECKSUMS, entries[-1][1].decode("ascii")), end="")

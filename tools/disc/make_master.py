@@ -1,3 +1,4 @@
+#!/usr/bin/env python3
 """Makes the master image of a disc folder with xorriso: ISO 9660 (level 3,
 so that files of 4 GiB or more fit) with Joliet names, which Windows reads,
 and Rock Ridge names, which Linux and macOS read. It first checks the disc
@@ -22,12 +23,13 @@ Usage: make_master.py DISC IMAGE [--label TEXT] [--force] [--pagecheck PROGRAM]
 import argparse
 import json
 import os
-import subprocess
 import sys
 import time
 from pathlib import Path
 
-PAGECHECK = Path(__file__).resolve().parents[2] / "build" / "native" / "checker" / "pagecheck"
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from programs import BUILD_HINT, NATIVE_PAGECHECK, run_program  # noqa: E402
+
 TOO_LONG_FOR_JOLIET = "name-too-long-for-joliet"
 ISO_LABEL_BYTES = 32  # of UTF-8 in the primary volume descriptor
 JOLIET_LABEL_UNITS = 16  # of UTF-16 in the Joliet volume descriptor, the label Windows shows
@@ -42,7 +44,7 @@ def xorriso_command(disc, image, label):
 def check(pagecheck, disc):
     """Pagecheck's JSON report on the disc folder or image. Exits when
     Pagecheck cannot check it."""
-    result = subprocess.run([str(pagecheck), str(disc), "--json"], capture_output=True)
+    result = run_program([str(pagecheck), str(disc), "--json"], hint=BUILD_HINT, capture_output=True)
     if result.returncode not in (0, 1):
         sys.exit("make_master: Pagecheck could not check %s:\n%s" % (disc, result.stderr.decode("utf-8", "replace")))
     return json.loads(result.stdout.decode("utf-8"))
@@ -50,7 +52,7 @@ def check(pagecheck, disc):
 
 def summary_line(pagecheck, disc):
     """The summary line of Pagecheck's text report on the disc."""
-    result = subprocess.run([str(pagecheck), str(disc)], capture_output=True)
+    result = run_program([str(pagecheck), str(disc)], hint=BUILD_HINT, capture_output=True)
     lines = result.stdout.decode("utf-8", "replace").splitlines()
     return lines[-1] if lines else ""
 
@@ -117,7 +119,7 @@ def main():
     parser.add_argument("--label", help="the volume label; the autorun entry's label, else the disc folder's name, "
                                         "by default")
     parser.add_argument("--force", action="store_true", help="make the image even when the check finds errors")
-    parser.add_argument("--pagecheck", type=Path, default=PAGECHECK, help="the native pagecheck program")
+    parser.add_argument("--pagecheck", type=Path, default=NATIVE_PAGECHECK, help="the native pagecheck program")
     args = parser.parse_args()
     if not args.disc.is_dir():
         parser.error("%s is not a folder" % args.disc)
@@ -160,8 +162,8 @@ def main():
     partial = args.image.with_name(args.image.name + ".partial")
     started = time.monotonic()
     # xorriso's banner and notes are shown only when it fails.
-    result = subprocess.run(xorriso_command(args.disc, partial, written), env=dict(os.environ, LC_ALL="C.UTF-8"),
-                            capture_output=True)
+    result = run_program(xorriso_command(args.disc, partial, written), env=dict(os.environ, LC_ALL="C.UTF-8"),
+                         capture_output=True)
     if result.returncode != 0:
         partial.unlink(missing_ok=True)
         sys.stderr.write(result.stderr.decode("utf-8", "replace"))

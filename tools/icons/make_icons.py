@@ -5,11 +5,11 @@
 
 Produces:
   Pagemere.ico  application icon, 32x32 in 4 bpp, 8 bpp and 32 bpp (alpha);
-                20, 24, 40, 48 and 64 pixels in 32 bpp
+                20, 24 and 48 pixels in 32 bpp; 40 and 64 pixels in PNG
   Folder.ico    closed folder, 16x16 and 32x32, each in 4 bpp and 8 bpp;
-                20, 24, 40, 48 and 64 pixels in 32 bpp
+                20 and 24 pixels in 32 bpp; 40, 48 and 64 pixels in PNG
   Document.ico  document mark for the tree list, 16x16 in 32 bpp (alpha);
-                20, 24, 32, 40, 48 and 64 pixels in 32 bpp
+                20, 24 and 32 pixels in 32 bpp; 40, 48 and 64 pixels in PNG
 
 The 32-bpp images beyond 16 and 32 pixels serve the display scales of 125 to
 200 % (small icons of 20, 24 and 32 pixels, large ones of 40, 48 and 64);
@@ -22,9 +22,12 @@ samples, with a hard transparency mask and colours mapped onto fixed palettes
 (the standard 16-colour VGA palette, and a fixed 256-colour palette).
 
 The entries are classic DIBs (BITMAPINFOHEADER, XOR bitmap, AND mask), which
-Windows XP reads, but for the 40 and 64 pixel ones: those are PNG, which only
-Vista and later read, and only they ask for these sizes. The output only
-depends on this file, so running it again gives identical bytes.
+Windows XP reads, but for the sizes that only Vista and later ask for: those
+are PNG (32 bpp), which only they read. That is 40 and 64 pixels in every
+file, and 48 in the tree's icons (Folder.ico, Document.ico), which the tree
+takes only as small icons at 300 %; the application icon's 48-pixel image
+stays a DIB, for the large icons of Windows XP's Tiles view. The output
+only depends on this file, so running it again gives identical bytes.
 
 Python 3 standard library only.
 """
@@ -549,8 +552,10 @@ def main():
 
     # The images of 16 and 32 pixels come first, as they always were; then
     # those of the other display scales. Sizes that Windows XP may ask for
-    # (small icons up to 24, and 48, the large icons of its Tiles view) are
-    # DIBs; 40 and 64 are asked for by Vista and later only, and are PNG.
+    # are DIBs: small icons up to 32, and the application icon's 48, the
+    # large icons of its Tiles view. The rest is asked for by Vista and later
+    # only, and is PNG: 40 and 64, and 48 of the tree's icons, which are
+    # small icons at 300 %.
     write_ico(os.path.join(out_dir, 'Pagemere.ico'),
               build(app_icon(), 32, (4, 8, 32))
               + scaled(app_icon(), 32, (20, 24, 48), 32)
