@@ -417,6 +417,13 @@ TEST(Findings, AutorunEntry)
 
 TEST(FindingsDeathTest, AutorunFileWithoutMemoryIsToldUnreadable)
 {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    // The sanitizer's allocator reserves its address space up front: a limit
+    // on it does not make a block of 64 KiB fail there.
+    GTEST_SKIP() << "no limit fails the address sanitizer's allocations of 64 KiB";
+#endif
+#endif
     EXPECT_EXIT(CheckWithoutAutorunMemory(), testing::ExitedWithCode(0), "");
 }
 
