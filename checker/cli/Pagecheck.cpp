@@ -162,7 +162,8 @@ int RunInitArguments(const CStringArray& astrArgs)
     };
     CInitOptions options{};
     options.strMenuName = kDefaultMenuName;
-    ParseResult result = ParseArguments(astrArgs, 1, aOptions, u"only one disc folder can be written at a time.", options);
+    ParseResult result =
+        ParseArguments(astrArgs, 1, aOptions, u"only one disc folder can be written at a time.", options);
     if (result != kParsed)
         return FinishUnparsed(result);
     if (!options.strLabel.IsEmpty() && !options.bAutorun)
