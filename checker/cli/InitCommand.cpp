@@ -210,6 +210,10 @@ int RunInit(const CInitOptions& options)
     }
     if (!options.bJson)
         WriteOutput(u"\n");
-    return RunCheck(
-        CCheckOptions{options.strDisc, options.strMenuName, options.bJson, false, CString(), options.strHtml});
+    CCheckOptions check{};
+    check.strDisc = options.strDisc;
+    check.strMenuName = options.strMenuName;
+    check.bJson = options.bJson;
+    check.strHtml = options.strHtml;
+    return RunCheck(check);
 }

@@ -7,8 +7,8 @@ struct CInitOptions {
     CString strLanguage;    // --language; empty: "en", or with bUpdate the settings' own
     CString strViewerType;  // empty: chosen from what the disc holds
     CString strLabel;       // --label: the autorun entry's label; empty: the disc folder's name
-    bool bAll;
-    bool bForce;
+    bool bAll;              // --all: also the documents that the viewer type does not show
+    bool bForce;            // --force: replace the files that exist
     bool bAutorun;          // --autorun: also write the autorun entry
     bool bUpdate;           // --update: keep the settings' entries, add and drop documents
     bool bDryRun;           // --dry-run: with bUpdate, tell what would change and write nothing
@@ -21,7 +21,9 @@ struct CInitOptions {
 // bAutorun the autorun entry that starts the menu, then checks the disc;
 // returns the exit status. Nothing is written when a file exists already
 // and bForce is not given, except that bAutorun on a disc that has its
-// settings writes the autorun entry alone and leaves the settings as they are. With bUpdate the settings file is kept current
-// instead (UpdateSettings), the old one kept beside it with ".bak" added to
-// its name, and nothing is written when nothing would change.
+// settings writes the autorun entry alone and leaves the settings as they
+// are. With bUpdate the settings file is kept current instead
+// (UpdateSettings), the old one kept beside it with ".bak" added to its
+// name, and nothing is written when nothing would change; with bDryRun
+// nothing is written and nothing checked.
 int RunInit(const CInitOptions& options);

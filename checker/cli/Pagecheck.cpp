@@ -72,9 +72,8 @@ bool IsViewerTypeName(const CString& str)
     return pType != nullptr && str == pType->pszName;
 }
 
-// One option of a command. A flag sets its bool; an option with a value sets
-// its text from the next argument, which it must accept; an option with
-// neither asks for the usage.
+// One option of a command: a flag sets its bool; an option with a value sets
+// its text from the next argument, which it must accept.
 template <typename OPTIONS>
 struct COption {
     const char16_t* pszName;
@@ -83,6 +82,12 @@ struct COption {
     bool (*pfnAccepts)(const CString& strValue);
     CString strRefusal;  // for a missing or refused value
 };
+
+// What every command takes as a request for the usage.
+bool IsHelpSwitch(const CString& str)
+{
+    return str == u"--help" || str == u"-h" || str == u"/?";
+}
 
 enum ParseResult { kParsed, kHelpAsked, kRefused };
 
@@ -95,6 +100,8 @@ ParseResult ParseArguments(const CStringArray& astrArgs, INT_PTR iFirst, const C
 {
     for (INT_PTR iArg = iFirst; iArg < astrArgs.GetSize(); ++iArg) {
         const CString& strArg = astrArgs[iArg];
+        if (IsHelpSwitch(strArg))
+            return kHelpAsked;
         const COption<OPTIONS>* pOption = nullptr;
         for (const COption<OPTIONS>& option : aOptions) {
             if (strArg == option.pszName)
@@ -102,14 +109,12 @@ ParseResult ParseArguments(const CStringArray& astrArgs, INT_PTR iFirst, const C
         }
         if (pOption != nullptr && pOption->pbFlag != nullptr) {
             options.*pOption->pbFlag = true;
-        } else if (pOption != nullptr && pOption->pstrValue != nullptr) {
+        } else if (pOption != nullptr) {
             if (++iArg == astrArgs.GetSize() || !pOption->pfnAccepts(astrArgs[iArg])) {
                 FailUsage(pOption->strRefusal);
                 return kRefused;
             }
             options.*pOption->pstrValue = astrArgs[iArg];
-        } else if (pOption != nullptr) {
-            return kHelpAsked;
         } else if (strArg.GetLength() > 1 && strArg[0] == u'-') {
             FailUsage(u"unknown option " + strArg + u".");
             return kRefused;
@@ -125,6 +130,16 @@ ParseResult ParseArguments(const CStringArray& astrArgs, INT_PTR iFirst, const C
         return kRefused;
     }
     return kParsed;
+}
+
+// The exit status of a command line that asked for the usage, which is then
+// shown, or that was refused.
+int FinishUnparsed(ParseResult result)
+{
+    if (result != kHelpAsked)
+        return kExitUsage;
+    WriteOutput(GetUsage());
+    return kExitClean;
 }
 
 int RunInitArguments(const CStringArray& astrArgs)
@@ -143,10 +158,12 @@ int RunInitArguments(const CStringArray& astrArgs)
         {u"--menu", nullptr, &CInitOptions::strMenuName, IsAnyName, kMenuRefusal},
         {u"--html", nullptr, &CInitOptions::strHtml, IsAnyName, kHtmlRefusal},
     };
-    CInitOptions options{CString(), CString(), CString(), CString(), false, false, false, false, false,
-                         CString(), kMenuProgramName, false};
-    if (ParseArguments(astrArgs, 1, aOptions, u"only one disc folder can be written at a time.", options) != kParsed)
-        return kExitUsage;
+    CInitOptions options{};
+    options.strMenuName = kMenuProgramName;
+    ParseResult result =
+        ParseArguments(astrArgs, 1, aOptions, u"only one disc folder can be written at a time.", options);
+    if (result != kParsed)
+        return FinishUnparsed(result);
     if (!options.strLabel.IsEmpty() && !options.bAutorun)
         return FailUsage(u"--label is the autorun entry's; give --autorun too.");
     if (options.bDryRun && !options.bUpdate)
@@ -166,20 +183,12 @@ int RunCheckArguments(const CStringArray& astrArgs, INT_PTR iFirst)
         {u"--menu", nullptr, &CCheckOptions::strMenuName, IsAnyName, kMenuRefusal},
         {u"--media", nullptr, &CCheckOptions::strMedia, IsMediumName, u"--media takes " + ListMediumNames(u", ") + u"."},
         {u"--html", nullptr, &CCheckOptions::strHtml, IsAnyName, kHtmlRefusal},
-        {u"--help", nullptr, nullptr, nullptr, CString()},
-        {u"-h", nullptr, nullptr, nullptr, CString()},
-        {u"/?", nullptr, nullptr, nullptr, CString()},
     };
-    CCheckOptions options{CString(), kMenuProgramName, false, false, CString(), CString()};
-    switch (ParseArguments(astrArgs, iFirst, aOptions, u"only one disc folder can be checked at a time.", options)) {
-    case kHelpAsked:
-        WriteOutput(GetUsage());
-        return kExitClean;
-    case kRefused:
-        return kExitUsage;
-    default:
-        return RunCheck(options);
-    }
+    CCheckOptions options{};
+    options.strMenuName = kMenuProgramName;
+    ParseResult result =
+        ParseArguments(astrArgs, iFirst, aOptions, u"only one disc folder can be checked at a time.", options);
+    return result == kParsed ? RunCheck(options) : FinishUnparsed(result);
 }
 
 }  // namespace

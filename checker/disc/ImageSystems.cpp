@@ -89,7 +89,8 @@ uint16_t ReadUdfRevision(CImageBytes& bytes)
 
 ImageFault ReadImageSystems(CImageBytes& bytes, uint64_t nImageBytes, CImageSystems& systems)
 {
-    systems = CImageSystems{nImageBytes, false, false, false, false, 0, 0};
+    systems = CImageSystems();
+    systems.nImageBytes = nImageBytes;
     if (nImageBytes == 0)
         return kImageEmpty;
     BYTE sector[kSector];

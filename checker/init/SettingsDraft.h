@@ -4,7 +4,7 @@
 
 // The settings that init writes, drawn from the documents on a disc.
 
-// The viewer type that suits what the disc holds, and in sReason why:
+// The viewer type that suits what the disc holds, and in strReason why:
 // presentations in Data give "pptx" when the 2010 viewer's installer is
 // there, else "ppt"; PDF documents only below Viewer give "pdfcont";
 // anything else gives "pdf".

@@ -2,6 +2,7 @@
 #include "disc/DiscAccess.h"
 
 #include "native/NativePath.h"
+#include "ReadInParts.h"
 #include "Utf8.h"
 
 #include <dirent.h>
@@ -79,16 +80,8 @@ bool ReadFilePart(const CString& strPath, uint64_t nOffset, BYTE* pBuffer, size_
     bool bRead = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     if (bRead) {
         nFileSize = uint64_t(st.st_size);
-        while (nRead < nBytes && nOffset + nRead < nFileSize) {
-            ssize_t nPart = pread(fd, pBuffer + nRead, nBytes - nRead, off_t(nOffset + nRead));
-            if (nPart < 0 && errno == EINTR)
-                continue;
-            if (nPart <= 0) {
-                bRead = nPart == 0;
-                break;
-            }
-            nRead += size_t(nPart);
-        }
+        bRead = ReadInParts(pBuffer, nBytes, nRead,
+                            [&](BYTE* p, size_t nLeft) { return ReadAt(fd, p, nLeft, nOffset + nRead); });
     }
     close(fd);
     return bRead;

@@ -1,8 +1,8 @@
 #include "ImageFile.h"
 
 #include "native/NativePath.h"
+#include "ReadInParts.h"
 
-#include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,15 +15,9 @@ CImageFileBytes::~CImageFileBytes()
 bool CImageFileBytes::ReadImage(uint64_t nOffset, BYTE* pBuffer, size_t nBytes)
 {
     size_t nRead = 0;
-    while (nRead < nBytes) {
-        ssize_t nPart = pread(m_fd, pBuffer + nRead, nBytes - nRead, off_t(nOffset + nRead));
-        if (nPart < 0 && errno == EINTR)
-            continue;
-        if (nPart <= 0)
-            return false;
-        nRead += size_t(nPart);
-    }
-    return true;
+    return ReadInParts(pBuffer, nBytes, nRead,
+                       [&](BYTE* p, size_t nLeft) { return ReadAt(m_fd, p, nLeft, nOffset + nRead); }) &&
+           nRead == nBytes;
 }
 
 int OpenImageFile(const CString& strPath, uint64_t& nSize)

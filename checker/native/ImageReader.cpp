@@ -4,6 +4,7 @@
 #include "Utf8.h"
 #include "disc/TextCase.h"
 #include "native/NativePath.h"
+#include "ReadInParts.h"
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -116,15 +117,8 @@ public:
                 return true;
             nDone += uint64_t(n);
         }
-        while (nRead < nBytes) {
-            la_ssize_t n = archive_read_data(m_pArchive, pBuffer + nRead, nBytes - nRead);
-            if (n < 0)
-                return false;
-            if (n == 0)
-                break;
-            nRead += size_t(n);
-        }
-        return true;
+        return ReadInParts(pBuffer, nBytes, nRead,
+                           [this](BYTE* p, size_t nLeft) { return archive_read_data(m_pArchive, p, nLeft); });
     }
 
 private:
@@ -285,8 +279,9 @@ struct CUdfFolder {
 }  // namespace
 
 CImageReader::CImageReader(CImageBytes& bytes, uint64_t nImageBytes)
-    : m_bytes(bytes), m_systems{nImageBytes, false, false, false, false, 0, 0}, m_pUdf(nullptr)
+    : m_bytes(bytes), m_systems(), m_pUdf(nullptr)
 {
+    m_systems.nImageBytes = nImageBytes;
 }
 
 ImageFault CImageReader::Open()
@@ -452,15 +447,9 @@ bool CImageReader::ReadUdfPart(const CString& strPath, uint64_t nOffset, BYTE* p
     if (bRead) {
         nFileSize = uint64_t(nSize);
         if (nOffset < nFileSize) {
-            bRead = udfread_file_seek(pFile, int64_t(nOffset), UDF_SEEK_SET) == int64_t(nOffset);
-            while (bRead && nRead < nBytes) {
-                ssize_t nPart = udfread_file_read(pFile, pBuffer + nRead, nBytes - nRead);
-                if (nPart <= 0) {
-                    bRead = nPart == 0;
-                    break;
-                }
-                nRead += size_t(nPart);
-            }
+            bRead = udfread_file_seek(pFile, int64_t(nOffset), UDF_SEEK_SET) == int64_t(nOffset) &&
+                    ReadInParts(pBuffer, nBytes, nRead,
+                                [pFile](BYTE* p, size_t nLeft) { return udfread_file_read(pFile, p, nLeft); });
         }
     }
     udfread_file_close(pFile);

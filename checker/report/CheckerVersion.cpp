@@ -1,7 +1,7 @@
 #include "CheckerVersion.h"
 
-// PAGEMERE_VERSION comes from the project's version in the top CMakeLists.txt,
-// the one place it is written.
+#include "PagemereVersion.h"
+
 const char16_t* GetCheckerVersion()
 {
     return u"" PAGEMERE_VERSION;

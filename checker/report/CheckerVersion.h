@@ -1,5 +1,5 @@
 #pragma once
 
-// The checker's version, that of the whole project ("1.0.0"): --version
-// prints it and the JSON report carries it.
+// The checker's version, that of the whole project (project() in the top
+// CMakeLists.txt): --version prints it and the JSON report carries it.
 const char16_t* GetCheckerVersion();

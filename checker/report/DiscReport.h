@@ -8,7 +8,7 @@
 
 #include <stdint.h>
 
-// Everything the check finds out about a disc, for the text and JSON reports.
+// Everything the check finds out about a disc, for the reports.
 
 enum Severity { kError, kWarning, kNote };
 

@@ -2,19 +2,16 @@
 
 #include "HtmlText.h"
 #include "TextFormat.h"
+#include "res/resource.h"
 #include "res/UserTexts.h"
 #include "ui/MenuLayout.h"
 #include "viewers/ViewerFactory.h"
 
 namespace {
 
-// The dialog template: a client area of 199 × 255 dialog units, buttons of
-// 50 × 14, in 8-point "MS Shell Dlg", which is Tahoma there, whose dialog
-// base units at 96 DPI are 6 × 13 pixels (MapDialogRect: x × 6 / 4, y × 13 / 8).
-const int kTemplateWidth = 199;
-const int kTemplateHeight = 255;
-const int kButtonWidth = 50;
-const int kButtonHeight = 14;
+// The dialog template (res/resource.h) is in 8-point "MS Shell Dlg", which is
+// Tahoma there, whose dialog base units at 96 DPI are 6 × 13 pixels
+// (MapDialogRect: x × 6 / 4, y × 13 / 8).
 const int kBaseUnitX = 6;
 const int kBaseUnitY = 13;
 
@@ -125,10 +122,10 @@ void WriteMenuDrawing(const CDiscReport& report, CReportSink& sink)
     // The dialog is made at the template's size, at least as large as its
     // smallest size, then fitted to the rows of its top-level items: the
     // menu's own arithmetic (ui/MenuLayout.h) at 96 DPI.
-    int nTemplateClientHeight = ConvertDialogUnits(kTemplateHeight, kBaseUnitY, 8);
+    int nTemplateClientHeight = ConvertDialogUnits(DIALOG_HEIGHT, kBaseUnitY, 8);
     int nTemplateHeight = nTemplateClientHeight + kFrameTop + kFrameSide;
     int nTemplateTreeHeight = GetTreePlacement(0, nTemplateClientHeight, kDefaultDpi).cy;
-    int cxWindow = ConvertDialogUnits(kTemplateWidth, kBaseUnitX, 4) + 2 * kFrameSide;
+    int cxWindow = ConvertDialogUnits(DIALOG_WIDTH, kBaseUnitX, 4) + 2 * kFrameSide;
     if (cxWindow < GetMinTrackWidth(kDefaultDpi))
         cxWindow = GetMinTrackWidth(kDefaultDpi);
     int cyWindow = GetFittedDialogHeight(nTemplateHeight, nTemplateTreeHeight,
@@ -138,8 +135,8 @@ void WriteMenuDrawing(const CDiscReport& report, CReportSink& sink)
         cyWindow = GetMinTrackHeight(kDefaultDpi);
     int cx = cxWindow - 2 * kFrameSide;
     int cy = cyWindow - kFrameTop - kFrameSide;
-    int nButtonWidth = ConvertDialogUnits(kButtonWidth, kBaseUnitX, 4);
-    int nButtonHeight = ConvertDialogUnits(kButtonHeight, kBaseUnitY, 8);
+    int nButtonWidth = ConvertDialogUnits(BUTTON_WIDTH, kBaseUnitX, 4);
+    int nButtonHeight = ConvertDialogUnits(BUTTON_HEIGHT, kBaseUnitY, 8);
     CPlacement tree = GetTreePlacement(cx, cy, kDefaultDpi);
 
     sink.Write(u"<figure class=\"menu\"><div class=\"screen\" style=\"width:" + Px(cxWindow) + u";height:" +

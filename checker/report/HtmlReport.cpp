@@ -219,18 +219,14 @@ void WriteOpens(const CDiscReport& report, CReportSink& sink)
 
 void AppendFinding(CString& strHtml, const CFinding& finding, bool bLinked)
 {
+    // The severity's name marks the row, styles its cell and picks its icon.
     const char16_t* pszName = GetSeverityName(finding.severity);
-    strHtml += u"<tr class=\"finding\" data-severity=\"";
-    strHtml += pszName;
-    strHtml += u"\"><td class=\"severity ";
-    strHtml += pszName;
-    strHtml += u"\"><svg aria-hidden=\"true\"><use href=\"#icon-";
-    strHtml += pszName;
-    strHtml += u"\"/></svg>";
-    strHtml += GetSeverityWord(finding.severity);
-    strHtml += u"</td><td class=\"code\"><code>";
-    strHtml += finding.pszCode;
-    strHtml += u"</code></td><td class=\"entry\">";
+    const char16_t* const apszHead[] = {
+        u"<tr class=\"finding\" data-severity=\"", pszName, u"\"><td class=\"severity ", pszName,
+        u"\"><svg aria-hidden=\"true\"><use href=\"#icon-", pszName, u"\"/></svg>", GetSeverityWord(finding.severity),
+        u"</td><td class=\"code\"><code>", finding.pszCode, u"</code></td><td class=\"entry\">"};
+    for (const char16_t* psz : apszHead)
+        strHtml += psz;
     if (finding.iEntry > 0) {
         if (bLinked) {
             strHtml += u"<a href=\"#";

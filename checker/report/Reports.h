@@ -2,8 +2,9 @@
 #include "DiscReport.h"
 
 // The report of a check, as text for a reader, as one JSON document for
-// scripts and as one HTML page for those who approve the disc. Each is appended to the output in pieces: a report of a million
-// entries is written without holding it whole.
+// scripts and as one HTML page for those who approve the disc. Each is
+// handed to the sink in pieces: a report of a million entries is written
+// without holding it whole.
 
 // Receives the report in pieces.
 class CReportSink {
@@ -22,7 +23,7 @@ void WriteJsonReport(const CDiscReport& report, CReportSink& sink);
 // page on every system.
 void WriteHtmlReport(const CString& strDisc, const CDiscReport& report, CReportSink& sink);
 
-// The severity's name in both reports: "error", "warning", "note".
+// The severity's name in every report: "error", "warning", "note".
 const char16_t* GetSeverityName(Severity severity);
 
 // What a disc of the report's medium holds, as "0.2 % of a cd of 737.3 MB

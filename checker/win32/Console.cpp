@@ -11,6 +11,25 @@ namespace {
 // The first failed write to the standard output, as stdio's error indicator.
 DWORD g_dwOutputError = 0;
 
+// Calls write(p, nLeft, nWritten) until all nLength units at p are written,
+// since a console or a pipe may take less than it was given. Returns 0, the
+// system's error code of the failed call, or ERROR_WRITE_FAULT when a call
+// took nothing.
+template <typename T, typename WRITE>
+DWORD WriteWhole(const T* p, DWORD nLength, WRITE write)
+{
+    for (DWORD nLeft = nLength; nLeft > 0;) {
+        DWORD nWritten = 0;
+        if (!write(p, nLeft, nWritten))
+            return GetLastError();
+        if (nWritten == 0)
+            return ERROR_WRITE_FAULT;
+        p += nWritten;
+        nLeft -= nWritten;
+    }
+    return 0;
+}
+
 // Hands the pieces of a text to a console with WriteConsoleW, which shows
 // every letter it has a font for, whatever the console's code page.
 class CConsoleWriter : public CPieceWriter {
@@ -19,16 +38,9 @@ public:
 
     DWORD WritePiece(const char16_t* pch, int nLength) override
     {
-        for (DWORD nLeft = DWORD(nLength); nLeft > 0;) {
-            DWORD nWritten = 0;
-            if (!WriteConsoleW(m_hConsole, pch, nLeft, &nWritten, nullptr))
-                return GetLastError();
-            if (nWritten == 0)
-                return ERROR_WRITE_FAULT;
-            pch += nWritten;
-            nLeft -= nWritten;
-        }
-        return 0;
+        return WriteWhole(pch, DWORD(nLength), [this](const char16_t* p, DWORD nLeft, DWORD& nWritten) {
+            return WriteConsoleW(m_hConsole, p, nLeft, &nWritten, nullptr);
+        });
     }
 
 private:
@@ -49,17 +61,9 @@ DWORD WriteTo(DWORD nStdHandle, const CString& strText)
     }
     CArray<char> bytes;
     AppendUtf8(bytes, strText.GetString(), strText.GetLength());
-    const char* p = bytes.GetData();
-    for (size_t nLeft = size_t(bytes.GetSize()); nLeft > 0;) {
-        DWORD nWritten = 0;
-        if (!WriteFile(hOutput, p, DWORD(nLeft), &nWritten, nullptr))
-            return GetLastError();
-        if (nWritten == 0)
-            return ERROR_WRITE_FAULT;
-        p += nWritten;
-        nLeft -= nWritten;
-    }
-    return 0;
+    return WriteWhole(bytes.GetData(), DWORD(bytes.GetSize()), [hOutput](const char* p, DWORD nLeft, DWORD& nWritten) {
+        return WriteFile(hOutput, p, nLeft, &nWritten, nullptr);
+    });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 """The native pagecheck program, run the way a publisher runs it: exit
-statuses, the JSON report read back, UTF-8 names, the HTML page written
-beside the report, init writing a settings file, and its autorun entry,
+statuses, the usage that either command shows for --help, the JSON report
+read back, UTF-8 names, the HTML page written beside the report, init
+writing a settings file, and its autorun entry,
 that the check then finds clean, and init --update keeping a settings
 file current; paths of more than 300 characters, a folder that cannot be
 listed, an output that cannot be written.
@@ -103,6 +104,20 @@ class Pagecheck(unittest.TestCase):
                     self.assertEqual((result.returncode, result.stdout), (0, b"Pagecheck %s\n" % VERSION.encode()))
                 else:
                     self.assertEqual(result.returncode, 2)
+
+    def test_help_of_either_command(self):
+        """Either command shows the one usage for its help switches, with
+        status 0 and nothing on the error output, and writes nothing to the
+        disc that follows or precedes the switch."""
+        for args in (["--help"], ["check", "-h"], ["init", "--help"], ["init", self.disc, "-h"],
+                     ["init", "/?", self.disc]):
+            with self.subTest(" ".join(args)):
+                result = run(*args)
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                self.assertTrue(result.stdout.startswith(b"Usage: Pagecheck [check] DISC"), result.stdout)
+                self.assertIn(b"\n       Pagecheck init DISC ", result.stdout)
+                self.assertEqual(result.stdout, run("--help").stdout)
+                self.assertEqual(os.listdir(self.disc), [])
 
     def test_text_report_names_in_utf8(self):
         make_disc(self.disc, PDF_DISC, PDF_SETTINGS)

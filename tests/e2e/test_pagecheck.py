@@ -113,6 +113,10 @@ class Pagecheck(harness.WineCase):
                                   ("--fast", 2)):
             with self.subTest(arguments=arguments):
                 self.assertEqual(self.check(arguments)[0], status)
+        # init shows the usage for its help switch, as check does.
+        status, output = self.check(f'init "{self.disc.win()}" --help')
+        self.assertEqual(status, 0)
+        self.assertTrue(output.startswith(b"Usage: Pagecheck [check] DISC"), output)
 
     def test_image_file_asks_for_the_mounted_drive(self):
         """Windows reads a disc image itself once it is mounted: given an
