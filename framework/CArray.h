@@ -34,13 +34,16 @@ public:
     }
     // Grows or shrinks to nNewSize values; new ones are not set. Returns
     // false, and leaves the list as it was, when the memory cannot be had.
-    bool SetSize(INT_PTR nNewSize)
+    [[nodiscard]] bool SetSize(INT_PTR nNewSize)
     {
         if (nNewSize > m_nCapacity && !Reserve(nNewSize))
             return false;
         m_nSize = nNewSize;
         return true;
     }
+    // Drops the values from nNewSize on (no more than GetSize()); the memory
+    // stays taken, so this cannot fail.
+    void Truncate(INT_PTR nNewSize) { m_nSize = nNewSize; }
     TYPE RemoveLast() { return m_pData[--m_nSize]; }
     void RemoveAll() { m_nSize = 0; }
     void Swap(CArray& other)

@@ -16,7 +16,7 @@ public:
     INT_PTR Add(const CString& str);
     // Grows or shrinks to nNewSize elements; new ones are empty. Returns false,
     // and leaves the array as it was, when the memory cannot be had.
-    bool SetSize(INT_PTR nNewSize);
+    [[nodiscard]] bool SetSize(INT_PTR nNewSize);
     void RemoveAll();
     void Swap(CStringArray& other) noexcept;
 

@@ -5,7 +5,6 @@
 #include "findings/DiscCheck.h"
 #include "ImageCheck.h"
 #include "Pagecheck.h"
-#include "paths/PathHelpers.h"
 #include "report/Console.h"
 #include "report/ConsoleSink.h"
 #include "report/TextFormat.h"
@@ -16,7 +15,7 @@ namespace {
 
 // The disc's files on this machine, below the folder that was checked
 // (its path as the file functions take it).
-class CMachineDiscFiles : public CDiscFiles {
+class CMachineDiscFiles : public CDiscFiles, public CSettingsReader {
 public:
     explicit CMachineDiscFiles(const CString& strDiscPath) : m_strDisc(strDiscPath) {}
 
@@ -24,6 +23,11 @@ public:
                   uint64_t& nFileSize) override
     {
         return ReadFilePart(GetMachinePath(pFile), nOffset, pBuffer, nBytes, nRead, nFileSize);
+    }
+
+    bool ReadSettings(const CDiscNode* pSettings, CArray<BYTE>& bytes) override
+    {
+        return !pSettings->bFolder && ReadSettingsBytes(GetMachinePath(pSettings), bytes);
     }
 
 private:
@@ -77,6 +81,21 @@ int LoadDisc(const CString& strDisc, CString& strDiscPath, CDiscTree& disc)
     return kExitClean;
 }
 
+void CheckLoadedDisc(const CCheckOptions& options, const CDiscTree& disc, CDiscFiles& files,
+                     CSettingsReader& settings, CDiscReport& report)
+{
+    CCheckInput input(disc, files, options.strMenuName);
+    // No medium has an empty name: without --media there is none.
+    input.pMedium = FindMedium(options.strMedia);
+    CArray<BYTE> bytes;
+    if (input.pSettings != nullptr) {
+        input.state = settings.ReadSettings(input.pSettings, bytes) ? kSettingsRead : kSettingsUnreadable;
+        input.pSettingsBytes = bytes.GetData();
+        input.nSettingsBytes = size_t(bytes.GetSize());
+    }
+    CheckDisc(input, report);
+}
+
 int FinishCheck(const CCheckOptions& options, const CDiscReport& report)
 {
     CConsoleSink sink;
@@ -101,17 +120,8 @@ int RunCheck(const CCheckOptions& options)
     if (nExit != kExitClean)
         return nExit;
 
-    const CDiscNode* pSettings = disc.FindChild(disc.GetRoot(), GetSettingsPath(options.strMenuName));
-    CArray<BYTE> bytes;
-    SettingsState state = kSettingsMissing;
-    if (pSettings != nullptr)
-        state = !pSettings->bFolder && ReadSettingsBytes(JoinPath(strDiscPath, pSettings->strName), bytes)
-                    ? kSettingsRead
-                    : kSettingsUnreadable;
-    CDiscReport report;
     CMachineDiscFiles files(strDiscPath);
-    CheckDisc({disc, files, options.strMenuName, state, bytes.GetData(), size_t(bytes.GetSize()),
-               options.strMedia.IsEmpty() ? nullptr : FindMedium(options.strMedia)},
-              report);
+    CDiscReport report;
+    CheckLoadedDisc(options, disc, files, files, report);
     return FinishCheck(options, report);
 }

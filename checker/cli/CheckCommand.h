@@ -1,6 +1,7 @@
 #pragma once
 #include "CString.h"
-#include "disc/DiscTree.h"
+#include "CArray.h"
+#include "disc/DiscFiles.h"
 #include "report/DiscReport.h"
 
 // What "check" was asked to do.
@@ -19,6 +20,24 @@ struct CCheckOptions {
 // or the exit status after telling the user why not: kExitUsage when the
 // path names no folder, kExitErrors when the folder cannot be read.
 int LoadDisc(const CString& strDisc, CString& strDiscPath, CDiscTree& disc);
+
+// Reads the menu's settings file of the disc being checked, whole, as the
+// menu reads it: a disc folder's through the menu's own code, an image's
+// from the image.
+class CSettingsReader {
+public:
+    // False when the file cannot be read whole.
+    virtual bool ReadSettings(const CDiscNode* pSettings, CArray<BYTE>& bytes) = 0;
+
+protected:
+    ~CSettingsReader() {}
+};
+
+// Checks the disc read into memory as the options ask, its settings file
+// read through settings and its other files through files, and fills the
+// report; for either kind of disc.
+void CheckLoadedDisc(const CCheckOptions& options, const CDiscTree& disc, CDiscFiles& files,
+                     CSettingsReader& settings, CDiscReport& report);
 
 // Checks the disc folder, or the disc image file, on this machine and
 // writes the report to the standard output, and as a page to the file of

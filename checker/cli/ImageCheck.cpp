@@ -4,32 +4,38 @@
 #include "ImageCheck.h"
 
 #include "disc/DiscImage.h"
-#include "findings/DiscCheck.h"
 #include "findings/ImageFindings.h"
 #include "Pagecheck.h"
-#include "paths/PathHelpers.h"
 #include "report/Console.h"
 #include "report/TextFormat.h"
 
 namespace {
 
 // The settings file's whole bytes, read from the image.
-bool ReadImageSettings(CDiscImage& image, const CDiscNode* pSettings, CArray<BYTE>& bytes)
-{
-    // Lengths from here on are 32-bit signed counts, as for a settings file in a folder.
-    const uint64_t kMaxSettingsLength = 0x7FFFFFFF;
-    if (pSettings->bFolder || pSettings->nSize > kMaxSettingsLength)
-        return false;
-    // An empty file still gets a block, so that the bytes are never null.
-    if (!bytes.SetSize(pSettings->nSize != 0 ? INT_PTR(pSettings->nSize) : 1))
-        return false;
-    size_t nRead = 0;
-    uint64_t nFileSize = 0;
-    if (!image.ReadPart(pSettings, 0, bytes.GetData(), size_t(pSettings->nSize), nRead, nFileSize))
-        return false;
-    bytes.SetSize(INT_PTR(nRead));
-    return true;
-}
+class CImageSettings : public CSettingsReader {
+public:
+    explicit CImageSettings(CDiscImage& image) : m_image(image) {}
+
+    bool ReadSettings(const CDiscNode* pSettings, CArray<BYTE>& bytes) override
+    {
+        // Lengths from here on are 32-bit signed counts, as for a settings file in a folder.
+        const uint64_t kMaxSettingsLength = 0x7FFFFFFF;
+        if (pSettings->bFolder || pSettings->nSize > kMaxSettingsLength)
+            return false;
+        // An empty file still gets a block, so that the bytes are never null.
+        if (!bytes.SetSize(pSettings->nSize != 0 ? INT_PTR(pSettings->nSize) : 1))
+            return false;
+        size_t nRead = 0;
+        uint64_t nFileSize = 0;
+        if (!m_image.ReadPart(pSettings, 0, bytes.GetData(), size_t(pSettings->nSize), nRead, nFileSize))
+            return false;
+        bytes.Truncate(INT_PTR(nRead));
+        return true;
+    }
+
+private:
+    CDiscImage& m_image;
+};
 
 CString DescribeImageFault(ImageFault fault, const CImageSystems& systems)
 {
@@ -83,25 +89,18 @@ int LoadImage(const CString& strImage, CDiscImage*& pImage, CDiscTree& disc, CDi
 int RunImageCheck(const CCheckOptions& options)
 {
     CDiscTree disc, joliet;
-    CImageInput image{CImageSystems(), nullptr, CString(), CString()};
+    CImageInput image{};
     CDiscImage* pImage = nullptr;
     int nExit = LoadImage(options.strDisc, pImage, disc, joliet, image);
     if (nExit != kExitClean)
         return nExit;
 
-    const CDiscNode* pSettings = disc.FindChild(disc.GetRoot(), GetSettingsPath(options.strMenuName));
-    CArray<BYTE> bytes;
-    SettingsState state = kSettingsMissing;
-    if (pSettings != nullptr)
-        state = ReadImageSettings(*pImage, pSettings, bytes) ? kSettingsRead : kSettingsUnreadable;
+    CImageSettings settings(*pImage);
     CDiscReport report;
     report.bImage = true;
     report.image = image.systems;
-    CheckDisc({disc, *pImage, options.strMenuName, state, bytes.GetData(), size_t(bytes.GetSize()),
-               options.strMedia.IsEmpty() ? nullptr : FindMedium(options.strMedia)},
-              report);
+    CheckLoadedDisc(options, disc, *pImage, settings, report);
     FindImageFaults(disc, image, report);
     delete pImage;
     return FinishCheck(options, report);
 }
-

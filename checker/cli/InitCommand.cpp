@@ -1,6 +1,7 @@
 #include "InitCommand.h"
 
 #include "disc/DiscAccess.h"
+#include "disc/DiscNames.h"
 #include "init/AutorunDraft.h"
 #include "init/SettingsDraft.h"
 #include "init/SettingsUpdate.h"

@@ -3,6 +3,7 @@
 #include "CheckCommand.h"
 #include "InitCommand.h"
 #include "disc/DiscAccess.h"
+#include "disc/DiscNames.h"
 #include "findings/Media.h"
 #include "report/CheckerVersion.h"
 #include "report/Console.h"
@@ -70,9 +71,6 @@ bool IsViewerTypeName(const CString& str)
     const CViewerType* pType = FindViewerType(str);
     return pType != nullptr && str == pType->pszName;
 }
-
-// The menu program that both commands look for unless --menu names another.
-const char16_t kDefaultMenuName[] = u"Pagemere.exe";
 
 // One option of a command: a flag sets its bool; an option with a value sets
 // its text from the next argument, which it must accept.
@@ -161,7 +159,7 @@ int RunInitArguments(const CStringArray& astrArgs)
         {u"--html", nullptr, &CInitOptions::strHtml, IsAnyName, kHtmlRefusal},
     };
     CInitOptions options{};
-    options.strMenuName = kDefaultMenuName;
+    options.strMenuName = kMenuProgramName;
     ParseResult result =
         ParseArguments(astrArgs, 1, aOptions, u"only one disc folder can be written at a time.", options);
     if (result != kParsed)
@@ -187,7 +185,7 @@ int RunCheckArguments(const CStringArray& astrArgs, INT_PTR iFirst)
         {u"--html", nullptr, &CCheckOptions::strHtml, IsAnyName, kHtmlRefusal},
     };
     CCheckOptions options{};
-    options.strMenuName = kDefaultMenuName;
+    options.strMenuName = kMenuProgramName;
     ParseResult result =
         ParseArguments(astrArgs, iFirst, aOptions, u"only one disc folder can be checked at a time.", options);
     return result == kParsed ? RunCheck(options) : FinishUnparsed(result);

@@ -1,22 +1,9 @@
 #include "AutorunFile.h"
 
+#include "Blanks.h"
 #include "TextCase.h"
 
 namespace {
-
-bool IsBlank(char16_t ch)
-{
-    return ch == u' ' || ch == u'\t';
-}
-
-CString Trim(const char16_t* pBegin, const char16_t* pEnd)
-{
-    while (pBegin < pEnd && IsBlank(*pBegin))
-        ++pBegin;
-    while (pEnd > pBegin && IsBlank(pEnd[-1]))
-        --pEnd;
-    return CString(pBegin, int(pEnd - pBegin));
-}
 
 // The text of the file, or false when its encoding is not one Windows reads.
 bool DecodeText(const BYTE* pBytes, size_t nBytes, CString& strText)
@@ -37,20 +24,26 @@ bool DecodeText(const BYTE* pBytes, size_t nBytes, CString& strText)
     return true;
 }
 
-// The entry that a key of the section fills, or null for another key.
-CString* FindKey(CAutorunEntries& entries, const CString& strKey)
+// The keys of the section that the entries hold, each with its member.
+const struct {
+    const char16_t* pszKey;
+    CString CAutorunEntries::*pMember;
+} kKeys[] = {
+    {u"open", &CAutorunEntries::strOpen},
+    {u"shellexecute", &CAutorunEntries::strShellExecute},
+    {u"icon", &CAutorunEntries::strIcon},
+    {u"label", &CAutorunEntries::strLabel},
+    {u"action", &CAutorunEntries::strAction},
+};
+const size_t kKeyCount = sizeof(kKeys) / sizeof(kKeys[0]);
+
+// The place of the key in kKeys, or kKeyCount for another key.
+size_t FindKey(const CString& strKey)
 {
-    if (CompareFolded(strKey, u"open") == 0)
-        return &entries.strOpen;
-    if (CompareFolded(strKey, u"shellexecute") == 0)
-        return &entries.strShellExecute;
-    if (CompareFolded(strKey, u"icon") == 0)
-        return &entries.strIcon;
-    if (CompareFolded(strKey, u"label") == 0)
-        return &entries.strLabel;
-    if (CompareFolded(strKey, u"action") == 0)
-        return &entries.strAction;
-    return nullptr;
+    size_t i = 0;
+    while (i < kKeyCount && CompareFolded(strKey, kKeys[i].pszKey) != 0)
+        ++i;
+    return i;
 }
 
 }  // namespace
@@ -65,34 +58,33 @@ AutorunState ParseAutorunFile(const BYTE* pBytes, size_t nBytes, CAutorunEntries
     bool bSection = false;
     bool bInSection = false;
     CAutorunEntries found;  // each key's first value
-    bool abSet[5] = {};
+    bool abSet[kKeyCount] = {};
     const char16_t* p = strText.GetString();
     const char16_t* pEnd = p + strText.GetLength();
     while (p < pEnd) {
         const char16_t* pLineEnd = p;
         while (pLineEnd < pEnd && *pLineEnd != u'\r' && *pLineEnd != u'\n')
             ++pLineEnd;
-        CString strLine = Trim(p, pLineEnd);
+        CString strLine = TrimBlanks(p, pLineEnd);
         p = pLineEnd < pEnd ? pLineEnd + 1 : pEnd;
         if (strLine.IsEmpty() || strLine[0] == u';')
             continue;
         if (strLine[0] == u'[') {
             int iClose = strLine.Find(u']');
             bInSection = iClose > 0 &&
-                         CompareFolded(Trim(strLine.GetString() + 1, strLine.GetString() + iClose), u"autorun") == 0;
+                         CompareFolded(TrimBlanks(strLine.GetString() + 1, strLine.GetString() + iClose), u"autorun") == 0;
             bSection = bSection || bInSection;
             continue;
         }
         int iEquals = strLine.Find(u'=');
         if (!bInSection || iEquals < 0)
             continue;
-        CString* pValue = FindKey(found, Trim(strLine.GetString(), strLine.GetString() + iEquals));
-        if (pValue == nullptr)
+        size_t iKey = FindKey(TrimBlanks(strLine.GetString(), strLine.GetString() + iEquals));
+        if (iKey == kKeyCount || abSet[iKey])
             continue;
-        bool& bSet = abSet[pValue - &found.strOpen];
-        if (!bSet)
-            *pValue = Trim(strLine.GetString() + iEquals + 1, strLine.GetString() + strLine.GetLength());
-        bSet = true;
+        found.*kKeys[iKey].pMember =
+            TrimBlanks(strLine.GetString() + iEquals + 1, strLine.GetString() + strLine.GetLength());
+        abSet[iKey] = true;
     }
     if (!bSection)
         return kAutorunNoSection;
@@ -120,7 +112,7 @@ CString SplitCommandFile(const CString& strCommand, CString& strRest)
             ++p;
         pFileEnd = p;
     }
-    strRest = Trim(p, pEnd);
+    strRest = TrimBlanks(p, pEnd);
     return CString(pFile, int(pFileEnd - pFile));
 }
 
@@ -134,8 +126,8 @@ CString GetIconFile(const CString& strIcon)
         --iComma;
     if (iComma < nLength && iComma > 0 && strIcon[iComma - 1] == u',')
         nLength = iComma - 1;
-    CString strFile = Trim(strIcon.GetString(), strIcon.GetString() + nLength);
+    CString strFile = TrimBlanks(strIcon.GetString(), strIcon.GetString() + nLength);
     if (strFile.GetLength() >= 2 && strFile[0] == u'"' && strFile[strFile.GetLength() - 1] == u'"')
-        strFile = Trim(strFile.GetString() + 1, strFile.GetString() + strFile.GetLength() - 1);
+        strFile = TrimBlanks(strFile.GetString() + 1, strFile.GetString() + strFile.GetLength() - 1);
     return strFile;
 }

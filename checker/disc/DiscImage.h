@@ -1,7 +1,6 @@
 #pragma once
-#include "DiscTree.h"
+#include "DiscFiles.h"
 #include "ImageSystems.h"
-#include "ProgramHeader.h"
 
 // What the native checker asks of a disc image file: its file systems, its
 // trees of names and its files' bytes. native/DiscImage.cpp reads UDF with

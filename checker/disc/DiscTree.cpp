@@ -21,12 +21,23 @@ bool IsBefore(const CDiscNode* p1, const CDiscNode* p2)
 
 }  // namespace
 
-CDiscTree::CDiscTree() : m_pRoot(m_aNodes.Add(new CDiscNode{CString(), true, false, 0, nullptr, {}, 0})) {}
+CDiscTree::CDiscTree() : m_pRoot(AddNode(nullptr, CString(), true, 0)) {}
+
+CDiscNode* CDiscTree::AddNode(CDiscNode* pParent, const CString& strName, bool bFolder, uint64_t nSize)
+{
+    CDiscNode* pNode = new CDiscNode();
+    pNode->strName = strName;
+    pNode->bFolder = bFolder;
+    pNode->bUnlisted = false;
+    pNode->nSize = bFolder ? 0 : nSize;
+    pNode->pParent = pParent;
+    pNode->iIndex = m_aNodes.GetSize();
+    return m_aNodes.Add(pNode);
+}
 
 CDiscNode* CDiscTree::AddChild(CDiscNode* pFolder, const CString& strName, bool bFolder, uint64_t nSize)
 {
-    CDiscNode* pNode = new CDiscNode{strName, bFolder, false, bFolder ? 0 : nSize, pFolder, {}, 0};
-    m_aNodes.Add(pNode);
+    CDiscNode* pNode = AddNode(pFolder, strName, bFolder, nSize);
     pFolder->aChildren.Add(pNode);
     return pNode;
 }

@@ -17,9 +17,7 @@ struct CDiscNode {
     uint64_t nSize;              // a file's size in bytes; 0 for a folder
     CDiscNode* pParent;          // null for the disc folder itself
     CArray<CDiscNode*> aChildren;  // in name order once the tree is sealed
-    // The checker's mark: the first entry that names the node, a file below
-    // it or a file that a start of its item needs; 0 for none.
-    mutable INT_PTR iNamedBy;
+    INT_PTR iIndex;                // its place among the tree's nodes, 0 for the disc folder
 };
 
 // Hands each file below the folder, at any depth, to visit (which takes a
@@ -49,6 +47,9 @@ public:
 
     CDiscNode* GetRoot() { return m_pRoot; }
     const CDiscNode* GetRoot() const { return m_pRoot; }
+    // How many nodes the tree has, the disc folder included: each node's
+    // iIndex is below it, so that a list of this size holds a value a node.
+    INT_PTR GetNodeCount() const { return m_aNodes.GetSize(); }
 
     CDiscNode* AddChild(CDiscNode* pFolder, const CString& strName, bool bFolder, uint64_t nSize);
     // Adds a file by its path below the disc folder, with "\" between the
@@ -76,6 +77,9 @@ public:
 private:
     CDiscTree(const CDiscTree&) = delete;
     CDiscTree& operator=(const CDiscTree&) = delete;
+
+    // A new node of the tree, not yet among its parent's children.
+    CDiscNode* AddNode(CDiscNode* pParent, const CString& strName, bool bFolder, uint64_t nSize);
 
     // A folder whose listing failed, and the system's reason.
     struct CListingFault {

@@ -1,5 +1,6 @@
 #include "DiscCheck.h"
 
+#include "disc/DiscNames.h"
 #include "Findings.h"
 #include "menuhost/CheckedDisc.h"
 #include "paths/PathHelpers.h"
@@ -29,28 +30,25 @@ void RecordOpens(CDiscReport& report)
 }
 
 // The programs, the settings and the menu they make.
-void CheckMenu(const CCheckInput& input, CDiscReport& report)
+void CheckMenu(const CCheckInput& input, CNamedBy& named, CDiscReport& report)
 {
-    const CDiscTree& disc = input.disc;
     const CString& strMenuName = input.strMenuName;
     report.strMenuName = strMenuName;
     report.strSettingsName = GetSettingsPath(strMenuName);
     report.bSettingsRead = false;
 
-    const CDiscNode* pMenu = disc.FindChild(disc.GetRoot(), strMenuName);
-    const CDiscNode* pSettings = disc.FindChild(disc.GetRoot(), report.strSettingsName);
-    CString strSettingsPath = pSettings != nullptr ? pSettings->strName : CString();
-    if (pMenu == nullptr || pMenu->bFolder)
+    CString strSettingsPath = input.pSettings != nullptr ? input.pSettings->strName : CString();
+    if (!input.HasMenuProgram())
         report.AddFinding(kError, u"program-missing", 0,
                           u"The disc has no menu program " + QuoteVisibly(strMenuName) +
                               u" at its top, so there is nothing to start: copy it there.");
-    FindProgramFaults(disc, input.files, report);
+    FindProgramFaults(input, report);
     if (input.state == kSettingsMissing) {
         report.AddFinding(kError, u"settings-missing", 0,
                           u"There is no settings file " + QuoteVisibly(report.strSettingsName) +
                               u" beside the menu, so the menu shows an empty list in English: write one "
                               u"(Pagecheck init" +
-                              (strMenuName == u"Pagemere.exe"          ? CString()
+                              (strMenuName == kMenuProgramName   ? CString()
                                : strMenuName.Find(u' ') >= 0 ? u" --menu " + QuoteVisibly(strMenuName)
                                                              : u" --menu " + strMenuName) +
                               u" writes it from the documents).");
@@ -77,17 +75,32 @@ void CheckMenu(const CCheckInput& input, CDiscReport& report)
     FindSettingsFaults(input.pSettingsBytes, input.nSettingsBytes, report);
     for (INT_PTR i = iFirstSettingsFinding; i < report.findings.GetSize(); ++i)
         report.findings[i].strPath = strSettingsPath;
-    FindViewerFaults(report);
-    FindEntryFaults(disc, report);
+    FindViewerFaults(input.disc, report);
+    FindEntryFaults(input.disc, named, report);
     FindMenuFaults(report);
 }
 
 }  // namespace
 
+CCheckInput::CCheckInput(const CDiscTree& disc, CDiscFiles& files, const CString& strMenuName)
+    : disc(disc),
+      files(files),
+      strMenuName(strMenuName),
+      pMenu(disc.FindChild(disc.GetRoot(), strMenuName)),
+      pSettings(disc.FindChild(disc.GetRoot(), GetSettingsPath(strMenuName))),
+      state(kSettingsMissing),
+      pSettingsBytes(nullptr),
+      nSettingsBytes(0),
+      pMedium(nullptr)
+{
+}
+
 void CheckDisc(const CCheckInput& input, CDiscReport& report)
 {
+    CNamedBy named(input.disc);
+    // The menu's own code runs against the disc for the time of the check.
     SetCheckedDisc(&input.disc, input.strMenuName);
-    CheckMenu(input, report);
-    FindDiscFaults(input.disc, input.pMedium, input.files, report);
+    CheckMenu(input, named, report);
+    FindDiscFaults(input, named, report);
     SetCheckedDisc(nullptr, CString());
 }

@@ -1,18 +1,27 @@
 #pragma once
+#include "disc/DiscFiles.h"
 #include "disc/DiscTree.h"
-#include "disc/ProgramHeader.h"
 #include "findings/Media.h"
 #include "report/DiscReport.h"
 
 // How the settings file was found.
 enum SettingsState { kSettingsRead, kSettingsMissing, kSettingsUnreadable };
 
-// What a check looks at.
+// What a check looks at. Made for a sealed disc and the menu's name, it
+// finds the menu and its settings file at the disc's top once; the caller
+// then tells how the settings file was read and the medium.
 struct CCheckInput {
+    CCheckInput(const CDiscTree& disc, CDiscFiles& files, const CString& strMenuName);
+
+    // The menu program, as opposed to a folder of its name.
+    bool HasMenuProgram() const { return pMenu != nullptr && !pMenu->bFolder; }
+
     const CDiscTree& disc;       // sealed
-    CDiscFiles& files;           // reads the programs' headers
+    CDiscFiles& files;           // reads the programs' headers and autorun.inf
     CString strMenuName;         // the menu program's file name at the disc's top
-    SettingsState state;
+    const CDiscNode* pMenu;      // what bears that name there, or null; a folder where one stands there
+    const CDiscNode* pSettings;  // what bears the settings file's name there, or null; a folder too
+    SettingsState state;         // kSettingsMissing until told
     const BYTE* pSettingsBytes;  // the settings file's bytes, when read
     size_t nSettingsBytes;
     const CMedium* pMedium;      // the medium the disc must fit on, or null

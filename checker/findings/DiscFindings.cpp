@@ -4,6 +4,7 @@
 #include "Findings.h"
 
 #include "disc/AutorunFile.h"
+#include "disc/DiscNames.h"
 #include "disc/TextCase.h"
 #include "disc/WindowsNames.h"
 #include "menuhost/CheckedDisc.h"
@@ -22,29 +23,52 @@ CString DescribeNode(const CDiscNode* pNode)
     return (pNode->bFolder ? u"folder " : u"file ") + QuoteVisibly(GetDiscPath(pNode));
 }
 
+// Counts the disc's files and adds up their sizes into the report.
+void MeasureDisc(const CDiscTree& disc, CDiscReport& report)
+{
+    VisitFilesBelow(disc.GetRoot(), [&](const CDiscNode* pFile) {
+        ++report.nDiscFiles;
+        report.nDiscBytes += pFile->nSize;
+        return false;
+    });
+}
+
+void FindMediumFaults(const CMedium* pMedium, CDiscReport& report)
+{
+    uint64_t nBytes = report.GetMasteredBytes();
+    if (pMedium != nullptr && nBytes > pMedium->nCapacity)
+        report.AddFinding(kError, u"disc-too-large", 0,
+                          (report.bImage ? u"The image takes " : u"The disc's files take ") + FormatSize(nBytes) +
+                              u", more than the " + FormatSize(pMedium->nCapacity) + u" that a " + pMedium->pszName +
+                              u" holds: leave files out or choose a larger medium.");
+}
+
 // Marks what the items' starts need, so that a name Windows cannot open
 // there is an error of the entry.
-void MarkStartedFiles(const CDiscReport& report)
+void MarkStartedFiles(const CDiscTree& disc, const CDiscReport& report, CNamedBy& named)
 {
     for (INT_PTR i = 0; i < report.opens.GetSize(); ++i) {
         const COpenRecord& open = report.opens[i];
         for (INT_PTR j = 0; j < open.starts.GetSize(); ++j) {
-            const CDiscNode* pNode = FindOnCheckedDisc(open.starts[j].strFile);
+            const CDiscNode* pNode = FindOnDisc(disc, open.starts[j].strFile);
             if (pNode != nullptr)
-                MarkNamed(pNode, open.iEntry);
+                named.Mark(pNode, open.iEntry);
         }
     }
 }
 
-void FindNameFaults(const CDiscTree& disc, const CMedium* pMedium, CDiscReport& report)
+// What the mastering does to each file and folder, and the folders that
+// could not be listed, in the order of their paths; fills aNotWindows with
+// the names that Windows cannot open.
+void FindMasteringFaults(const CDiscTree& disc, const CNamedBy& named, CArray<const CDiscNode*>& aNotWindows,
+                         CDiscReport& report)
 {
-    CArray<const CDiscNode*> aNotWindows;
     CArray<const CDiscNode*> aPending;
     aPending.Add(disc.GetRoot());
     while (!aPending.IsEmpty()) {
         const CDiscNode* pFolder = aPending.RemoveLast();
         if (pFolder->bUnlisted)
-            report.AddFinding(kError, u"folder-unreadable", pFolder->iNamedBy,
+            report.AddFinding(kError, u"folder-unreadable", named[pFolder],
                               u"The " + DescribeNode(pFolder) + u" cannot be listed (" +
                                   disc.GetListingFault(pFolder) +
                                   u"), so what it holds was not checked, and a master made from the disc folder "
@@ -52,20 +76,15 @@ void FindNameFaults(const CDiscTree& disc, const CMedium* pMedium, CDiscReport& 
                               GetDiscPath(pFolder));
         // Folders in reverse, so that they are taken in name order.
         for (INT_PTR i = pFolder->aChildren.GetSize() - 1; i >= 0; --i) {
-            const CDiscNode* pNode = pFolder->aChildren[i];
-            if (pNode->bFolder) {
-                aPending.Add(pNode);
-            } else {
-                ++report.nDiscFiles;
-                report.nDiscBytes += pNode->nSize;
-            }
+            if (pFolder->aChildren[i]->bFolder)
+                aPending.Add(pFolder->aChildren[i]);
         }
         for (INT_PTR i = 0; i < pFolder->aChildren.GetSize(); ++i) {
             const CDiscNode* pNode = pFolder->aChildren[i];
             if (!DescribeWindowsNameFault(pNode->strName).IsEmpty())
                 aNotWindows.Add(pNode);
             if (pNode->strName.GetLength() > kMaxJolietName)
-                report.AddFinding(kWarning, u"name-too-long-for-joliet", pNode->iNamedBy,
+                report.AddFinding(kWarning, u"name-too-long-for-joliet", named[pNode],
                                   u"The name of the " + DescribeNode(pNode) + u" has " +
                                       FormatNumber(pNode->strName.GetLength()) + u" characters, more than the " +
                                       FormatNumber(kMaxJolietName) +
@@ -73,30 +92,28 @@ void FindNameFaults(const CDiscTree& disc, const CMedium* pMedium, CDiscReport& 
                                       u"there (UDF keeps it), so shorten it or master the disc as UDF.",
                                   GetDiscPath(pNode));
             if (!pNode->bFolder && pNode->nSize >= kMaxIsoFileSize)
-                report.AddFinding(kWarning, u"file-too-large-for-iso", pNode->iNamedBy,
+                report.AddFinding(kWarning, u"file-too-large-for-iso", named[pNode],
                                   u"The " + DescribeNode(pNode) + u" has " + FormatSize(pNode->nSize) +
                                       u", 4 GiB or more, which an ISO 9660 master holds only at level 3: "
                                       u"master the disc as UDF or ISO 9660 level 3.",
                                   GetDiscPath(pNode));
         }
     }
-    uint64_t nBytes = report.GetMasteredBytes();
-    if (pMedium != nullptr && nBytes > pMedium->nCapacity)
-        report.AddFinding(kError, u"disc-too-large", 0,
-                          (report.bImage ? u"The image takes " : u"The disc's files take ") + FormatSize(nBytes) +
-                              u", more than the " + FormatSize(pMedium->nCapacity) + u" that a " + pMedium->pszName +
-                              u" holds: leave files out or choose a larger medium.");
+}
+
+// The names that Windows cannot open: errors where the menu needs the file,
+// warnings elsewhere.
+void FindNotWindowsNames(const CCheckInput& input, const CArray<const CDiscNode*>& aNotWindows, CNamedBy& named,
+                         CDiscReport& report)
+{
     if (aNotWindows.IsEmpty())
         return;
-
     // Only now, since it costs a lookup for every start.
-    MarkStartedFiles(report);
-    const CDiscNode* pMenu = disc.FindChild(disc.GetRoot(), report.strMenuName);
-    const CDiscNode* pSettings = disc.FindChild(disc.GetRoot(), report.strSettingsName);
+    MarkStartedFiles(input.disc, report, named);
     for (INT_PTR i = 0; i < aNotWindows.GetSize(); ++i) {
         const CDiscNode* pNode = aNotWindows[i];
-        bool bNeeded = pNode->iNamedBy != 0 || pNode == pMenu || pNode == pSettings;
-        report.AddFinding(bNeeded ? kError : kWarning, u"name-not-windows", pNode->iNamedBy,
+        bool bNeeded = named[pNode] != 0 || pNode == input.pMenu || pNode == input.pSettings;
+        report.AddFinding(bNeeded ? kError : kWarning, u"name-not-windows", named[pNode],
                           u"The name of the " + DescribeNode(pNode) + u" " + DescribeWindowsNameFault(pNode->strName) +
                               u", so Windows cannot open it" +
                               (bNeeded ? u", though the menu needs it" : u"") + u": rename it.",
@@ -113,56 +130,137 @@ const CDiscNode* FindAutorunFile(const CDiscTree& disc, const CString& strPath)
     return pNode != nullptr && !pNode->bFolder ? pNode : nullptr;
 }
 
-// How to make a key of the autorun entry name the menu: rename the menu when
-// it is not on the disc, else change the key (and icon= with open=, when it
-// names another file) to the menu's name.
-CString AdviseMenuKey(const CDiscTree& disc, const CAutorunEntries& entries, const char16_t* pszKey,
-                      const CDiscReport& report)
+// Reads the disc's autorun.inf into entries. False when it cannot be read;
+// else state tells whether Windows takes its text.
+bool ReadAutorunEntries(CDiscFiles& files, const CDiscNode* pInf, CAutorunEntries& entries, AutorunState& state)
 {
-    const CDiscNode* pMenu = disc.FindChild(disc.GetRoot(), report.strMenuName);
-    if (pMenu == nullptr || pMenu->bFolder)
-        return u"name the menu " + QuoteVisibly(report.strMenuName);
-    bool bIconToo = CString(pszKey) != u"icon" && !entries.strIcon.IsEmpty() &&
-                    FindAutorunFile(disc, GetIconFile(entries.strIcon)) != pMenu;
-    return u"change " + CString(pszKey) + u"= to " + QuoteVisibly(pMenu->strName) +
-           (bIconToo ? u" (and icon= with it)" : u"");
+    CArray<BYTE> bytes;
+    size_t nRead = 0;
+    uint64_t nFileSize = 0;
+    if (!bytes.SetSize(kMaxAutorunBytes) ||
+        !files.ReadPart(pInf, 0, bytes.GetData(), kMaxAutorunBytes, nRead, nFileSize))
+        return false;
+    state = ParseAutorunFile(bytes.GetData(), nRead, entries);
+    return true;
 }
 
-// Checks the command of a key; returns the file it starts, or null when it
-// names none on the disc.
-const CDiscNode* CheckAutorunCommand(const CDiscTree& disc, const CDiscNode* pInf, const CAutorunEntries& entries,
-                                     const char16_t* pszKey, const CString& strCommand, CString& strRest,
-                                     CDiscReport& report)
+// The entry as the report shows it.
+void TellAutorunEntries(const CAutorunEntries& entries, CDiscReport& report)
 {
-    CString strFile = SplitCommandFile(strCommand, strRest);
-    const CDiscNode* pFile = FindAutorunFile(disc, strFile);
-    if (pFile == nullptr)
-        report.AddFinding(kError, u"autorun-target-missing", 0,
-                          u"autorun.inf's " + CString(pszKey) + u"= names " + QuoteVisibly(strFile) +
-                              u", which is not on the disc, so inserting the disc starts nothing: " +
-                              AdviseMenuKey(disc, entries, pszKey, report) + u".",
-                          pInf->strName);
-    return pFile;
+    report.bAutorun = true;
+    report.strAutorunStarts = entries.strOpen.IsEmpty() ? entries.strShellExecute : entries.strOpen;
+    report.strAutorunLabel = entries.strLabel;
+    report.strAutorunIcon = entries.strIcon;
 }
 
-void FindAutorunFaults(const CDiscTree& disc, CDiscFiles& files, CDiscReport& report)
+// What the judging of an autorun entry looks at.
+class CAutorunJudge {
+public:
+    CAutorunJudge(const CCheckInput& input, const CDiscNode* pInf, const CAutorunEntries& entries)
+        : m_disc(input.disc), m_pInf(pInf), m_pMenu(input.HasMenuProgram() ? input.pMenu : nullptr), m_entries(entries)
+    {
+    }
+
+    // Checks the command of open= and shellexecute=; returns the file that
+    // inserting the disc starts, past Pagestart given another file, or null.
+    const CDiscNode* FindStarted(CDiscReport& report) const
+    {
+        CString strRest;
+        const CDiscNode* pStarted = nullptr;
+        if (!m_entries.strShellExecute.IsEmpty())
+            pStarted = CheckCommand(u"shellexecute", m_entries.strShellExecute, strRest, report);
+        if (!m_entries.strOpen.IsEmpty())
+            pStarted = CheckCommand(u"open", m_entries.strOpen, strRest, report);
+        // Pagestart given the menu starts the menu.
+        if (pStarted != nullptr && pStarted != m_pMenu && CompareFolded(pStarted->strName, kLauncherName) == 0) {
+            CString strMore;
+            pStarted = FindAutorunFile(m_disc, SplitCommandFile(strRest, strMore));
+        }
+        return pStarted;
+    }
+
+    void FindIconFaults(CDiscReport& report) const
+    {
+        if (m_entries.strIcon.IsEmpty() || FindAutorunFile(m_disc, GetIconFile(m_entries.strIcon)) != nullptr)
+            return;
+        report.AddFinding(kWarning, u"autorun-icon-missing", 0,
+                          u"autorun.inf's icon= names " + QuoteVisibly(GetIconFile(m_entries.strIcon)) +
+                              u", which is not on the disc, so the drive shows no icon of the disc: " +
+                              (m_pMenu != nullptr
+                                   ? AdviseMenuKey(u"icon", report) + u", the menu program, whose icon it is."
+                                   : CString(u"name the menu program, whose icon it is.")),
+                          m_pInf->strName);
+    }
+
+    void FindNotMenu(const CDiscNode* pStarted, CDiscReport& report) const
+    {
+        if (report.strAutorunStarts.IsEmpty())
+            report.AddFinding(kNote, u"autorun-not-menu", 0,
+                              u"autorun.inf has neither open= nor shellexecute=, so inserting the disc starts "
+                              u"nothing: add open=" +
+                                  report.strMenuName + u".",
+                              m_pInf->strName);
+        else if (pStarted != nullptr && pStarted != m_pMenu)
+            report.AddFinding(kNote, u"autorun-not-menu", 0,
+                              u"autorun.inf starts " + QuoteVisibly(report.strAutorunStarts) + u", not the menu " +
+                                  QuoteVisibly(report.strMenuName) +
+                                  (m_pMenu != nullptr
+                                       ? u": to offer the menu, " +
+                                             AdviseMenuKey(m_entries.strOpen.IsEmpty() ? u"shellexecute" : u"open",
+                                                           report) +
+                                             u"."
+                                       : CString(u".")),
+                              m_pInf->strName);
+    }
+
+private:
+    // How to make a key of the autorun entry name the menu: rename the menu
+    // when it is not on the disc, else change the key (and icon= with open=,
+    // when it names another file) to the menu's name.
+    CString AdviseMenuKey(const char16_t* pszKey, const CDiscReport& report) const
+    {
+        if (m_pMenu == nullptr)
+            return u"name the menu " + QuoteVisibly(report.strMenuName);
+        bool bIconToo = CString(pszKey) != u"icon" && !m_entries.strIcon.IsEmpty() &&
+                        FindAutorunFile(m_disc, GetIconFile(m_entries.strIcon)) != m_pMenu;
+        return u"change " + CString(pszKey) + u"= to " + QuoteVisibly(m_pMenu->strName) +
+               (bIconToo ? u" (and icon= with it)" : u"");
+    }
+
+    // Checks the command of a key; returns the file it starts, or null when
+    // it names none on the disc.
+    const CDiscNode* CheckCommand(const char16_t* pszKey, const CString& strCommand, CString& strRest,
+                                  CDiscReport& report) const
+    {
+        CString strFile = SplitCommandFile(strCommand, strRest);
+        const CDiscNode* pFile = FindAutorunFile(m_disc, strFile);
+        if (pFile == nullptr)
+            report.AddFinding(kError, u"autorun-target-missing", 0,
+                              u"autorun.inf's " + CString(pszKey) + u"= names " + QuoteVisibly(strFile) +
+                                  u", which is not on the disc, so inserting the disc starts nothing: " +
+                                  AdviseMenuKey(pszKey, report) + u".",
+                              m_pInf->strName);
+        return pFile;
+    }
+
+    const CDiscTree& m_disc;
+    const CDiscNode* m_pInf;
+    const CDiscNode* m_pMenu;  // the menu program, or null
+    const CAutorunEntries& m_entries;
+};
+
+void FindAutorunFaults(const CCheckInput& input, CDiscReport& report)
 {
-    const CDiscNode* pInf = disc.FindChild(disc.GetRoot(), u"autorun.inf");
+    const CDiscNode* pInf = input.disc.FindChild(input.disc.GetRoot(), kAutorunName);
     if (pInf == nullptr || pInf->bFolder) {
         report.AddFinding(kNote, u"autorun-missing", 0,
                           u"The disc has no autorun.inf at its top, so inserting it does not offer to start the "
                           u"menu: write one (Pagecheck init --autorun).");
         return;
     }
-    CArray<BYTE> bytes;
-    bytes.SetSize(kMaxAutorunBytes);
-    size_t nRead = 0;
-    uint64_t nFileSize = 0;
     CAutorunEntries entries;
     AutorunState state = kAutorunEncoding;
-    bool bRead = files.ReadPart(pInf, 0, bytes.GetData(), kMaxAutorunBytes, nRead, nFileSize);
-    if (bRead)
-        state = ParseAutorunFile(bytes.GetData(), nRead, entries);
+    bool bRead = ReadAutorunEntries(input.files, pInf, entries, state);
     if (!bRead || state != kAutorunRead) {
         report.AddFinding(kWarning, u"autorun-unreadable", 0,
                           u"The disc's " + QuoteVisibly(pInf->strName) +
@@ -174,59 +272,27 @@ void FindAutorunFaults(const CDiscTree& disc, CDiscFiles& files, CDiscReport& re
                           pInf->strName);
         return;
     }
-    report.bAutorun = true;
-    report.strAutorunStarts = entries.strOpen.IsEmpty() ? entries.strShellExecute : entries.strOpen;
-    report.strAutorunLabel = entries.strLabel;
-    report.strAutorunIcon = entries.strIcon;
-
-    const CDiscNode* pMenu = disc.FindChild(disc.GetRoot(), report.strMenuName);
-    CString strRest;
-    const CDiscNode* pStarted = nullptr;
-    if (!entries.strShellExecute.IsEmpty())
-        pStarted = CheckAutorunCommand(disc, pInf, entries, u"shellexecute", entries.strShellExecute, strRest, report);
-    if (!entries.strOpen.IsEmpty())
-        pStarted = CheckAutorunCommand(disc, pInf, entries, u"open", entries.strOpen, strRest, report);
-    // Pagestart given the menu starts the menu.
-    if (pStarted != nullptr && pStarted != pMenu && CompareFolded(pStarted->strName, u"Pagestart.exe") == 0) {
-        CString strMore;
-        pStarted = FindAutorunFile(disc, SplitCommandFile(strRest, strMore));
-    }
-    if (!entries.strIcon.IsEmpty() && FindAutorunFile(disc, GetIconFile(entries.strIcon)) == nullptr)
-        report.AddFinding(kWarning, u"autorun-icon-missing", 0,
-                          u"autorun.inf's icon= names " + QuoteVisibly(GetIconFile(entries.strIcon)) +
-                              u", which is not on the disc, so the drive shows no icon of the disc: " +
-                              (pMenu != nullptr && !pMenu->bFolder
-                                   ? AdviseMenuKey(disc, entries, u"icon", report) + u", the menu program, whose icon it is."
-                                   : CString(u"name the menu program, whose icon it is.")),
-                          pInf->strName);
-    if (report.strAutorunStarts.IsEmpty())
-        report.AddFinding(kNote, u"autorun-not-menu", 0,
-                          u"autorun.inf has neither open= nor shellexecute=, so inserting the disc starts nothing: "
-                          u"add open=" +
-                              report.strMenuName + u".",
-                          pInf->strName);
-    else if (pStarted != nullptr && pStarted != pMenu)
-        report.AddFinding(kNote, u"autorun-not-menu", 0,
-                          u"autorun.inf starts " + QuoteVisibly(report.strAutorunStarts) + u", not the menu " +
-                              QuoteVisibly(report.strMenuName) +
-                              (pMenu != nullptr && !pMenu->bFolder
-                                   ? u": to offer the menu, " +
-                                         AdviseMenuKey(disc, entries, entries.strOpen.IsEmpty() ? u"shellexecute" : u"open",
-                                                       report) +
-                                         u"."
-                                   : CString(u".")),
-                          pInf->strName);
+    TellAutorunEntries(entries, report);
+    CAutorunJudge judge(input, pInf, entries);
+    const CDiscNode* pStarted = judge.FindStarted(report);
+    judge.FindIconFaults(report);
+    judge.FindNotMenu(pStarted, report);
 }
 
 }  // namespace
 
-void FindDiscFaults(const CDiscTree& disc, const CMedium* pMedium, CDiscFiles& files, CDiscReport& report)
+void FindDiscFaults(const CCheckInput& input, CNamedBy& named, CDiscReport& report)
 {
+    const CMedium* pMedium = input.pMedium;
     report.nDiscBytes = 0;
     report.nDiscFiles = 0;
     report.bAutorun = false;
     report.strMedium = pMedium != nullptr ? CString(pMedium->pszName) : CString();
     report.nMediumBytes = pMedium != nullptr ? pMedium->nCapacity : 0;
-    FindNameFaults(disc, pMedium, report);
-    FindAutorunFaults(disc, files, report);
+    MeasureDisc(input.disc, report);
+    CArray<const CDiscNode*> aNotWindows;
+    FindMasteringFaults(input.disc, named, aNotWindows, report);
+    FindMediumFaults(pMedium, report);
+    FindNotWindowsNames(input, aNotWindows, named, report);
+    FindAutorunFaults(input, report);
 }

@@ -12,25 +12,6 @@ namespace {
 // Windows refuses a full path longer than this without its long-path forms.
 const int kMaxPathLength = 259;
 
-}  // namespace
-
-void MarkNamed(const CDiscNode* pNode, INT_PTR iEntry)
-{
-    for (const CDiscNode* p = pNode->pParent; p != nullptr && p->iNamedBy == 0; p = p->pParent)
-        p->iNamedBy = iEntry;
-    CArray<const CDiscNode*> aPending;
-    aPending.Add(pNode);
-    while (!aPending.IsEmpty()) {
-        const CDiscNode* p = aPending.RemoveLast();
-        if (p->iNamedBy == 0)
-            p->iNamedBy = iEntry;
-        for (INT_PTR i = 0; i < p->aChildren.GetSize(); ++i)
-            aPending.Add(p->aChildren[i]);
-    }
-}
-
-namespace {
-
 void FindDuplicates(CDiscReport& report)
 {
     const CStringArray& astrEntries = report.astrEntries;
@@ -61,12 +42,13 @@ void FindDuplicates(CDiscReport& report)
 
 // The documents below the folder that no entry names, in the order of
 // their paths.
-void CollectUnlisted(const CDiscNode* pDocuments, CArray<const CDiscNode*>& aUnlisted, CStringArray& astrPaths)
+void CollectUnlisted(const CDiscNode* pDocuments, const CNamedBy& named, CArray<const CDiscNode*>& aUnlisted,
+                     CStringArray& astrPaths)
 {
     CArray<const CDiscNode*> aFound;
     CStringArray astrFound;
     VisitFilesBelow(pDocuments, [&](const CDiscNode* pFile) {
-        if (pFile->iNamedBy == 0 && IsDocumentFile(pFile->strName)) {
+        if (named[pFile] == 0 && IsDocumentFile(pFile->strName)) {
             aFound.Add(pFile);
             astrFound.Add(GetDiscPath(pFile));
         }
@@ -138,14 +120,14 @@ const INT_PTR kMaxLikelyComparisons = 4000000;
 // means: one of the same name elsewhere (moved), else one whose path is one
 // or two edits away (a typo). A document so named is not reported again as
 // unlisted; the others are.
-void ReportMissingDocuments(const CDiscNode* pDocuments, const CString& strFolder,
+void ReportMissingDocuments(const CDiscNode* pDocuments, const CString& strFolder, const CNamedBy& named,
                             const CArray<INT_PTR>& aMissing, CDiscReport& report)
 {
     CArray<const CDiscNode*> aUnlisted;
     CStringArray astrPaths;
     CArray<bool> aFolded;
     if (pDocuments != nullptr)
-        CollectUnlisted(pDocuments, aUnlisted, astrPaths);
+        CollectUnlisted(pDocuments, named, aUnlisted, astrPaths);
     for (INT_PTR i = 0; i < aUnlisted.GetSize(); ++i)
         aFolded.Add(false);
     // Where each unlisted document is, relative to the documents' folder.
@@ -203,7 +185,7 @@ void ReportMissingDocuments(const CDiscNode* pDocuments, const CString& strFolde
 
 }  // namespace
 
-void FindEntryFaults(const CDiscTree& disc, CDiscReport& report)
+void FindEntryFaults(const CDiscTree& disc, CNamedBy& named, CDiscReport& report)
 {
     const char16_t* pszFolder = GetDocumentFolderName(report.strViewerType);
     CString strFolder(pszFolder);
@@ -239,9 +221,9 @@ void FindEntryFaults(const CDiscTree& disc, CDiscReport& report)
                               u"The disc holds " + QuoteVisibly(GetDiscPath(pNode)) +
                                   u" with other letter case; Windows finds it all the same.",
                               GetDiscPath(pNode));
-        MarkNamed(pNode, iEntry);
+        named.Mark(pNode, iEntry);
     }
     // Only once every entry has marked what it names.
-    ReportMissingDocuments(pDocuments, strFolder, aMissing, report);
+    ReportMissingDocuments(pDocuments, strFolder, named, aMissing, report);
     FindDuplicates(report);
 }

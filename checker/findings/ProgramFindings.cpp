@@ -3,11 +3,12 @@
 // should carry a signature.
 #include "Findings.h"
 
+#include "disc/DiscNames.h"
 #include "report/TextFormat.h"
 
 namespace {
 
-const char16_t* const kOtherPrograms[] = {u"Pagestart.exe", u"Pagecheck.exe"};
+const char16_t* const kOtherPrograms[] = {kLauncherName, kCheckerName};
 
 // A menu that cannot be read now (locked, say) gives no finding: what it is
 // is not known.
@@ -49,11 +50,12 @@ void FindUnsigned(const CProgramHeader& header, const CString& strName, CDiscRep
 
 }  // namespace
 
-void FindProgramFaults(const CDiscTree& disc, CDiscFiles& files, CDiscReport& report)
+void FindProgramFaults(const CCheckInput& input, CDiscReport& report)
 {
-    const CDiscNode* pMenu = disc.FindChild(disc.GetRoot(), report.strMenuName);
-    if (pMenu != nullptr && !pMenu->bFolder) {
-        CProgramHeader header = ReadProgramHeader(files, pMenu);
+    const CDiscTree& disc = input.disc;
+    const CDiscNode* pMenu = input.pMenu;
+    if (input.HasMenuProgram()) {
+        CProgramHeader header = ReadProgramHeader(input.files, pMenu);
         report.programs.Add(new CProgramFacts{pMenu->strName, header});
         FindMenuFormatFaults(header, pMenu->strName, report);
         FindUnsigned(header, pMenu->strName, report);
@@ -61,7 +63,7 @@ void FindProgramFaults(const CDiscTree& disc, CDiscFiles& files, CDiscReport& re
     for (const char16_t* pszName : kOtherPrograms) {
         const CDiscNode* pProgram = disc.FindChild(disc.GetRoot(), pszName);
         if (pProgram != nullptr && pProgram != pMenu && !pProgram->bFolder) {
-            CProgramHeader header = ReadProgramHeader(files, pProgram);
+            CProgramHeader header = ReadProgramHeader(input.files, pProgram);
             report.programs.Add(new CProgramFacts{pProgram->strName, header});
             FindUnsigned(header, pProgram->strName, report);
         }

@@ -1,6 +1,7 @@
 // Findings about the settings file's bytes and its first two tokens.
 #include "Findings.h"
 
+#include "disc/Blanks.h"
 #include "report/TextFormat.h"
 #include "Utf8.h"
 #include "viewers/ViewerTypes.h"
@@ -8,11 +9,6 @@
 #include <string.h>
 
 namespace {
-
-bool IsBlank(char16_t ch)
-{
-    return ch == u' ' || ch == u'\t';
-}
 
 bool HasBlankAround(const CString& str)
 {
@@ -22,17 +18,6 @@ bool HasBlankAround(const CString& str)
 bool HasLineBreak(const CString& str)
 {
     return str.Find(u'\r') >= 0 || str.Find(u'\n') >= 0;
-}
-
-CString TrimBlanks(const CString& str)
-{
-    int iStart = 0;
-    int iEnd = str.GetLength();
-    while (iStart < iEnd && IsBlank(str[iStart]))
-        ++iStart;
-    while (iEnd > iStart && IsBlank(str[iEnd - 1]))
-        --iEnd;
-    return CString(str.GetString() + iStart, iEnd - iStart);
 }
 
 // The number of the token (1 for the language) in which the byte at the
@@ -103,8 +88,9 @@ void FindLanguageFaults(const BYTE* pBytes, size_t nBytes, CDiscReport& report)
 void FindViewerTypeFaults(CDiscReport& report)
 {
     const CString& strViewerType = report.strViewerType;
+    const char16_t* pszType = strViewerType.GetString();
     bool bBlankMakesUnknown = HasBlankAround(strViewerType) && FindViewerType(strViewerType) == nullptr &&
-                              FindViewerType(TrimBlanks(strViewerType)) != nullptr;
+                              FindViewerType(TrimBlanks(pszType, pszType + strViewerType.GetLength())) != nullptr;
     if (HasBlankAround(strViewerType))
         report.AddFinding(bBlankMakesUnknown ? kError : kWarning, u"blank-around-token", 0,
                           u"The viewer type " + QuoteVisibly(strViewerType) +

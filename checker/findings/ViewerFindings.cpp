@@ -26,16 +26,16 @@ CString AdviseOnAssociation(const CDiscReport& report, const CString& strPath)
 
 // The document that an item hands to its association, below the disc's top:
 // the file of its last start. Empty when it is not on the disc.
-CString FindStartedDocument(const COpenRecord& open)
+CString FindStartedDocument(const CDiscTree& disc, const COpenRecord& open)
 {
     const CDiscNode* pNode =
-        open.starts.IsEmpty() ? nullptr : FindOnCheckedDisc(open.starts[open.starts.GetSize() - 1].strFile);
+        open.starts.IsEmpty() ? nullptr : FindOnDisc(disc, open.starts[open.starts.GetSize() - 1].strFile);
     return pNode != nullptr ? GetDiscPath(pNode) : CString();
 }
 
 }  // namespace
 
-void FindViewerFaults(CDiscReport& report)
+void FindViewerFaults(const CDiscTree& disc, CDiscReport& report)
 {
     CStringArray astrMissing;  // programs reported already
     bool bInstallerReported = false;
@@ -43,7 +43,7 @@ void FindViewerFaults(CDiscReport& report)
         const COpenRecord& open = report.opens[i];
         for (INT_PTR j = 0; j < open.starts.GetSize(); ++j) {
             const CString& strProgram = open.starts[j].strProgram;
-            if (strProgram.IsEmpty() || FindOnCheckedDisc(strProgram) != nullptr)
+            if (strProgram.IsEmpty() || FindOnDisc(disc, strProgram) != nullptr)
                 continue;
             if (open.bInstallerStep && j == 0) {
                 if (!bInstallerReported)
@@ -69,6 +69,6 @@ void FindViewerFaults(CDiscReport& report)
         // A folder entry opens the folder in the file manager, as intended.
         if (open.bAssociation && !open.bFolderItem)
             report.AddFinding(kWarning, u"association-needed", open.iEntry, AdviseOnAssociation(report, open.strPath),
-                              FindStartedDocument(open));
+                              FindStartedDocument(disc, open));
     }
 }

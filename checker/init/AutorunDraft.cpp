@@ -1,7 +1,5 @@
 #include "AutorunDraft.h"
 
-const char16_t kAutorunName[] = u"autorun.inf";
-
 CString ComposeAutorun(const CString& strMenuName, const CString& strLabel, const CString& strLanguage)
 {
     const char16_t* pszAction = strLanguage == u"ru" ? u"Открыть меню документов" : u"Open the document menu";

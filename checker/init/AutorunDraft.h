@@ -4,9 +4,6 @@
 
 // The autorun entry that init writes at the disc's top.
 
-// The entry's name at the disc's top.
-extern const char16_t kAutorunName[];
-
 // The entry's text, lines ended by CR LF: open= and icon= the menu program,
 // label= the label, action= what the entry does, in Russian when the
 // language is "ru" and in English otherwise.

@@ -1,10 +1,8 @@
-// The menu's file-system questions, answered from the disc that the checker
-// holds in memory.
+// The menu's file-system questions (paths/FileSystem.h), answered from the
+// disc that the checker holds in memory.
 #include "CheckedDisc.h"
 
 #include "paths/FileSystem.h"
-
-const char16_t kDiscPlaceholder[] = u"<disc>";
 
 namespace {
 
@@ -26,12 +24,10 @@ void SetCheckedDisc(const CDiscTree* pDisc, const CString& strMenuName)
 
 const CDiscNode* FindOnCheckedDisc(const CString& strPath)
 {
-    CString strPrefix = CString(kDiscPlaceholder) + u"\\";
-    if (g_pDisc == nullptr || strPath.Left(strPrefix.GetLength()) != strPrefix)
+    if (g_pDisc == nullptr)
         return nullptr;
     if (strPath != g_strLastPath) {
-        bool bExactCase;
-        g_pLastFound = g_pDisc->Find(g_pDisc->GetRoot(), strPath.Mid(strPrefix.GetLength()), bExactCase);
+        g_pLastFound = FindOnDisc(*g_pDisc, strPath);
         g_strLastPath = strPath;
     }
     return g_pLastFound;

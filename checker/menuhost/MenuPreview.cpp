@@ -1,3 +1,6 @@
+// The menu's tree without a window: the menu's own grouping (InsertPaths)
+// fills a tree kept in memory, whose items are then listed in the order the
+// menu's tree control shows them. Not a seam: the checker uses it beside them.
 #include "MenuPreview.h"
 
 #include "ui/DocumentGrouping.h"
@@ -10,22 +13,25 @@ class CPreviewTree : public CDocumentTreeBuilder {
 public:
     struct CNode {
         CString strText;
-        int nImage;
-        bool bOpens;  // it carries a path
+        int nImage = kFolderImage;
+        bool bOpens = false;  // it carries a path
         CString strPath;
-        INT_PTR iEntry;  // 1 for the first entry, 0 for none
-        INT_PTR iFirstChild;
-        INT_PTR iLastChild;
-        INT_PTR iNextSibling;
+        INT_PTR iEntry = 0;  // 1 for the first entry, 0 for none
+        INT_PTR iFirstChild = -1;
+        INT_PTR iLastChild = -1;
+        INT_PTR iNextSibling = -1;
     };
 
-    CPreviewTree() { m_aNodes.Add(new CNode{CString(), kFolderImage, false, CString(), 0, -1, -1, -1}); }
+    CPreviewTree() { m_aNodes.Add(new CNode); }
 
     HTREEITEM InsertItem(const CString& strText, int nImage, HTREEITEM hParent, CString* pstrPath) override
     {
         INT_PTR iParent = hParent == TVI_ROOT ? 0 : INT_PTR(hParent);
         INT_PTR iNode = m_aNodes.GetSize();
-        CNode* pNode = m_aNodes.Add(new CNode{strText, nImage, pstrPath != nullptr, CString(), 0, -1, -1, -1});
+        CNode* pNode = m_aNodes.Add(new CNode);
+        pNode->strText = strText;
+        pNode->nImage = nImage;
+        pNode->bOpens = pstrPath != nullptr;
         if (pstrPath != nullptr) {
             pNode->strPath.Swap(*pstrPath);
             delete pstrPath;
@@ -59,7 +65,10 @@ public:
             MenuItemKind kind = node.nImage == kDocumentImage ? kItemDocument
                                 : node.bOpens                ? kItemFolder
                                                              : kItemGroup;
-            CMenuItem* pItem = items.Add(new CMenuItem{int(stack.GetSize()), CString(), kind, CString(), node.iEntry});
+            CMenuItem* pItem = items.Add(new CMenuItem);
+            pItem->nLevel = int(stack.GetSize());
+            pItem->kind = kind;
+            pItem->iEntry = node.iEntry;
             pItem->strText.Swap(node.strText);
             pItem->strPath.Swap(node.strPath);
             stack.Add(node.iFirstChild);

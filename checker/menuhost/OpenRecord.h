@@ -20,3 +20,7 @@ struct COpenRecord {
 // a file that is not there fails as "not found"; a machine without the 2010
 // presentation viewer is assumed, and its installer is taken to have run.
 void RecordOpen(const CString& strPath, COpenRecord& record);
+
+// The record that the stand-ins of ViewerPlatform.cpp write each start into,
+// or null for none; RecordOpen sets it around each open.
+void SetOpenRecord(COpenRecord* pRecord);

@@ -1,10 +1,10 @@
 // The viewers' side of the system (viewers/ViewerPlatform.h) for the
-// checker: nothing is started, every start is written down instead.
+// checker: nothing is started, every start is written down instead, into
+// the record that SetOpenRecord gave.
 #include "viewers/ViewerPlatform.h"
 
 #include "CheckedDisc.h"
 #include "OpenRecord.h"
-#include "viewers/ViewerFactory.h"
 
 namespace {
 
@@ -18,17 +18,9 @@ void AddStart(const CLaunch& launch)
 
 }  // namespace
 
-void RecordOpen(const CString& strPath, COpenRecord& record)
+void SetOpenRecord(COpenRecord* pRecord)
 {
-    record.strPath = strPath;
-    record.iEntry = 0;
-    record.bFolderItem = false;
-    record.bInstallerStep = false;
-    record.bAssociation = false;
-    record.bMissingViewerMessage = false;
-    g_pRecord = &record;
-    ViewDocument(nullptr, strPath);
-    g_pRecord = nullptr;
+    g_pRecord = pRecord;
 }
 
 DWORD LaunchFile(const CLaunch& launch)

@@ -59,7 +59,6 @@ public:
     CIsoArchive(CImageBytes& bytes, uint64_t nImageBytes, ImageTree tree)
         : m_bytes(bytes), m_nImageBytes(nImageBytes), m_nPosition(0), m_pArchive(archive_read_new())
     {
-        m_buffer.SetSize(kArchiveBlock);
         archive_read_support_format_iso9660(m_pArchive);
         // Windows ignores Rock Ridge; Joliet is read unless the plain names are asked for.
         archive_read_set_options(m_pArchive, tree == kTreeJoliet     ? "iso9660:!rockridge"
@@ -69,7 +68,8 @@ public:
         archive_read_set_seek_callback(m_pArchive, Seek);
         archive_read_set_skip_callback(m_pArchive, Skip);
         archive_read_set_callback_data(m_pArchive, this);
-        m_bOpen = archive_read_open1(m_pArchive) == ARCHIVE_OK;
+        // Without its buffer the pass reads nothing: the tree is reported as unreadable.
+        m_bOpen = m_buffer.SetSize(kArchiveBlock) && archive_read_open1(m_pArchive) == ARCHIVE_OK;
     }
     ~CIsoArchive() { archive_read_free(m_pArchive); }
 
@@ -386,10 +386,11 @@ bool CImageReader::ReadIsoTree(ImageTree tree, CDiscTree& disc, CString& strProb
         if (bKeepHeads && !bFolder && strPath.Find(u'/') < 0) {
             CFileHead* pHead = m_heads.Add(new CFileHead{strPath, nSize, {}});
             size_t nRead = 0;
-            pHead->bytes.SetSize(nSize < kHeadBytes ? INT_PTR(nSize) : INT_PTR(kHeadBytes));
-            if (!archive.ReadData(0, pHead->bytes.GetData(), size_t(pHead->bytes.GetSize()), nRead))
+            // Without the memory the head stays empty, and reading the file takes a pass of its own.
+            if (!pHead->bytes.SetSize(nSize < kHeadBytes ? INT_PTR(nSize) : INT_PTR(kHeadBytes)) ||
+                !archive.ReadData(0, pHead->bytes.GetData(), size_t(pHead->bytes.GetSize()), nRead))
                 nRead = 0;
-            pHead->bytes.SetSize(INT_PTR(nRead));
+            pHead->bytes.Truncate(INT_PTR(nRead));
         }
     }
     return strProblem.IsEmpty();

@@ -1,17 +1,10 @@
-// The checker's entry point on POSIX systems: the arguments arrive as UTF-8.
+// The checker's entry point on POSIX systems.
+#include "Arguments.h"
 #include "cli/Pagecheck.h"
-#include "CStringArray.h"
-#include "Utf8.h"
-
-#include <string.h>
 
 int main(int argc, char** argv)
 {
     CStringArray astrArgs;
-    for (int i = 1; i < argc; ++i) {
-        CString strArg;
-        ConvertUtf8ToUtf16(argv[i], int(strlen(argv[i])), strArg);
-        astrArgs.Add(strArg);
-    }
+    ConvertArguments(argc, argv, astrArgs);
     return RunPagecheck(astrArgs);
 }

@@ -23,7 +23,7 @@ bool ReadSettingsBytes(const CString& strPath, CArray<BYTE>& bytes)
     DWORD nRead = 0;
     if (!bytes.SetSize(nLength != 0 ? INT_PTR(nLength) : 1) || file.Read(bytes.GetData(), DWORD(nLength), nRead) != 0)
         return false;
-    bytes.SetSize(nRead);
+    bytes.Truncate(INT_PTR(nRead));
     return true;
 }
 

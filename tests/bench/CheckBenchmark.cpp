@@ -64,6 +64,15 @@ void WriteReport(int nReport, const CDiscReport& report, CReportSink& sink)
         WriteHtmlReport(u"disc", report, sink);
 }
 
+void Check(const CDiscTree& disc, CDiscFiles& files, const std::string& strSettings, CDiscReport& report)
+{
+    CCheckInput input(disc, files, u"Pagemere.exe");
+    input.state = kSettingsRead;
+    input.pSettingsBytes = reinterpret_cast<const BYTE*>(strSettings.data());
+    input.nSettingsBytes = strSettings.size();
+    CheckDisc(input, report);
+}
+
 void BM_CheckDisc(benchmark::State& state)
 {
     CDiscTree disc;
@@ -72,9 +81,7 @@ void BM_CheckDisc(benchmark::State& state)
     program_images::CImageFile menu(program_images::MakeProgramImage(false, program_images::kGui, true));
     for (auto _ : state) {
         CDiscReport report;
-        CheckDisc({disc, menu, u"Pagemere.exe", kSettingsRead, reinterpret_cast<const BYTE*>(strSettings.data()),
-                   strSettings.size(), nullptr},
-                  report);
+        Check(disc, menu, strSettings, report);
         CCountingSink sink;
         WriteReport(int(state.range(0)), report, sink);
         benchmark::DoNotOptimize(sink.m_nUnits);
@@ -92,9 +99,7 @@ void BM_WriteReport(benchmark::State& state)
     const std::string strSettings = MakeSettings(int(state.range(1)));
     program_images::CImageFile menu(program_images::MakeProgramImage(false, program_images::kGui, true));
     CDiscReport report;
-    CheckDisc({disc, menu, u"Pagemere.exe", kSettingsRead, reinterpret_cast<const BYTE*>(strSettings.data()),
-               strSettings.size(), nullptr},
-              report);
+    Check(disc, menu, strSettings, report);
     for (auto _ : state) {
         CUtf8Sink sink;
         WriteReport(int(state.range(0)), report, sink);

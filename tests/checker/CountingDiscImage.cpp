@@ -4,26 +4,19 @@
 // reads the folders and the files at the top, never the documents.
 #include "cli/Pagecheck.h"
 #include "disc/DiscImage.h"
-#include "native/ImageFile.h"
-#include "native/ImageReader.h"
+#include "native/Arguments.h"
+#include "native/ImageFileReader.h"
 #include "report/Console.h"
 #include "report/TextFormat.h"
-#include "Utf8.h"
-
-#include <string.h>
 
 namespace {
 
 uint64_t g_nBytesRead = 0;
 
-class CCountingImage : private CImageFileBytes, public CImageReader {
+class CCountingBytes : public CImageFileBytes {
 public:
-    CCountingImage(int fd, uint64_t nImageBytes)
-        : CImageFileBytes(fd), CImageReader(*static_cast<CImageBytes*>(this), nImageBytes)
-    {
-    }
+    explicit CCountingBytes(int fd) : CImageFileBytes(fd) {}
 
-private:
     bool ReadImage(uint64_t nOffset, BYTE* pBuffer, size_t nBytes) override
     {
         g_nBytesRead += nBytes;
@@ -35,29 +28,13 @@ private:
 
 CDiscImage* OpenDiscImage(const CString& strPath, CImageSystems& systems, ImageFault& fault)
 {
-    uint64_t nSize = 0;
-    int fd = OpenImageFile(strPath, nSize);
-    fault = fd < 0 ? kImageUnopenable : kImageReadable;
-    CCountingImage* pImage = fd < 0 ? nullptr : new CCountingImage(fd, nSize);
-    if (pImage != nullptr) {
-        fault = pImage->Open();
-        systems = pImage->GetSystems();
-    }
-    if (fault != kImageReadable) {
-        delete pImage;
-        return nullptr;
-    }
-    return pImage;
+    return OpenImageFileReader<CCountingBytes>(strPath, systems, fault);
 }
 
 int main(int argc, char** argv)
 {
     CStringArray astrArgs;
-    for (int i = 1; i < argc; ++i) {
-        CString strArg;
-        ConvertUtf8ToUtf16(argv[i], int(strlen(argv[i])), strArg);
-        astrArgs.Add(strArg);
-    }
+    ConvertArguments(argc, argv, astrArgs);
     int nExit = RunPagecheck(astrArgs);
     WriteErrorOutput(u"image bytes read: " + FormatNumber((long long)g_nBytesRead) + u"\n");
     return nExit;

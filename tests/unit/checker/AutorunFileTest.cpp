@@ -42,6 +42,39 @@ TEST(AutorunFile, ReadsTheKeysOfTheAutorunSection)
     EXPECT_EQ(entries.strLabel, u"Café");
 }
 
+// Each key fills its own entry and no other, keeps its first value when
+// given twice, and is read in any letter case and place of the section.
+TEST(AutorunFile, EachKeyLandsInItsEntry)
+{
+    const struct {
+        const char* pszKey;
+        CString CAutorunEntries::*pEntry;
+    } kKeys[] = {
+        {"open", &CAutorunEntries::strOpen},
+        {"ShellExecute", &CAutorunEntries::strShellExecute},
+        {"ICON", &CAutorunEntries::strIcon},
+        {"label", &CAutorunEntries::strLabel},
+        {"Action", &CAutorunEntries::strAction},
+    };
+    for (const auto& key : kKeys) {
+        CAutorunEntries entries;
+        std::string strKey = key.pszKey;
+        ASSERT_EQ(Parse("[autorun]\r\nother=x\r\n" + strKey + "=first\r\n" + strKey + "=second\r\n", entries),
+                  kAutorunRead)
+            << key.pszKey;
+        for (const auto& other : kKeys)
+            EXPECT_EQ(entries.*other.pEntry, &other == &key ? u"first" : u"") << key.pszKey << " in " << other.pszKey;
+    }
+    // All of them at once, each with its own value, in reverse order.
+    std::string strText = "[autorun]\r\n";
+    for (size_t i = sizeof(kKeys) / sizeof(kKeys[0]); i-- > 0;)
+        strText += std::string(kKeys[i].pszKey) + "=" + std::to_string(i) + "\r\n";
+    CAutorunEntries entries;
+    ASSERT_EQ(Parse(strText, entries), kAutorunRead);
+    for (size_t i = 0; i < sizeof(kKeys) / sizeof(kKeys[0]); ++i)
+        EXPECT_EQ(entries.*kKeys[i].pEntry, CString(std::u16string(1, char16_t(u'0' + i)).c_str())) << kKeys[i].pszKey;
+}
+
 TEST(AutorunFile, RefusesWhatWindowsDoesNotRead)
 {
     const struct {

@@ -5,6 +5,7 @@
 #include "findings/Media.h"
 #include "report/Reports.h"
 #include "report/TextFormat.h"
+#include "native/AddressSpace.h"
 #include "ProgramImages.h"
 #include "TestText.h"
 #include "Utf8.h"
@@ -39,6 +40,7 @@ struct CFindingsCase {
     CProgramFiles programs = {};
     CFileSizes sizes = {};
     const char16_t* pszMedium = nullptr;
+    const char16_t* pszMenu = u"Pagemere.exe";
 };
 
 // The row's program images, by name at the disc's top.
@@ -88,7 +90,9 @@ std::string ToUtf8(const CString& str)
     return s;
 }
 
-std::vector<std::string> CheckFindings(const CFindingsCase& row)
+// The set-up of every test here: checks the row's disc, whose files have
+// the row's sizes (0 for the others), with its settings.
+void CheckRow(const CFindingsCase& row, CDiscReport& report)
 {
     CDiscTree disc;
     for (const char* pszFile : row.astrFiles) {
@@ -98,11 +102,20 @@ std::vector<std::string> CheckFindings(const CFindingsCase& row)
         disc.AddFile(strFile, itSize != row.sizes.end() ? itSize->second : 0);
     }
     disc.Seal();
-    CDiscReport report;
     CRowFiles files(row.programs);
-    CheckDisc({disc, files, u"Pagemere.exe", row.state, reinterpret_cast<const BYTE*>(row.strSettings.data()),
-               row.strSettings.size(), row.pszMedium != nullptr ? FindMedium(row.pszMedium) : nullptr},
-              report);
+    CCheckInput input(disc, files, row.pszMenu);
+    input.state = row.state;
+    input.pSettingsBytes = reinterpret_cast<const BYTE*>(row.strSettings.data());
+    input.nSettingsBytes = row.strSettings.size();
+    input.pMedium = row.pszMedium != nullptr ? FindMedium(row.pszMedium) : nullptr;
+    CheckDisc(input, report);
+}
+
+// The row's findings are exactly those it expects, in any order.
+void ExpectFindings(const CFindingsCase& row)
+{
+    CDiscReport report;
+    CheckRow(row, report);
     std::vector<std::string> astrFound;
     for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
         const CFinding& finding = report.findings[i];
@@ -111,30 +124,17 @@ std::vector<std::string> CheckFindings(const CFindingsCase& row)
         astrFound.push_back(std::string(pszSeverity) + " " + ToUtf8(finding.pszCode) + "@" +
                             std::to_string(finding.iEntry));
     }
+    std::vector<std::string> astrExpected = row.astrExpected;
     std::sort(astrFound.begin(), astrFound.end());
-    return astrFound;
+    std::sort(astrExpected.begin(), astrExpected.end());
+    EXPECT_EQ(astrFound, astrExpected) << row.pszName;
 }
 
-TEST(Findings, TableOfSettingsAndDiscs)
+// The settings file's bytes and its first tokens.
+TEST(Findings, SettingsFile)
 {
-    const std::string strDeep = "en;pdf;" + [] {
-        std::string s;
-        for (int i = 0; i < 100000; ++i)
-            s += "a\\";
-        return s + "b.pdf";
-    }() + ";a.pdf;G\\b.pdf";
-    const std::string strLong = "en;pdf;a.pdf;G\\b.pdf;" + std::string(260, 'x') + ".pdf";
-    const std::string gui32 = MakeProgramImage(false, kGui, false);
-    const std::string gui64 = MakeProgramImage(true, kGui, false);
-    const std::string strName64 = "Data\\" + std::string(60, 'n') + ".pdf";
-    const std::string strFolder65 = "Data\\" + std::string(65, 'f') + "\\x.bin";
-    const std::string strName65 = "Data\\" + std::string(61, 'm') + ".pdf";
-    const std::vector<const char*> astrThreePrograms = With(kPdfDisc, {"Pagestart.exe", "Pagecheck.exe"});
-
     const CFindingsCase kCases[] = {
         {"clean disc", kSettingsRead, kPdfSettings, kPdfDisc, {}},
-        {"no menu program", kSettingsRead, kPdfSettings, Without(kPdfDisc, "Pagemere.exe"),
-         {"error autorun-target-missing@0", "error program-missing@0", "warning autorun-icon-missing@0"}},
         {"no settings file", kSettingsMissing, "", kPdfDisc, {"error settings-missing@0"}},
         {"unreadable settings file", kSettingsUnreadable, "", kPdfDisc, {"error settings-unreadable@0"}},
         {"empty settings file", kSettingsRead, "", kPdfDisc,
@@ -164,6 +164,23 @@ TEST(Findings, TableOfSettingsAndDiscs)
         {"unknown viewer type", kSettingsRead, "en;doc;a.pdf;G\\b.pdf", kPdfDisc,
          {"error unknown-viewer-type@0"}},
         {"viewer type in capitals", kSettingsRead, "EN;PDF;a.pdf;G\\b.pdf", kPdfDisc, {}},
+    };
+    for (const CFindingsCase& row : kCases)
+        ExpectFindings(row);
+}
+
+// The entries against the documents, and the menu they make.
+TEST(Findings, EntriesAndMenu)
+{
+    const std::string strDeep = "en;pdf;" + [] {
+        std::string s;
+        for (int i = 0; i < 100000; ++i)
+            s += "a\\";
+        return s + "b.pdf";
+    }() + ";a.pdf;G\\b.pdf";
+    const std::string strLong = "en;pdf;a.pdf;G\\b.pdf;" + std::string(260, 'x') + ".pdf";
+
+    const CFindingsCase kCases[] = {
         {"no documents", kSettingsRead, "en;pdf", kPdfDisc,
          {"note unlisted-document@0", "note unlisted-document@0", "warning no-documents@0"}},
         {"one document", kSettingsRead, "en;pdf;a.pdf", kPdfDisc,
@@ -173,24 +190,7 @@ TEST(Findings, TableOfSettingsAndDiscs)
         {"misspelt document", kSettingsRead, "en;pdf;a.pdf;G\\c.pdf", kPdfDisc, {"error document-missing@2"}},
         {"no Data folder", kSettingsRead, kPdfSettings, {"Pagemere.exe", "autorun.inf", "Viewer\\KorvaneReader.exe"},
          {"error document-missing@1", "error document-missing@2"}},
-        {"pdfcont without its reader", kSettingsRead, "en;pdfcont;x.pdf;y.pdf",
-         {"Pagemere.exe", "autorun.inf", "Viewer\\x.pdf", "Viewer\\y.pdf"}, {"error viewer-missing@1"}},
-        {"branded PDF without either reader", kSettingsRead, "en;pdf;a.kvpdf;b.kvpdf",
-         {"Pagemere.exe", "autorun.inf", "Data\\a.kvpdf", "Data\\b.kvpdf"}, {"error viewer-missing@1"}},
-        {"branded PDF with the Foxit-based reader", kSettingsRead, "en;pdf;a.kvpdf;b.kvpdf",
-         {"Pagemere.exe", "autorun.inf", "Viewer\\FoxitReader.exe", "Data\\a.kvpdf", "Data\\b.kvpdf"}, {}},
-        {"PDF without the branded reader", kSettingsRead, kPdfSettings,
-         Without(kPdfDisc, "Viewer\\KorvaneReader.exe"),
-         {"warning association-needed@1", "warning association-needed@2"}},
-        {"other document type with the branded reader", kSettingsRead, "en;pdf;a.pdf;c.doc",
-         With(kPdfDisc, {"Data\\c.doc"}), {"note unlisted-document@0", "warning association-needed@2"}},
         {"folder entry", kSettingsRead, "en;pdf;a.pdf;G\\", kPdfDisc, {}},
-        {"ppt without its viewer", kSettingsRead, "en;ppt;s.ppt;t.pps", {"Pagemere.exe", "autorun.inf", "Data\\s.ppt", "Data\\t.pps"},
-         {"error viewer-missing@1"}},
-        {"pptx without its installer", kSettingsRead, "en;pptx;s.pptx;t.ppt",
-         {"Pagemere.exe", "autorun.inf", "Data\\PPTVIEW.EXE", "Data\\s.pptx", "Data\\t.ppt"}, {"warning installer-missing@0"}},
-        {"pptx with viewer and installer", kSettingsRead, "en;pptx;s.pptx;t.ppt",
-         {"Pagemere.exe", "autorun.inf", "Data\\PPTVIEW.EXE", "Data\\PowerPointViewer.exe", "Data\\s.pptx", "Data\\t.ppt"}, {}},
         {"folder split in two runs", kSettingsRead, "en;pdf;G\\b.pdf;a.pdf;H\\c.pdf;G\\d.pdf",
          With(kPdfDisc, {"Data\\H\\c.pdf", "Data\\G\\d.pdf"}), {"note order-differs@2", "warning folder-split@4"}},
         {"nested folder split", kSettingsRead, "en;pdf;G\\S\\b.pdf;G\\T\\c.pdf;G\\S\\d.pdf;a.pdf",
@@ -205,6 +205,47 @@ TEST(Findings, TableOfSettingsAndDiscs)
          {"note unlisted-document@0"}},
         {"100,000 nested folders", kSettingsRead, strDeep, kPdfDisc,
          {"error document-missing@1", "note order-differs@2", "warning path-too-long@1"}},
+    };
+    for (const CFindingsCase& row : kCases)
+        ExpectFindings(row);
+}
+
+// The viewers that opening the documents needs.
+TEST(Findings, Viewers)
+{
+    const CFindingsCase kCases[] = {
+        {"pdfcont without its reader", kSettingsRead, "en;pdfcont;x.pdf;y.pdf",
+         {"Pagemere.exe", "autorun.inf", "Viewer\\x.pdf", "Viewer\\y.pdf"}, {"error viewer-missing@1"}},
+        {"branded PDF without either reader", kSettingsRead, "en;pdf;a.kvpdf;b.kvpdf",
+         {"Pagemere.exe", "autorun.inf", "Data\\a.kvpdf", "Data\\b.kvpdf"}, {"error viewer-missing@1"}},
+        {"branded PDF with the Foxit-based reader", kSettingsRead, "en;pdf;a.kvpdf;b.kvpdf",
+         {"Pagemere.exe", "autorun.inf", "Viewer\\FoxitReader.exe", "Data\\a.kvpdf", "Data\\b.kvpdf"}, {}},
+        {"PDF without the branded reader", kSettingsRead, kPdfSettings,
+         Without(kPdfDisc, "Viewer\\KorvaneReader.exe"),
+         {"warning association-needed@1", "warning association-needed@2"}},
+        {"other document type with the branded reader", kSettingsRead, "en;pdf;a.pdf;c.doc",
+         With(kPdfDisc, {"Data\\c.doc"}), {"note unlisted-document@0", "warning association-needed@2"}},
+        {"ppt without its viewer", kSettingsRead, "en;ppt;s.ppt;t.pps", {"Pagemere.exe", "autorun.inf", "Data\\s.ppt", "Data\\t.pps"},
+         {"error viewer-missing@1"}},
+        {"pptx without its installer", kSettingsRead, "en;pptx;s.pptx;t.ppt",
+         {"Pagemere.exe", "autorun.inf", "Data\\PPTVIEW.EXE", "Data\\s.pptx", "Data\\t.ppt"}, {"warning installer-missing@0"}},
+        {"pptx with viewer and installer", kSettingsRead, "en;pptx;s.pptx;t.ppt",
+         {"Pagemere.exe", "autorun.inf", "Data\\PPTVIEW.EXE", "Data\\PowerPointViewer.exe", "Data\\s.pptx", "Data\\t.ppt"}, {}},
+    };
+    for (const CFindingsCase& row : kCases)
+        ExpectFindings(row);
+}
+
+// The programs at the disc's top, from their headers.
+TEST(Findings, Programs)
+{
+    const std::string gui32 = MakeProgramImage(false, kGui, false);
+    const std::string gui64 = MakeProgramImage(true, kGui, false);
+    const std::vector<const char*> astrThreePrograms = With(kPdfDisc, {"Pagestart.exe", "Pagecheck.exe"});
+
+    const CFindingsCase kCases[] = {
+        {"no menu program", kSettingsRead, kPdfSettings, Without(kPdfDisc, "Pagemere.exe"),
+         {"error autorun-target-missing@0", "error program-missing@0", "warning autorun-icon-missing@0"}},
         {"three signed programs", kSettingsRead, kPdfSettings, astrThreePrograms, {}},
         {"three unsigned programs", kSettingsRead, kPdfSettings, astrThreePrograms,
          {"note unsigned-program@0", "note unsigned-program@0", "note unsigned-program@0"},
@@ -239,8 +280,20 @@ TEST(Findings, TableOfSettingsAndDiscs)
          {"Pagemere.exe\\x", "autorun.inf", "Viewer\\KorvaneReader.exe", "Data\\a.pdf", "Data\\G\\b.pdf"},
          {"error autorun-target-missing@0", "error program-missing@0", "warning autorun-icon-missing@0"},
          {{"Pagemere.exe", ""}}},
+    };
+    for (const CFindingsCase& row : kCases)
+        ExpectFindings(row);
+}
 
-        // Names that Windows cannot open: errors where an entry or a start needs them.
+// Names that Windows cannot open: errors where an entry or a start needs them;
+// names that a Joliet master cuts: 64 UTF-16 units are kept.
+TEST(Findings, NamesWindowsAndMasteringTake)
+{
+    const std::string strName64 = "Data\\" + std::string(60, 'n') + ".pdf";
+    const std::string strFolder65 = "Data\\" + std::string(65, 'f') + "\\x.bin";
+    const std::string strName65 = "Data\\" + std::string(61, 'm') + ".pdf";
+
+    const CFindingsCase kCases[] = {
         {"device names, other files", kSettingsRead, kPdfSettings,
          With(kPdfDisc, {"Data\\con.pdf", "Data\\Aux.Notes.bin", "Data\\LPT9\\x.bin", "com1", "Data\\com10.bin",
                          "Data\\console.pdf"}),
@@ -261,14 +314,19 @@ TEST(Findings, TableOfSettingsAndDiscs)
           "note order-differs@5"}},
         {"folder entry with a name Windows refuses below it", kSettingsRead, "en;pdf;a.pdf;G\\",
          With(kPdfDisc, {"Data\\G\\c?.pdf"}), {"error name-not-windows@2"}},
-
-        // Names that a Joliet master cuts: 64 UTF-16 units are kept.
         {"names of 64 and 65 characters", kSettingsRead, kPdfSettings + ";" + std::string(61, 'm') + ".pdf",
          With(kPdfDisc, {strName64.c_str(), strFolder65.c_str(), strName65.c_str()}),
          {"note order-differs@3", "note unlisted-document@0", "warning name-too-long-for-joliet@0",
           "warning name-too-long-for-joliet@3"}},
+    };
+    for (const CFindingsCase& row : kCases)
+        ExpectFindings(row);
+}
 
-        // Sizes, against the medium and ISO 9660's files below 4 GiB.
+// Sizes, against the medium and ISO 9660's files below 4 GiB.
+TEST(Findings, SizesAgainstTheMedium)
+{
+    const CFindingsCase kCases[] = {
         {"a file of 4 GiB", kSettingsRead, kPdfSettings, With(kPdfDisc, {"Data\\big.bin", "Data\\almost.bin"}),
          {"warning file-too-large-for-iso@0"}, {}, {{"Data\\big.bin", 4294967296}, {"Data\\almost.bin", 4294967295}}},
         {"a document of 4 GiB", kSettingsRead, kPdfSettings, kPdfDisc, {"warning file-too-large-for-iso@2"}, {},
@@ -282,8 +340,15 @@ TEST(Findings, TableOfSettingsAndDiscs)
          {"error disc-too-large@0", "warning file-too-large-for-iso@1"}, {}, {{"Data\\a.pdf", 25025314817}}, u"bd"},
         {"size found also without settings", kSettingsMissing, "", kPdfDisc,
          {"error disc-too-large@0", "error settings-missing@0"}, {}, {{"Data\\a.pdf", 737280001}}, u"cd"},
+    };
+    for (const CFindingsCase& row : kCases)
+        ExpectFindings(row);
+}
 
-        // The autorun entry.
+// The autorun entry.
+TEST(Findings, AutorunEntry)
+{
+    const CFindingsCase kCases[] = {
         {"no autorun.inf", kSettingsRead, kPdfSettings, Without(kPdfDisc, "autorun.inf"), {"note autorun-missing@0"}},
         {"autorun.inf as a folder", kSettingsRead, kPdfSettings,
          With(Without(kPdfDisc, "autorun.inf"), {"AUTORUN.INF\\x"}), {"note autorun-missing@0"}},
@@ -313,11 +378,53 @@ TEST(Findings, TableOfSettingsAndDiscs)
         {"unreadable autorun.inf", kSettingsRead, kPdfSettings, kPdfDisc, {"warning autorun-unreadable@0"},
          {{"autorun.inf", kUnreadable}}},
     };
-    for (const CFindingsCase& row : kCases) {
-        std::vector<std::string> astrExpected = row.astrExpected;
-        std::sort(astrExpected.begin(), astrExpected.end());
-        EXPECT_EQ(CheckFindings(row), astrExpected) << row.pszName;
+    for (const CFindingsCase& row : kCases)
+        ExpectFindings(row);
+}
+
+// Runs the check of a clean disc with the memory all taken but a few
+// blocks of 32 KiB, too small for the 64 KiB that autorun.inf is read into:
+// the file is told as unreadable, not read into no memory. Ends the process
+// with 0 for that, 1 for another outcome, 4 when a block of 64 KiB can still
+// be had (the allocator keeps memory of its own), 3 without a limit.
+[[noreturn]] void CheckWithoutAutorunMemory()
+{
+    const size_t kBlock = 32 * 1024;
+    const size_t kAutorunBytes = 64 * 1024;
+    static void* apBlocks[1 << 14];
+    if (!LimitAddressSpace(64 * 1024 * 1024)) {
+        fprintf(stderr, "cannot limit the address space\n");
+        _Exit(3);
     }
+    size_t nBlocks = 0;
+    while (nBlocks < sizeof(apBlocks) / sizeof(apBlocks[0]) && (apBlocks[nBlocks] = malloc(kBlock)) != nullptr)
+        ++nBlocks;
+    // Every other of the first blocks back, apart, for the check's small needs.
+    for (size_t i = 0; i < 16 && i < nBlocks; i += 2)
+        free(apBlocks[i]);
+    void* pProbe = malloc(kAutorunBytes);
+    if (pProbe != nullptr) {
+        fprintf(stderr, "64 KiB can still be had\n");
+        _Exit(4);
+    }
+    CDiscReport report;
+    CheckRow({"no memory for autorun.inf", kSettingsRead, kPdfSettings, kPdfDisc, {}}, report);
+    bool bToldUnreadable = false;
+    for (INT_PTR i = 0; i < report.findings.GetSize(); ++i)
+        bToldUnreadable = bToldUnreadable || CString(report.findings[i].pszCode) == u"autorun-unreadable";
+    _Exit(bToldUnreadable && !report.bAutorun ? 0 : 1);
+}
+
+TEST(FindingsDeathTest, AutorunFileWithoutMemoryIsToldUnreadable)
+{
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    // The sanitizer's allocator reserves its address space up front: a limit
+    // on it does not make a block of 64 KiB fail there.
+    GTEST_SKIP() << "no limit fails the address sanitizer's allocations of 64 KiB";
+#endif
+#endif
+    EXPECT_EXIT(CheckWithoutAutorunMemory(), testing::ExitedWithCode(0), "");
 }
 
 // The runs of a folder shown twice are named by their entries, also where
@@ -336,16 +443,8 @@ TEST(Findings, FolderSplitNamesTheRunsOfEntries)
         {"doubled backslashes", "en;pdf;G\\\\b.pdf;H\\a.pdf;G\\\\d.pdf;G\\\\e.pdf", u"(entry 1, entries 3-4)", 3},
     };
     for (const auto& c : kCases) {
-        CDiscTree disc;
-        for (const char* pszFile : kPdfDisc)
-            disc.AddFile(CString(std::u16string(pszFile, pszFile + strlen(pszFile)).c_str()));
-        disc.Seal();
         CDiscReport report;
-        CProgramFiles programs;
-        CRowFiles files(programs);
-        CheckDisc({disc, files, u"Pagemere.exe", kSettingsRead, reinterpret_cast<const BYTE*>(c.pszSettings),
-                   strlen(c.pszSettings), nullptr},
-                  report);
+        CheckRow({c.pszName, kSettingsRead, c.pszSettings, kPdfDisc, {}}, report);
         const CFinding* pSplit = nullptr;
         for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
             if (CString(report.findings[i].pszCode) == u"folder-split")
@@ -356,23 +455,6 @@ TEST(Findings, FolderSplitNamesTheRunsOfEntries)
         EXPECT_NE(std::u16string(pSplit->strMessage.GetString()).find(c.pszRuns), std::u16string::npos)
             << c.pszName << ": " << ToUtf8(pSplit->strMessage);
     }
-}
-
-// Checks a disc of the files, each of the size given, with the settings.
-void CheckRow(const std::vector<const char*>& astrFiles, const std::string& strSettings, CDiscReport& report,
-              const CProgramFiles& programs = {}, uint64_t nFileSize = 0, const CMedium* pMedium = nullptr)
-{
-    CDiscTree disc;
-    for (const char* pszFile : astrFiles) {
-        CString strFile;
-        ConvertUtf8ToUtf16(pszFile, int(strlen(pszFile)), strFile);
-        disc.AddFile(strFile, nFileSize);
-    }
-    disc.Seal();
-    CRowFiles files(programs);
-    CheckDisc({disc, files, u"Pagemere.exe", kSettingsRead, reinterpret_cast<const BYTE*>(strSettings.data()),
-               strSettings.size(), pMedium},
-              report);
 }
 
 class CStringSink : public CReportSink {
@@ -441,7 +523,7 @@ TEST(Findings, TextsNameTheirCause)
     };
     for (const auto& c : kCases) {
         CDiscReport report;
-        CheckRow(c.astrFiles, c.strSettings, report);
+        CheckRow({c.pszName, kSettingsRead, c.strSettings, c.astrFiles, {}}, report);
         std::vector<std::string> astrFound;
         bool bFound = false;
         for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
@@ -475,7 +557,7 @@ TEST(Findings, OrderDiffersOnlyWhereTheMenuReorders)
     };
     for (const auto& c : kCases) {
         CDiscReport report;
-        CheckRow(kPdfDisc, c.pszSettings, report);
+        CheckRow({c.pszSettings, kSettingsRead, c.pszSettings, kPdfDisc, {}}, report);
         std::vector<INT_PTR> aiNoted;
         for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
             if (CString(report.findings[i].pszCode) == u"order-differs")
@@ -490,17 +572,14 @@ TEST(Findings, OrderDiffersOnlyWhereTheMenuReorders)
 // part of the text report, not in the findings.
 TEST(Findings, DiscAndAutorunInTheReport)
 {
-    CDiscTree disc;
+    CFileSizes sizes = {{"Data\\Aux.bin", 24}};
     for (const char* pszFile : kPdfDisc)
-        disc.AddFile(CString(std::u16string(pszFile, pszFile + strlen(pszFile)).c_str()), 1000);
-    disc.AddFile(u"Data\\Aux.bin", 24);
-    disc.Seal();
-    CProgramFiles programs = {{"autorun.inf", "[autorun]\r\nopen=Catalogue.exe /s\r\nlabel=Manuals\r\nicon=m.ico,1\r\n"}};
-    CRowFiles files(programs);
+        sizes[pszFile] = 1000;
     CDiscReport report;
-    CheckDisc({disc, files, u"Pagemere.exe", kSettingsRead, reinterpret_cast<const BYTE*>(kPdfSettings.data()),
-               kPdfSettings.size(), FindMedium(u"cd")},
-              report);
+    CheckRow({"disc and autorun", kSettingsRead, kPdfSettings, With(kPdfDisc, {"Data\\Aux.bin"}), {},
+              {{"autorun.inf", "[autorun]\r\nopen=Catalogue.exe /s\r\nlabel=Manuals\r\nicon=m.ico,1\r\n"}}, sizes,
+              u"cd"},
+             report);
     EXPECT_EQ(report.nDiscFiles, 6);
     EXPECT_EQ(report.nDiscBytes, 5024u);
     EXPECT_TRUE(report.bAutorun);
@@ -563,26 +642,6 @@ TEST(Findings, SizesInTheReport)
 
 }  // namespace
 
-namespace {
-
-void CheckRow(const std::vector<const char*>& astrFiles, const CProgramFiles& programs, const char16_t* pszMenuName,
-              const std::string& strSettings, CDiscReport& report)
-{
-    CDiscTree disc;
-    for (const char* pszFile : astrFiles) {
-        CString strFile;
-        ConvertUtf8ToUtf16(pszFile, int(strlen(pszFile)), strFile);
-        disc.AddFile(strFile, 10);
-    }
-    disc.Seal();
-    CRowFiles files(programs);
-    CheckDisc({disc, files, pszMenuName, kSettingsRead, reinterpret_cast<const BYTE*>(strSettings.data()),
-               strSettings.size(), nullptr},
-              report);
-}
-
-}  // namespace
-
 // With the menu on the disc, an autorun entry that misses it is mended in
 // autorun.inf, whatever the menu is called; without it, by naming the menu.
 TEST(Findings, AutorunAdviceNamesTheMenu)
@@ -617,7 +676,9 @@ TEST(Findings, AutorunAdviceNamesTheMenu)
         std::vector<const char*> astrFiles = {"autorun.inf", "Viewer\\KorvaneReader.exe", "Data\\a.pdf", "Data\\b.pdf"};
         astrFiles.insert(astrFiles.end(), c.astrTop.begin(), c.astrTop.end());
         CDiscReport report;
-        CheckRow(astrFiles, {{"autorun.inf", c.strAutorun}}, c.pszMenu, "en;pdf;a.pdf;b.pdf", report);
+        CheckRow({c.pszName, kSettingsRead, "en;pdf;a.pdf;b.pdf", astrFiles, {}, {{"autorun.inf", c.strAutorun}}, {},
+                  nullptr, c.pszMenu},
+                 report);
         const CFinding* pFound = nullptr;
         for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
             if (CString(report.findings[i].pszCode) == c.pszCode)
@@ -638,8 +699,10 @@ TEST(Findings, EntryTextAndPathOfEachFinding)
                                                 "Data\\a.pdf", "Data\\G\\b.pdf", "Data\\extra.pdf", "Data\\notes.txt",
                                                 "Data\\Aux.bin"};
     CDiscReport report;
-    CheckRow(astrFiles, {{"Pagemere.exe", MakeProgramImage(false, kGui, false)}, {"autorun.inf", "[autorun]\r\nopen=Gone.exe\r\n"}},
-             u"Pagemere.exe", "\xEF\xBB\xBF" "en;pdf;a.pdf;missing.pdf;g\\B.pdf;notes.txt", report);
+    CheckRow({"entry text and path", kSettingsRead, "\xEF\xBB\xBF" "en;pdf;a.pdf;missing.pdf;g\\B.pdf;notes.txt",
+              astrFiles, {},
+              {{"Pagemere.exe", MakeProgramImage(false, kGui, false)}, {"autorun.inf", "[autorun]\r\nopen=Gone.exe\r\n"}}},
+             report);
     const struct {
         const char16_t* pszCode;
         const char16_t* pszEntry;

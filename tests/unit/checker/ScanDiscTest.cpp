@@ -80,9 +80,11 @@ std::vector<std::string> CheckStandInDisc(const std::map<std::u16string, CStandI
     EXPECT_EQ(ScanDisc(u"D:", disc), 0u);
     CDiscReport report;
     CProgramFiles files;
-    CheckDisc({disc, files, u"Pagemere.exe", kSettingsRead, reinterpret_cast<const BYTE*>(strSettings.data()),
-               strSettings.size(), nullptr},
-              report);
+    CCheckInput input(disc, files, u"Pagemere.exe");
+    input.state = kSettingsRead;
+    input.pSettingsBytes = reinterpret_cast<const BYTE*>(strSettings.data());
+    input.nSettingsBytes = strSettings.size();
+    CheckDisc(input, report);
     std::vector<std::string> astrFound;
     for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
         const CFinding& finding = report.findings[i];

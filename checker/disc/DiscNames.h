@@ -1,0 +1,14 @@
+#pragma once
+
+// The files at a disc's top that the menu's kit puts there, by the names
+// that the checker looks for and that init writes. Windows matches them in
+// any letter case.
+
+// The autorun entry that offers the menu when the disc goes in.
+inline constexpr char16_t kAutorunName[] = u"autorun.inf";
+// The menu program, unless the publisher renamed it (--menu).
+inline constexpr char16_t kMenuProgramName[] = u"Pagemere.exe";
+// The launcher, which an autorun entry may give the menu to start.
+inline constexpr char16_t kLauncherName[] = u"Pagestart.exe";
+// The checker, which a publisher may ship beside the menu.
+inline constexpr char16_t kCheckerName[] = u"Pagecheck.exe";

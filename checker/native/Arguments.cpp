@@ -1,0 +1,14 @@
+#include "Arguments.h"
+
+#include "Utf8.h"
+
+#include <string.h>
+
+void ConvertArguments(int argc, char** argv, CStringArray& astrArgs)
+{
+    for (int i = 1; i < argc; ++i) {
+        CString strArg;
+        ConvertUtf8ToUtf16(argv[i], int(strlen(argv[i])), strArg);
+        astrArgs.Add(strArg);
+    }
+}
