@@ -6,9 +6,9 @@
 // window's present size, which the dialog may change; then WM_DPICHANGED with
 // the new DPI in both halves of wParam and, in lParam, the suggested window
 // rectangle: the size that the first message answered, at the window's
-// present top left corner. Both messages carry a pointer, so the SIZE and the
-// RECT are written into the dialog's process (CRemoteBuffer); the system
-// copies neither across processes.
+// present top left corner. Both messages carry a pointer, which Wine hands
+// to another process unchanged, so the SIZE and the RECT are written into the
+// dialog's process (CRemoteBuffer).
 //
 // Answer: {"pid", "scaled_size" ([cx, cy] as the dialog answered
 // WM_GETDPISCALEDSIZE), "answered" (whether it returned TRUE to it),
