@@ -12,7 +12,8 @@
 # from framework/win32/delay/<dll>.def. A function missing from a .def file
 # still links, through the toolchain's ordinary import library, as a static
 # import; tests/programs checks that the shipped programs import statically
-# from kernel32 and msvcrt only.
+# from kernel32 and msvcrt only. The functions are called through their
+# thunks: WindowsProgram.cmake declares them without __declspec(dllimport).
 set(PAGEMERE_DELAY_DEF_DIR ${PROJECT_SOURCE_DIR}/framework/win32/delay)
 
 # The interface library delay_<dll>: the delay-load library of one DLL for
@@ -74,10 +75,3 @@ function(pagemere_delay_load target)
     target_link_libraries(${target} ${scope} delay_${dll})
   endforeach()
 endfunction()
-
-# The i686 linker leaves a delay-load library's address table empty when code
-# calls the functions through their __imp_ pointers, as it does for
-# functions declared __declspec(dllimport) (binutils bug 14339): the first
-# call then jumps to address 0. Declared without it, the functions are called
-# through their thunks, which work in both builds.
-target_compile_definitions(windows_program_options INTERFACE DECLSPEC_IMPORT=)

@@ -5,6 +5,14 @@
 add_library(windows_program_options INTERFACE)
 target_compile_definitions(windows_program_options INTERFACE
   UNICODE _UNICODE STRICT _WIN32_WINNT=0x0501 WINVER=0x0501 _WIN32_IE=0x0600)
+# The system DLLs but kernel32 and msvcrt are imported late (DelayLoad.cmake).
+# The i686 linker leaves a delay-load library's address table empty when code
+# calls the functions through their __imp_ pointers, as it does for
+# functions declared __declspec(dllimport) (binutils bug 14339): the first
+# call then jumps to address 0. Declared without it (DECLSPEC_IMPORT empty in
+# the Windows headers), the functions are called through their thunks, which
+# work in both builds.
+target_compile_definitions(windows_program_options INTERFACE DECLSPEC_IMPORT=)
 # A function-pointer cast that changes the calling convention or the
 # signature works by chance on x86_64, which has one convention, and corrupts
 # the stack of the shipped i686 programs: it is an error in both builds.

@@ -1,6 +1,6 @@
 #include "DllSearch.h"
 
-#include <windows.h>
+#include "SystemFunction.h"
 
 namespace {
 
@@ -10,21 +10,15 @@ const DWORD SEARCH_SYSTEM32_ONLY = 0x00000800;  // LOAD_LIBRARY_SEARCH_SYSTEM32
 typedef BOOL(WINAPI* SetDefaultDllDirectoriesFunction)(DWORD);
 typedef BOOL(WINAPI* SetDllDirectoryWFunction)(LPCWSTR);
 
-// The address of a kernel32 function, or null where this Windows lacks it.
-void* FindKernelFunction(const char* pszName)
-{
-    return reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), pszName));
-}
-
 }  // namespace
 
 void RestrictDllSearch()
 {
     auto pfnSetDefaultDllDirectories =
-        reinterpret_cast<SetDefaultDllDirectoriesFunction>(FindKernelFunction("SetDefaultDllDirectories"));
+        GetSystemFunction<SetDefaultDllDirectoriesFunction>(L"kernel32.dll", "SetDefaultDllDirectories");
     if (pfnSetDefaultDllDirectories != nullptr && pfnSetDefaultDllDirectories(SEARCH_SYSTEM32_ONLY))
         return;
-    auto pfnSetDllDirectoryW = reinterpret_cast<SetDllDirectoryWFunction>(FindKernelFunction("SetDllDirectoryW"));
+    auto pfnSetDllDirectoryW = GetSystemFunction<SetDllDirectoryWFunction>(L"kernel32.dll", "SetDllDirectoryW");
     if (pfnSetDllDirectoryW != nullptr)
         pfnSetDllDirectoryW(L"");
 }

@@ -1,6 +1,6 @@
 #include "ErrorMode.h"
 
-#include <windows.h>
+#include "SystemFunction.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ void SetQuietErrorMode()
     // alone, the one that reads the disc; the started programs keep the
     // mode they would have without us. Before Windows 7 only the process's
     // mode can be set.
-    auto pfnSetThreadErrorMode = reinterpret_cast<SetThreadErrorModeFunction>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "SetThreadErrorMode")));
+    auto pfnSetThreadErrorMode =
+        GetSystemFunction<SetThreadErrorModeFunction>(L"kernel32.dll", "SetThreadErrorMode");
     if (pfnSetThreadErrorMode == nullptr || !pfnSetThreadErrorMode(uMode, nullptr))
         SetErrorMode(uMode);
 }

@@ -1,7 +1,9 @@
 #pragma once
+#include "DpiScale.h"
 
 // The arithmetic of the menu's layout, in pixels. Its lengths are given for
-// 96 DPI and scale with the window's DPI; at 96 DPI they stay as given.
+// 96 DPI (kDefaultDpi) and scale with the window's DPI (ScaleForDpi); at
+// 96 DPI they stay as given.
 
 // A control's place: left, top, width and height.
 struct CPlacement {
@@ -10,13 +12,6 @@ struct CPlacement {
     int cx;
     int cy;
 };
-
-// The DPI at which the layout's lengths hold as given.
-const int kDefaultDpi = 96;
-
-// A length of 96 DPI at nDpi, rounded to the nearest pixel, halves away
-// from zero (as MulDiv rounds).
-int ScaleForDpi(int nPixels, int nDpi);
 
 // A width and a height.
 struct CExtent {

@@ -257,6 +257,40 @@ class Menu(harness.PagemereCase):
                     # Changing the scale ends every Wine process: the menu ends before.
                     menu.end(0)
 
+    def test_dpi_change_scales_the_window_and_lays_it_out(self):
+        # Moved to a monitor of another scale, the dialog is asked its size
+        # at the new DPI (WM_GETDPISCALEDSIZE): each side in proportion,
+        # halves up, never below the new minimum. It then takes the rectangle
+        # of that size that WM_DPICHANGED suggests, lays its controls out for
+        # the new DPI, gives the tree images of the new small-icon size and
+        # keeps the new minimum size. Wine never sends these messages: the
+        # driver does, as Windows 10 does.
+        disc, menu = self.start_menu("en;pdf;" + ";".join(NINE_ENTRIES))
+        steps = (
+            # resized to, the size that resize gives, the new DPI, the size at it, the images' size
+            ((501, 301), (501, 301), 144, (752, 452), 24),
+            ((601, 401), (601, 401), 192, (801, 535), 32),
+            ((100, 100), (760, 400), 96, (380, 200), 16),
+        )
+        for resized, minimum_kept, dpi, size, image_size in steps:
+            with self.subTest(dpi=dpi):
+                left, top = menu.window()["window"][:2]
+                answer = menu.drive("resize", "--width", resized[0], "--height", resized[1])
+                self.assertEqual(answer["window"], [left, top, left + minimum_kept[0], top + minimum_kept[1]])
+                answer = menu.drive("dpi", "--dpi", dpi)
+                self.assertTrue(answer["answered"], "WM_GETDPISCALEDSIZE is answered")
+                self.assertEqual(answer["scaled_size"], list(size))
+                self.assertEqual(answer["suggested"], [left, top, left + size[0], top + size[1]])
+                self.assertEqual(answer["window"], answer["suggested"])
+                self.assertLaidOut(menu.window(), dpi)
+                tree = menu.tree()
+                client_left = menu.control(TREE_ID)["client"][0]
+                self.assertEqual({item["label"][0] - client_left - tree["indent"]
+                                  for item in tree["items"] if item["level"] == 0}, {image_size},
+                                 "the images' width, from where the top-level items' labels begin")
+        menu.key("Escape")
+        self.assertEqual(menu.end(), 0)
+
     def test_missing_viewer_message_leaves_the_menu_open(self):
         # (settings, stand-ins, files, Pagemere's own message, whether the
         # shell's error box of a failed start comes first)

@@ -99,13 +99,19 @@ class ShippedPrograms(unittest.TestCase):
     def test_delay_loaded_functions_start_at_their_loading_thunks(self):
         # Until its first call, each address table entry of a delay-loaded
         # DLL points at the code that loads the DLL and fills the entry in; an
-        # entry left 0 sends that first call to address 0.
+        # entry left 0, or pointing at data, sends that first call where no
+        # code is.
         def check(name, path, description, limit_kb, uses_controls, subsystem):
             pe = PeFile(path)
-            for dll, addresses in pe.delay_address_tables().items():
+            tables = pe.delay_address_tables()
+            # The checker imports from kernel32 and the C runtime alone; the
+            # others' late imports must be found, or nothing is checked.
+            if name != "Pagecheck.exe":
+                self.assertTrue(tables, "no delay-loaded DLL found")
+            for dll, addresses in tables.items():
                 for function, address in zip(pe.delay_imports()[dll], addresses):
                     with self.subTest(function="%s!%s" % (dll, function)):
-                        pe.offset(address)
+                        self.assertTrue(pe.executable(address), "starts at %#x, in no executable section" % address)
         self.check_each(check)
 
     def test_one_manifest_as_designed(self):

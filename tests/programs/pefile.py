@@ -4,6 +4,7 @@ import struct
 RT_DIALOG = 5
 RT_VERSION = 16
 RT_MANIFEST = 24
+IMAGE_SCN_MEM_EXECUTE = 0x20000000
 
 
 class PeFile:
@@ -27,16 +28,24 @@ class PeFile:
         dirs = opt + (96 if self.is_pe32 else 112)
         self.directories = [struct.unpack_from("<II", d, dirs + 8 * i) for i in range(16)]
         self.sections = []
+        self.executable_sections = []
         sec = opt + optsize
         for i in range(nsections):
             name, vsize, va, rawsize, rawptr = struct.unpack_from("<8sIIII", d, sec + 40 * i)
+            characteristics = struct.unpack_from("<I", d, sec + 40 * i + 36)[0]
             self.sections.append((va, max(vsize, rawsize), rawptr))
+            if characteristics & IMAGE_SCN_MEM_EXECUTE:
+                self.executable_sections.append((va, max(vsize, rawsize)))
 
     def offset(self, rva):
         for va, size, rawptr in self.sections:
             if va <= rva < va + size:
                 return rva - va + rawptr
         raise ValueError("address %#x lies in no section" % rva)
+
+    def executable(self, rva):
+        """Whether the address lies in a section whose code may run."""
+        return any(va <= rva < va + size for va, size in self.executable_sections)
 
     def cstring(self, rva):
         o = self.offset(rva)

@@ -22,6 +22,8 @@ struct StartCase {
     const char16_t* pszDocument;
     // <dir> and <lang> stand for the module directory and the language token.
     const char16_t* pszFile;
+    // The program that the start runs; empty when the document goes to its association.
+    const char16_t* pszProgram;
     const char16_t* pszParameters;
     const char16_t* pszDirectory;
     bool bWait;
@@ -35,46 +37,58 @@ TEST_F(ViewerStarts, TextsOfEveryStart)
     const DWORD kResult = ERROR_ACCESS_DENIED;  // any code: Open hands it back unchanged
     const StartCase aCases[] = {
         // The branded reader takes both PDF kinds, whatever the case of the suffix.
-        {"CKorvaneReader", OpenWith<CKorvaneReader>, u"Manuals\\Install.pdf", u"\"<dir>\\Viewer\\KorvaneReader.exe\"",
+        {"CKorvaneReader", OpenWith<CKorvaneReader>, u"Manuals\\Install.pdf",
+         u"\"<dir>\\Viewer\\KorvaneReader.exe\"", u"<dir>\\Viewer\\KorvaneReader.exe",
          u"-lng:<lang> \"<dir>\\Data\\Manuals\\Install.pdf\"", u"<dir>\\Data", false, false},
-        {"CKorvaneReader", OpenWith<CKorvaneReader>, u"Spare parts.PDF", u"\"<dir>\\Viewer\\KorvaneReader.exe\"",
+        {"CKorvaneReader", OpenWith<CKorvaneReader>, u"Spare parts.PDF",
+         u"\"<dir>\\Viewer\\KorvaneReader.exe\"", u"<dir>\\Viewer\\KorvaneReader.exe",
          u"-lng:<lang> \"<dir>\\Data\\Spare parts.PDF\"", u"<dir>\\Data", false, false},
-        {"CKorvaneReader", OpenWith<CKorvaneReader>, u"Book.kvpdf", u"\"<dir>\\Viewer\\KorvaneReader.exe\"",
+        {"CKorvaneReader", OpenWith<CKorvaneReader>, u"Book.kvpdf",
+         u"\"<dir>\\Viewer\\KorvaneReader.exe\"", u"<dir>\\Viewer\\KorvaneReader.exe",
          u"-lng:<lang> \"<dir>\\Data\\Book.kvpdf\"", u"<dir>\\Data", false, false},
-        {"CKorvaneReader", OpenWith<CKorvaneReader>, u"Sub/Book.KvPdf", u"\"<dir>\\Viewer\\KorvaneReader.exe\"",
+        {"CKorvaneReader", OpenWith<CKorvaneReader>, u"Sub/Book.KvPdf",
+         u"\"<dir>\\Viewer\\KorvaneReader.exe\"", u"<dir>\\Viewer\\KorvaneReader.exe",
          u"-lng:<lang> \"<dir>\\Data\\Sub/Book.KvPdf\"", u"<dir>\\Data", false, false},
         // Anything else opens through its association, from the program's folder.
-        {"CKorvaneReader", OpenWith<CKorvaneReader>, u"Notes\\read me.txt", u"<dir>\\Data\\Notes\\read me.txt", u"",
-         u"<dir>", false, false},
-        {"CKorvaneReader", OpenWith<CKorvaneReader>, u"Slides", u"<dir>\\Data\\Slides", u"", u"<dir>", false, false},
-        {"CKorvaneReader", OpenWith<CKorvaneReader>, u"a.pdf.txt", u"<dir>\\Data\\a.pdf.txt", u"", u"<dir>", false,
-         false},
+        {"CKorvaneReader", OpenWith<CKorvaneReader>, u"Notes\\read me.txt",
+         u"<dir>\\Data\\Notes\\read me.txt", u"", u"", u"<dir>", false, false},
+        {"CKorvaneReader", OpenWith<CKorvaneReader>, u"Slides",
+         u"<dir>\\Data\\Slides", u"", u"", u"<dir>", false, false},
+        {"CKorvaneReader", OpenWith<CKorvaneReader>, u"a.pdf.txt",
+         u"<dir>\\Data\\a.pdf.txt", u"", u"", u"<dir>", false, false},
         // Below the Viewer folder every document goes to the branded reader.
         {"CKorvaneReaderWithContainer", OpenWith<CKorvaneReaderWithContainer>, u"Book.kvpdf",
-         u"\"<dir>\\Viewer\\KorvaneReader.exe\"", u"-lng:<lang> \"<dir>\\Viewer\\Book.kvpdf\"", u"<dir>\\Viewer", false,
-         false},
+         u"\"<dir>\\Viewer\\KorvaneReader.exe\"", u"<dir>\\Viewer\\KorvaneReader.exe",
+         u"-lng:<lang> \"<dir>\\Viewer\\Book.kvpdf\"", u"<dir>\\Viewer", false, false},
         {"CKorvaneReaderWithContainer", OpenWith<CKorvaneReaderWithContainer>, u"Notes\\read me.txt",
-         u"\"<dir>\\Viewer\\KorvaneReader.exe\"", u"-lng:<lang> \"<dir>\\Viewer\\Notes\\read me.txt\"",
-         u"<dir>\\Viewer", false, false},
+         u"\"<dir>\\Viewer\\KorvaneReader.exe\"", u"<dir>\\Viewer\\KorvaneReader.exe",
+         u"-lng:<lang> \"<dir>\\Viewer\\Notes\\read me.txt\"", u"<dir>\\Viewer", false, false},
         {"CKorvaneReaderWithContainer", OpenWith<CKorvaneReaderWithContainer>, u"Slides",
-         u"\"<dir>\\Viewer\\KorvaneReader.exe\"", u"-lng:<lang> \"<dir>\\Viewer\\Slides\"", u"<dir>\\Viewer", false,
-         false},
+         u"\"<dir>\\Viewer\\KorvaneReader.exe\"", u"<dir>\\Viewer\\KorvaneReader.exe",
+         u"-lng:<lang> \"<dir>\\Viewer\\Slides\"", u"<dir>\\Viewer", false, false},
         // The Foxit-based reader gets branded documents only, started in their own folder.
-        {"CFoxitReader", OpenWith<CFoxitReader>, u"Book.kvpdf", u"\"<dir>\\Viewer\\FoxitReader.exe\"",
+        {"CFoxitReader", OpenWith<CFoxitReader>, u"Book.kvpdf",
+         u"\"<dir>\\Viewer\\FoxitReader.exe\"", u"<dir>\\Viewer\\FoxitReader.exe",
          u"\"<dir>\\Data\\Book.kvpdf\"", u"<dir>\\Data", false, true},
-        {"CFoxitReader", OpenWith<CFoxitReader>, u"Sub/Book.KVPDF", u"\"<dir>\\Viewer\\FoxitReader.exe\"",
+        {"CFoxitReader", OpenWith<CFoxitReader>, u"Sub/Book.KVPDF",
+         u"\"<dir>\\Viewer\\FoxitReader.exe\"", u"<dir>\\Viewer\\FoxitReader.exe",
          u"\"<dir>\\Data\\Sub/Book.KVPDF\"", u"<dir>\\Data\\Sub", false, true},
-        {"CFoxitReader", OpenWith<CFoxitReader>, u"Old\\Sub\\My Book.KvPdf", u"\"<dir>\\Viewer\\FoxitReader.exe\"",
+        {"CFoxitReader", OpenWith<CFoxitReader>, u"Old\\Sub\\My Book.KvPdf",
+         u"\"<dir>\\Viewer\\FoxitReader.exe\"", u"<dir>\\Viewer\\FoxitReader.exe",
          u"\"<dir>\\Data\\Old\\Sub\\My Book.KvPdf\"", u"<dir>\\Data\\Old\\Sub", false, true},
-        {"CFoxitReader", OpenWith<CFoxitReader>, u"Manuals\\Install.pdf", u"<dir>\\Data\\Manuals\\Install.pdf", u"",
-         u"<dir>", false, false},
-        {"CFoxitReader", OpenWith<CFoxitReader>, u"Slides", u"<dir>\\Data\\Slides", u"", u"<dir>", false, false},
+        {"CFoxitReader", OpenWith<CFoxitReader>, u"Manuals\\Install.pdf",
+         u"<dir>\\Data\\Manuals\\Install.pdf", u"", u"", u"<dir>", false, false},
+        {"CFoxitReader", OpenWith<CFoxitReader>, u"Slides",
+         u"<dir>\\Data\\Slides", u"", u"", u"<dir>", false, false},
         // Presentations: the viewer program in the Data folder.
         {"CPowerPoint2007Viewer", OpenWith<CPowerPoint2007Viewer>, u"Talks\\Q 1.ppt",
-         u"\"<dir>\\Data\\PPTVIEW.EXE\"", u"/S \"<dir>\\Data\\Talks\\Q 1.ppt\"", u"<dir>\\Data", false, false},
+         u"\"<dir>\\Data\\PPTVIEW.EXE\"", u"<dir>\\Data\\PPTVIEW.EXE",
+         u"/S \"<dir>\\Data\\Talks\\Q 1.ppt\"", u"<dir>\\Data", false, false},
         {"CPowerPoint2010Viewer", OpenWith<CPowerPoint2010Viewer>, u"Talks\\Q 1.pptx",
-         u"\"<dir>\\Data\\PPTVIEW.EXE\"", u"/S /F \"<dir>\\Data\\Talks\\Q 1.pptx\"", u"<dir>\\Data", false, false},
-        {"InstallPowerPointViewer2010", RunInstaller, u"", u"\"<dir>\\Data\\PowerPointViewer.exe\"",
+         u"\"<dir>\\Data\\PPTVIEW.EXE\"", u"<dir>\\Data\\PPTVIEW.EXE",
+         u"/S /F \"<dir>\\Data\\Talks\\Q 1.pptx\"", u"<dir>\\Data", false, false},
+        {"InstallPowerPointViewer2010", RunInstaller, u"",
+         u"\"<dir>\\Data\\PowerPointViewer.exe\"", u"<dir>\\Data\\PowerPointViewer.exe",
          u"/quiet /passive", u"<dir>\\Data", true, false},
     };
     const char16_t* const apszLanguages[] = {u"ru", u"en", u""};
@@ -93,14 +107,11 @@ TEST_F(ViewerStarts, TextsOfEveryStart)
                 EXPECT_EQ(c.pfnOpen(c.pszDocument), kResult) << strRow;
                 const CRecordedStart expected = {Expand(c.pszFile, module.pszDir, pszLanguage),
                                                  Expand(c.pszParameters, module.pszDir, pszLanguage),
-                                                 Expand(c.pszDirectory, module.pszDir, pszLanguage), c.bWait};
+                                                 Expand(c.pszDirectory, module.pszDir, pszLanguage), c.bWait,
+                                                 Expand(c.pszProgram, module.pszDir)};
                 EXPECT_EQ(System().aStarts, std::vector<CRecordedStart>{expected}) << strRow;
-                // The start names the program that its quoted file is, and no
-                // program when the document goes to its association.
-                const CString& strFile = expected.strFile;
-                CString strProgram = strFile[0] == u'"' ? strFile.Mid(1).Left(strFile.GetLength() - 2) : CString();
                 ASSERT_EQ(System().aStarts.size(), 1u) << strRow;
-                EXPECT_EQ(System().aStarts[0].strProgram, strProgram) << strRow;
+                EXPECT_EQ(System().aStarts[0].strProgram, expected.strProgram) << strRow;
 
                 // The reader reads its language when it starts, so it is written before.
                 std::vector<CRegistryValue> expectedWrites;

@@ -32,6 +32,9 @@ extern const CCommand g_commandBoxes;
 // resize: resizes the dialog a program shows, from outside.
 extern const CCommand g_commandResize;
 
+// dpi: tells the dialog that its DPI has changed, as Windows 10 does.
+extern const CCommand g_commandDpi;
+
 // ping: asks the dialog for an answer with a bounded wait, as a broadcast does.
 extern const CCommand g_commandPing;
 

@@ -24,6 +24,7 @@ const CCommand* const g_apCommands[] = {
     &g_commandTree,
     &g_commandBoxes,
     &g_commandResize,
+    &g_commandDpi,
     &g_commandPing,
     &g_commandHold,
     &g_commandWait,
