@@ -6,6 +6,8 @@ namespace {
 
 const char16_t* const kPdfTypes[] = {u".pdf", u".kvpdf", nullptr};
 const char16_t* const kPresentationTypes[] = {u".ppt", u".pptx", u".pps", u".ppsx", nullptr};
+const char16_t* const kLeftoverTypes[] = {u".bak", u".tmp", nullptr};
+const char16_t* const kLeftoverNames[] = {u"Thumbs.db", u".DS_Store", nullptr};
 const char16_t* const kOtherDocumentTypes[] = {u".doc", u".docx", u".rtf", u".odt", u".xls", u".xlsx",
                                                 u".txt", u".htm", u".html", nullptr};
 
@@ -36,4 +38,13 @@ const char16_t* GetDocumentFolderName(const CString& strViewerType)
 {
     const CViewerType* pType = FindViewerType(strViewerType);
     return pType != nullptr ? pType->pszDocumentFolder : u"Data";
+}
+
+bool IsLeftoverFile(const CString& strName)
+{
+    for (const char16_t* const* ppszName = kLeftoverNames; *ppszName != nullptr; ++ppszName) {
+        if (strName.CompareNoCase(*ppszName) == 0)
+            return true;
+    }
+    return HasType(strName, kLeftoverTypes) || (strName.GetLength() > 2 && strName[0] == u'~' && strName[1] == u'$');
 }
