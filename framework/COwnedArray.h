@@ -23,6 +23,20 @@ public:
     TYPE& GetLast() { return *m_aItems[m_aItems.GetSize() - 1]; }
     // Deletes the last object.
     void RemoveLast() { delete m_aItems.RemoveLast(); }
+    // Deletes the objects for which isRemoved is true; the others keep their
+    // order.
+    template <typename PREDICATE>
+    void RemoveWhere(PREDICATE isRemoved)
+    {
+        INT_PTR nKept = 0;
+        for (INT_PTR i = 0; i < m_aItems.GetSize(); ++i) {
+            if (isRemoved(*m_aItems[i]))
+                delete m_aItems[i];
+            else
+                m_aItems[nKept++] = m_aItems[i];
+        }
+        m_aItems.Truncate(nKept);
+    }
     void RemoveAll()
     {
         for (INT_PTR i = 0; i < m_aItems.GetSize(); ++i)

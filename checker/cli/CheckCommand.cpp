@@ -3,6 +3,7 @@
 #include "disc/DiscAccess.h"
 #include "disc/ScanDisc.h"
 #include "findings/DiscCheck.h"
+#include "fix/FixPlan.h"
 #include "ImageCheck.h"
 #include "Pagecheck.h"
 #include "report/Console.h"
@@ -10,6 +11,8 @@
 #include "report/TextFormat.h"
 #include "report/Utf8Sink.h"
 #include "settings/SettingsFile.h"
+
+#include <string.h>
 
 namespace {
 
@@ -82,7 +85,7 @@ int LoadDisc(const CString& strDisc, CString& strDiscPath, CDiscTree& disc)
 }
 
 void CheckLoadedDisc(const CCheckOptions& options, const CDiscTree& disc, CDiscFiles& files,
-                     CSettingsReader& settings, CDiscReport& report)
+                     CSettingsReader& settings, const CImageInput* pImage, CDiscReport& report)
 {
     CCheckInput input(disc, files, options.strMenuName);
     // No medium has an empty name: without --media there is none.
@@ -94,6 +97,33 @@ void CheckLoadedDisc(const CCheckOptions& options, const CDiscTree& disc, CDiscF
         input.nSettingsBytes = size_t(bytes.GetSize());
     }
     CheckDisc(input, report);
+    if (pImage != nullptr)
+        FindImageFaults(disc, *pImage, report);
+    PlanFixes(input.pSettingsBytes, input.nSettingsBytes, report);
+}
+
+void CheckFolderWithSettings(const CCheckOptions& options, const CDiscTree& disc, const CString& strDiscPath,
+                             const CArray<BYTE>& settingsBytes, CDiscReport& report)
+{
+    // The settings file's bytes as given.
+    class CGivenSettings : public CSettingsReader {
+    public:
+        explicit CGivenSettings(const CArray<BYTE>& bytes) : m_bytes(bytes) {}
+        bool ReadSettings(const CDiscNode*, CArray<BYTE>& bytes) override
+        {
+            if (!bytes.SetSize(m_bytes.GetSize()))
+                return false;
+            if (m_bytes.GetSize() > 0)
+                memcpy(bytes.GetData(), m_bytes.GetData(), size_t(m_bytes.GetSize()));
+            return true;
+        }
+
+    private:
+        const CArray<BYTE>& m_bytes;
+    };
+    CMachineDiscFiles files(strDiscPath);
+    CGivenSettings settings(settingsBytes);
+    CheckLoadedDisc(options, disc, files, settings, nullptr, report);
 }
 
 int FinishCheck(const CCheckOptions& options, const CDiscReport& report)
@@ -122,6 +152,6 @@ int RunCheck(const CCheckOptions& options)
 
     CMachineDiscFiles files(strDiscPath);
     CDiscReport report;
-    CheckLoadedDisc(options, disc, files, files, report);
+    CheckLoadedDisc(options, disc, files, files, nullptr, report);
     return FinishCheck(options, report);
 }

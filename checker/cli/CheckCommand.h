@@ -2,6 +2,7 @@
 #include "CString.h"
 #include "CArray.h"
 #include "disc/DiscFiles.h"
+#include "findings/ImageFindings.h"
 #include "report/DiscReport.h"
 
 // What "check" was asked to do.
@@ -35,9 +36,16 @@ protected:
 
 // Checks the disc read into memory as the options ask, its settings file
 // read through settings and its other files through files, and fills the
-// report; for either kind of disc.
+// report, the edits that clear its findings planned (PlanFixes); for either
+// kind of disc, pImage telling what else a disc image holds (null for a
+// folder).
 void CheckLoadedDisc(const CCheckOptions& options, const CDiscTree& disc, CDiscFiles& files,
-                     CSettingsReader& settings, CDiscReport& report);
+                     CSettingsReader& settings, const CImageInput* pImage, CDiscReport& report);
+
+// Checks the disc folder read into memory (LoadDisc, which gave strDiscPath)
+// as CheckLoadedDisc does, but with the settings file holding the bytes.
+void CheckFolderWithSettings(const CCheckOptions& options, const CDiscTree& disc, const CString& strDiscPath,
+                             const CArray<BYTE>& settingsBytes, CDiscReport& report);
 
 // Checks the disc folder, or the disc image file, on this machine and
 // writes the report to the standard output, and as a page to the file of

@@ -99,8 +99,7 @@ int RunImageCheck(const CCheckOptions& options)
     CDiscReport report;
     report.bImage = true;
     report.image = image.systems;
-    CheckLoadedDisc(options, disc, *pImage, settings, report);
-    FindImageFaults(disc, image, report);
+    CheckLoadedDisc(options, disc, *pImage, settings, &image, report);
     delete pImage;
     return FinishCheck(options, report);
 }

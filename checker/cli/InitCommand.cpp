@@ -1,16 +1,15 @@
 #include "InitCommand.h"
 
+#include "DiscWrite.h"
 #include "disc/DiscAccess.h"
 #include "disc/DiscNames.h"
 #include "init/AutorunDraft.h"
-#include "init/SettingsDraft.h"
 #include "init/SettingsUpdate.h"
 #include "Pagecheck.h"
 #include "paths/PathHelpers.h"
 #include "report/Console.h"
 #include "report/TextFormat.h"
 #include "settings/SettingsFile.h"
-#include "Utf8.h"
 
 namespace {
 
@@ -38,36 +37,6 @@ CString GetTargetName(const CInitOptions& options, const CDiscTree& disc, const 
         return CString();
     }
     return pExisting != nullptr ? pExisting->strName : strName;
-}
-
-// A file that init writes at the disc's top: the path the user reads (below
-// the disc as given) and the path the file functions take (below the disc as
-// LoadDisc gave it).
-struct CTarget {
-    CString strShown;
-    CString strAccess;
-};
-
-CTarget MakeTarget(const CInitOptions& options, const CString& strDiscPath, const CString& strName)
-{
-    return CTarget{JoinPath(options.strDisc, strName), JoinPath(strDiscPath, strName)};
-}
-
-bool WriteTarget(const CTarget& target, const char* pBytes, size_t nBytes)
-{
-    DWORD dwError = WriteFileAtomically(target.strAccess, pBytes, nBytes);
-    if (dwError != 0) {
-        WriteErrorOutput(u"Pagecheck: " + QuoteVisibly(target.strShown) + u" cannot be written (" +
-                         DescribeSystemError(dwError) + u", error " + FormatNumber(dwError) +
-                         u"); it was left as it was.\n");
-        return false;
-    }
-    return true;
-}
-
-bool WriteTarget(const CTarget& target, const CArray<char>& bytes)
-{
-    return WriteTarget(target, bytes.GetData(), size_t(bytes.GetSize()));
 }
 
 // Tells the user what --update changes, entry by entry.
@@ -111,14 +80,7 @@ bool WriteSettings(const CInitOptions& options, const CDiscTree& disc, const CTa
         Tell(options, u"Dry run: nothing written.\n");
         return true;
     }
-    CTarget backup{target.strShown + u".bak", target.strAccess + u".bak"};
-    if (pOld != nullptr && !WriteTarget(backup, reinterpret_cast<const char*>(oldBytes.GetData()),
-                                        size_t(oldBytes.GetSize())))
-        return false;
-    CString strText = ComposeSettings(settings.strLanguage, settings.strViewerType, settings.astrEntries);
-    CArray<char> bytes;
-    AppendUtf8(bytes, strText.GetString(), strText.GetLength());
-    if (!WriteTarget(target, bytes))
+    if (!ReplaceSettings(target, pOld != nullptr ? &oldBytes : nullptr, settings))
         return false;
     CString strWrote = u"Wrote " + QuoteVisibly(target.strShown) + u" with " + FormatNumber(settings.astrEntries.GetSize()) +
                        u" documents";
@@ -126,7 +88,7 @@ bool WriteSettings(const CInitOptions& options, const CDiscTree& disc, const CTa
         strWrote += u": " + FormatNumber(update.astrAdded.GetSize()) + u" added, " +
                     FormatNumber(update.astrDropped.GetSize()) + u" dropped";
     if (pOld != nullptr)
-        strWrote += u"; the old file is " + QuoteVisibly(backup.strShown);
+        strWrote += u"; the old file is " + QuoteVisibly(GetBackupTarget(target).strShown);
     Tell(options, strWrote + u".\n");
     return true;
 }
@@ -190,7 +152,7 @@ int RunInit(const CInitOptions& options)
     }
 
     CString strLanguage;
-    CTarget settings = MakeTarget(options, strDiscPath, strSettingsName);
+    CTarget settings = MakeTarget(options.strDisc, strDiscPath, strSettingsName);
     if (bKeepSettings) {
         strLanguage = ReadSettingsLanguage(settings);
         Tell(options, u"Left " + QuoteVisibly(settings.strShown) +
@@ -203,7 +165,7 @@ int RunInit(const CInitOptions& options)
     if (options.bAutorun) {
         CArray<char> autorun;
         EncodeAutorun(ComposeAutorun(options.strMenuName, strLabel, strLanguage), autorun);
-        if (!WriteTarget(MakeTarget(options, strDiscPath, strAutorunName), autorun))
+        if (!WriteTarget(MakeTarget(options.strDisc, strDiscPath, strAutorunName), autorun))
             return kExitErrors;
         Tell(options, u"Wrote " + QuoteVisibly(JoinPath(options.strDisc, strAutorunName)) + u" with the label " +
                           QuoteVisibly(strLabel) + u".\n");

@@ -1,6 +1,7 @@
 #include "Pagecheck.h"
 
 #include "CheckCommand.h"
+#include "FixCommand.h"
 #include "InitCommand.h"
 #include "disc/DiscAccess.h"
 #include "disc/DiscNames.h"
@@ -24,12 +25,15 @@ CString GetUsage()
            u"] [--all] [--force]\n"
            u"                     [--autorun [--label TEXT]] [--update [--dry-run]] [--menu NAME.exe]\n"
            u"                     [--json] [--html FILE]\n"
+           u"       Pagecheck fix DISC [--dry-run] [--menu NAME.exe]\n"
            u"       Pagecheck --version\n"
            u"check: shows the menu of the disc folder DISC as the menu program will show it, and what is wrong;\n"
            u"       on Linux DISC may be a disc image file, read as Windows reads it.\n"
            u"init: writes Pagemere.ini from the documents on the disc (with --autorun also autorun.inf), then checks it;\n"
            u"      with --autorun on a disc that has its settings, writes only autorun.inf.\n"
            u"      --update keeps its entries, adds new documents, drops gone ones; --dry-run writes nothing.\n"
+           u"fix: makes every edit of Pagemere.ini that the findings advise, keeps the old file as Pagemere.ini.bak,\n"
+           u"     then checks the disc; --dry-run only tells the edits.\n"
            u"--html FILE also writes the report as one page for a browser.\n"
            u"Exit status: 0 no error, 1 errors (with --strict also warnings), 2 wrong usage.\n";
 }
@@ -175,6 +179,19 @@ int RunInitArguments(const CStringArray& astrArgs)
     return RunInit(options);
 }
 
+int RunFixArguments(const CStringArray& astrArgs)
+{
+    const COption<CFixOptions> aOptions[] = {
+        {u"--dry-run", &CFixOptions::bDryRun, nullptr, nullptr, CString()},
+        {u"--menu", nullptr, &CFixOptions::strMenuName, IsAnyName, kMenuRefusal},
+    };
+    CFixOptions options{};
+    options.strMenuName = kMenuProgramName;
+    ParseResult result =
+        ParseArguments(astrArgs, 1, aOptions, u"only one disc folder can be fixed at a time.", options);
+    return result == kParsed ? RunFix(options) : FinishUnparsed(result);
+}
+
 int RunCheckArguments(const CStringArray& astrArgs, INT_PTR iFirst)
 {
     const COption<CCheckOptions> aOptions[] = {
@@ -200,6 +217,8 @@ int RunPagecheck(const CStringArray& astrArgs)
         WriteOutput(u"Pagecheck " + CString(GetCheckerVersion()) + u"\n");
     else if (astrArgs.GetSize() > 0 && astrArgs[0] == u"init")
         nExit = RunInitArguments(astrArgs);
+    else if (astrArgs.GetSize() > 0 && astrArgs[0] == u"fix")
+        nExit = RunFixArguments(astrArgs);
     else
         nExit = RunCheckArguments(astrArgs, astrArgs.GetSize() > 0 && astrArgs[0] == u"check" ? 1 : 0);
     // An output cut short must not pass for a whole one.

@@ -13,3 +13,17 @@ CString TrimBlanks(const char16_t* pBegin, const char16_t* pEnd)
         --pEnd;
     return CString(pBegin, int(pEnd - pBegin));
 }
+
+CString CleanToken(const CString& strToken)
+{
+    const char16_t* pBegin = strToken.GetString();
+    const char16_t* pEnd = pBegin + strToken.GetLength();
+    auto isSpace = [](char16_t ch) { return IsBlank(ch) || ch == u'\r' || ch == u'\n'; };
+    while (pBegin < pEnd && isSpace(*pBegin))
+        ++pBegin;
+    while (pEnd > pBegin && isSpace(pEnd[-1]))
+        --pEnd;
+    CString strClean(pBegin, int(pEnd - pBegin));
+    strClean.Replace(u'/', u'\\');
+    return strClean;
+}

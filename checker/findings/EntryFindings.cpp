@@ -1,6 +1,7 @@
 // Findings about each document entry against the files on the disc.
 #include "Findings.h"
 
+#include "disc/Blanks.h"
 #include "disc/DocumentTypes.h"
 #include "disc/TextCase.h"
 #include "report/TextFormat.h"
@@ -36,7 +37,8 @@ void FindDuplicates(CDiscReport& report)
         if (aFirstOf[i] != 0)
             report.AddFinding(kWarning, u"duplicate-entry", i + 1,
                               u"The entry repeats entry " + FormatNumber(aFirstOf[i]) +
-                                  u", so the menu shows the document twice: remove one of them.");
+                                  u", so the menu shows the document twice: remove one of them.")
+                .AddEdit(kEditRemoveEntry, i + 1);
     }
 }
 
@@ -138,7 +140,7 @@ void ReportMissingDocuments(const CDiscNode* pDocuments, const CString& strFolde
         INT_PTR iEntry = aMissing[k];
         const CString& strEntry = report.astrEntries[iEntry - 1];
         bool bFolderEntry = strEntry.GetLength() > 0 && strEntry[strEntry.GetLength() - 1] == u'\\';
-        CString strMessage;
+        CString strMessage, strCorrected;
         if (pDocuments == nullptr) {
             strMessage = u"The disc has no folder " + QuoteVisibly(strFolder) +
                          u", so opening the entry shows an error or nothing: put the documents there.";
@@ -163,6 +165,7 @@ void ReportMissingDocuments(const CDiscNode* pDocuments, const CString& strFolde
                 strMessage += u": correct the entry or copy the document there.";
             } else {
                 CString strFound = astrPaths[iFound].Mid(nFolderPrefix);
+                strCorrected = strFound;
                 const CDiscNode* pParent = aUnlisted[iFound]->pParent;
                 strMessage += bMoved ? u"; the disc has the document in " + QuoteVisibly(GetDiscPath(pParent)) +
                                            u": moved? Correct the entry to " + QuoteVisibly(strFound) + u"."
@@ -171,7 +174,9 @@ void ReportMissingDocuments(const CDiscNode* pDocuments, const CString& strFolde
                 aFolded[iFound] = true;
             }
         }
-        report.AddFinding(kError, u"document-missing", iEntry, strMessage);
+        CFinding& finding = report.AddFinding(kError, u"document-missing", iEntry, strMessage);
+        if (!strCorrected.IsEmpty())
+            finding.AddEdit(kEditEntry, iEntry, strCorrected);
     }
     for (INT_PTR i = 0; i < astrPaths.GetSize(); ++i) {
         if (!aFolded[i])
@@ -202,7 +207,8 @@ void FindEntryFaults(const CDiscTree& disc, CNamedBy& named, CDiscReport& report
         if (strEntry.Find(u'/') >= 0)
             report.AddFinding(kWarning, u"forward-slash", iEntry,
                               u"The entry holds \"/\", which the menu does not take as a folder separator: it "
-                              u"shows the entry with its slashes and no folder; write \"\\\" instead.");
+                              u"shows the entry with its slashes and no folder; write \"\\\" instead.")
+                .AddEdit(kEditEntry, iEntry);
         if (nPathPrefix + strEntry.GetLength() > kMaxPathLength)
             report.AddFinding(kWarning, u"path-too-long", iEntry,
                               u"Even at the root of a drive the document's full path has " +
@@ -213,14 +219,26 @@ void FindEntryFaults(const CDiscTree& disc, CNamedBy& named, CDiscReport& report
         const CDiscNode* pNode = pDocuments != nullptr ? disc.Find(pDocuments, strEntry, bExactCase) : nullptr;
         bool bFolderEntry = strEntry.GetLength() > 0 && strEntry[strEntry.GetLength() - 1] == u'\\';
         if (pNode == nullptr || pNode == pDocuments || (bFolderEntry && !pNode->bFolder)) {
-            aMissing.Add(iEntry);
+            // A blank or line break around the entry is told as such, and the
+            // document it means is named.
+            CString strClean = CleanToken(strEntry);
+            const CDiscNode* pMeant =
+                pDocuments != nullptr && strClean != strEntry ? disc.Find(pDocuments, strClean, bExactCase) : nullptr;
+            if (pMeant != nullptr && pMeant != pDocuments && !strClean.IsEmpty())
+                named.Mark(pMeant, iEntry);
+            else
+                aMissing.Add(iEntry);
             continue;
         }
-        if (!bExactCase)
+        if (!bExactCase) {
+            // The entry as the disc spells it, a folder entry with its "\".
+            CString strSpelt = GetDiscPath(pNode).Mid(strFolder.GetLength() + 1) + (bFolderEntry ? u"\\" : u"");
             report.AddFinding(kNote, u"case-differs", iEntry,
                               u"The disc holds " + QuoteVisibly(GetDiscPath(pNode)) +
                                   u" with other letter case; Windows finds it all the same.",
-                              GetDiscPath(pNode));
+                              GetDiscPath(pNode))
+                .AddEdit(kEditEntry, iEntry, strSpelt);
+        }
         named.Mark(pNode, iEntry);
     }
     // Only once every entry has marked what it names.

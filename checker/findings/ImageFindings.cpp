@@ -3,6 +3,7 @@
 // revision that Windows XP cannot read.
 #include "ImageFindings.h"
 
+#include "disc/DocumentTypes.h"
 #include "disc/TextCase.h"
 #include "report/TextFormat.h"
 
@@ -63,6 +64,33 @@ CString DescribeTreeDifference(const CDiscTree& udf, const CDiscTree& joliet)
     return CString();
 }
 
+// Says of the document-missing findings that the image's names, which the
+// finding of the code tells of, cause them, so that correcting the entry is
+// no cure: of every one, or with pOther those whose document that tree of
+// the image holds.
+void BlameImageNames(const char16_t* pszCode, const CString& strCause, const CDiscTree* pOther,
+                     CDiscReport& report)
+{
+    const CDiscNode* pDocuments = nullptr;
+    if (pOther != nullptr) {
+        pDocuments = pOther->FindChild(pOther->GetRoot(), GetDocumentFolderName(report.strViewerType));
+        if (pDocuments == nullptr || !pDocuments->bFolder)
+            return;
+    }
+    for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
+        CFinding& finding = report.findings[i];
+        bool bExactCase;
+        if (CString(finding.pszCode) != u"document-missing" ||
+            (pOther != nullptr && (finding.iEntry <= 0 ||
+                                   pOther->Find(pDocuments, report.astrEntries[finding.iEntry - 1], bExactCase) == nullptr)))
+            continue;
+        finding.strMessage = u"The image does not hold the document under the entry's name as Windows reads it, " +
+                             strCause + u", so opening the entry shows an error or nothing: see " + pszCode +
+                             u"; leave the entry as it is.";
+        finding.edits.RemoveAll();
+    }
+}
+
 }  // namespace
 
 void FindImageFaults(const CDiscTree& disc, const CImageInput& image, CDiscReport& report)
@@ -78,14 +106,18 @@ void FindImageFaults(const CDiscTree& disc, const CImageInput& image, CDiscRepor
                               strExample +
                               u" and the menu's entries miss their documents: make the image with Joliet names "
                               u"(-J).");
+        BlameImageNames(u"image-names-cut", u"since it has only short ISO 9660 names", nullptr, report);
     }
     if (image.pJoliet != nullptr) {
         CString strDifference = DescribeTreeDifference(disc, *image.pJoliet);
-        if (!strDifference.IsEmpty())
+        if (!strDifference.IsEmpty()) {
             report.AddFinding(kWarning, u"image-trees-differ", 0,
                               u"The image's UDF and Joliet trees differ: " + strDifference +
                                   u". Windows reads the UDF tree (Windows XP only up to UDF 2.01), systems without "
                                   u"UDF read the Joliet tree: make the image again from one disc folder.");
+            BlameImageNames(u"image-trees-differ", u"whose UDF tree, which Windows reads, differs from its Joliet tree",
+                            image.pJoliet, report);
+        }
     }
     if (systems.bUdf && systems.nUdfRevision > kMaxXpUdfRevision)
         report.AddFinding(kWarning, u"image-udf-too-new", 0,

@@ -22,28 +22,6 @@ void GetGroupEntries(const CDiscReport& report, INT_PTR iGroup, CArray<INT_PTR>&
         std::sort(&aEntries[0], &aEntries[0] + aEntries.GetSize());
 }
 
-// The entries as "entry 5", "entries 1 and 3", "entries 1-3, 5 and 7":
-// consecutive numbers as a range.
-CString DescribeEntries(const CArray<INT_PTR>& aEntries)
-{
-    CStringArray astrParts;
-    for (INT_PTR i = 0; i < aEntries.GetSize();) {
-        INT_PTR iEnd = i + 1;
-        while (iEnd < aEntries.GetSize() && aEntries[iEnd] == aEntries[iEnd - 1] + 1)
-            ++iEnd;
-        astrParts.Add(iEnd - i > 1 ? FormatNumber(aEntries[i]) + u"-" + FormatNumber(aEntries[iEnd - 1])
-                                   : FormatNumber(aEntries[i]));
-        i = iEnd;
-    }
-    CString strText = aEntries.GetSize() == 1 ? u"entry " : u"entries ";
-    for (INT_PTR i = 0; i < astrParts.GetSize(); ++i) {
-        if (i > 0)
-            strText += i + 1 == astrParts.GetSize() ? u" and " : u", ";
-        strText += astrParts[i];
-    }
-    return strText;
-}
-
 void FindSplitFolders(CDiscReport& report)
 {
     CArray<INT_PTR> aParents;
@@ -85,7 +63,8 @@ void FindSplitFolders(CDiscReport& report)
             report.AddFinding(kWarning, u"folder-split", iSecondRunEntry,
                               u"The folder " + QuoteVisibly(report.items[aGroups[i]].strText) + u" shows up " +
                                   FormatNumber(iEnd - i) + u" times in the menu (" + strRuns +
-                                  u") because its entries are not one after the other: put them together.");
+                                  u") because its entries are not one after the other: put them together.")
+                .AddEdit(kEditArrange);
         }
         i = iEnd;
     }
@@ -129,7 +108,8 @@ void FindOrderFaults(CDiscReport& report)
                 u", which comes earlier in the settings: a folder's item goes in where the run of its entries ends, "
                 u"so the documents listed before that end come first. To have the settings' order, list " +
                 (before.nLevel == 1 ? u"top-level documents" : u"the documents of a folder") +
-                u" before the folders they should precede.");
+                u" before the folders they should precede.")
+            .AddEdit(kEditArrange);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "Findings.h"
 
 #include "disc/Blanks.h"
+#include "disc/Windows1251.h"
 #include "report/TextFormat.h"
 #include "Utf8.h"
 #include "viewers/ViewerTypes.h"
@@ -42,14 +43,19 @@ void FindByteFaults(const BYTE* pBytes, size_t nBytes, CDiscReport& report)
     if (pZero != nullptr)
         report.AddFinding(kWarning, u"zero-byte", 0,
                           u"The settings file holds a zero byte at offset " + FormatNumber(nText) +
-                              u"; the menu ignores everything after it: remove it.");
+                              u"; the menu ignores everything after it: remove it.")
+            .AddEdit(kEditCut);
     long long iInvalid = FindInvalidUtf8(pBytes, nText);
     if (iInvalid >= 0) {
         INT_PTR nToken = GetTokenAt(pBytes, size_t(iInvalid));
-        report.AddFinding(kError, u"invalid-utf8", nToken > 2 ? nToken - 2 : 0,
-                          u"The settings file is not valid UTF-8 at offset " + FormatNumber(iInvalid) +
-                              u"; the menu shows a replacement character there and finds no such document: "
-                              u"save the file as UTF-8.");
+        bool bWindows1251 = IsLikelyWindows1251(pBytes, nText);
+        CFinding& finding = report.AddFinding(
+            kError, u"invalid-utf8", nToken > 2 ? nToken - 2 : 0,
+            u"The settings file is not valid UTF-8 at offset " + FormatNumber(iInvalid) +
+                (bWindows1251 ? u"; it reads as Windows-1251, the code page of a Russian Windows" : u"") +
+                u"; the menu shows a replacement character there and finds no such document: save the file as UTF-8.");
+        if (bWindows1251)
+            finding.AddEdit(kEditConvert, 0, u"windows-1251");
     }
 }
 
@@ -63,20 +69,25 @@ void FindLanguageFaults(const BYTE* pBytes, size_t nBytes, CDiscReport& report)
                           CString(u"The settings file starts with a byte-order mark, which becomes part of the "
                                   u"language token") +
                               (bMeantRussian ? u", so the menu is English instead of Russian" : u"") +
-                              u": save it as UTF-8 without a byte-order mark.");
+                              u": save it as UTF-8 without a byte-order mark.")
+            .AddEdit(kEditRemoveMark);
         bExplained = true;
     }
     if (HasBlankAround(strLanguage)) {
         report.AddFinding(kWarning, u"blank-around-token", 0,
                           u"The language " + QuoteVisibly(strLanguage) +
                               u" has a blank at its start or end, which belongs to the token, so the menu is "
-                              u"English: remove the blank.");
+                              u"English: remove the blank.")
+            .AddEdit(kEditLanguage);
         bExplained = true;
     }
     if (HasLineBreak(strLanguage)) {
-        report.AddFinding(kWarning, u"line-break-in-token", 0,
-                          u"The language " + QuoteVisibly(strLanguage) +
-                              u" holds a line break, so the menu is English: write the settings as one line.");
+        CFinding& finding =
+            report.AddFinding(kWarning, u"line-break-in-token", 0,
+                              u"The language " + QuoteVisibly(strLanguage) +
+                                  u" holds a line break, so the menu is English: write the settings as one line.");
+        if (!HasLineBreak(CleanToken(strLanguage)))
+            finding.AddEdit(kEditLanguage);
         bExplained = true;
     }
     if (!bExplained && !strLanguage.IsEmpty() && strLanguage != u"ru" && strLanguage != u"en")
@@ -88,19 +99,24 @@ void FindLanguageFaults(const BYTE* pBytes, size_t nBytes, CDiscReport& report)
 void FindViewerTypeFaults(CDiscReport& report)
 {
     const CString& strViewerType = report.strViewerType;
-    const char16_t* pszType = strViewerType.GetString();
-    bool bBlankMakesUnknown = HasBlankAround(strViewerType) && FindViewerType(strViewerType) == nullptr &&
-                              FindViewerType(TrimBlanks(pszType, pszType + strViewerType.GetLength())) != nullptr;
+    CString strClean = CleanToken(strViewerType);
+    // A type that its blank or line break alone makes unknown: that finding tells it.
+    bool bCleanIsKnown = FindViewerType(strViewerType) == nullptr && FindViewerType(strClean) != nullptr;
     if (HasBlankAround(strViewerType))
-        report.AddFinding(bBlankMakesUnknown ? kError : kWarning, u"blank-around-token", 0,
+        report.AddFinding(bCleanIsKnown ? kError : kWarning, u"blank-around-token", 0,
                           u"The viewer type " + QuoteVisibly(strViewerType) +
                               u" has a blank at its start or end, which belongs to the token" +
-                              (bBlankMakesUnknown ? u", so no viewer matches it" : u"") + u": remove the blank.");
-    if (HasLineBreak(strViewerType))
-        report.AddFinding(kWarning, u"line-break-in-token", 0,
-                          u"The viewer type " + QuoteVisibly(strViewerType) +
-                              u" holds a line break, so no viewer matches it: write the settings as one line.");
-    if (!report.astrEntries.IsEmpty() && FindViewerType(strViewerType) == nullptr)
+                              (bCleanIsKnown ? u", so no viewer matches it" : u"") + u": remove the blank.")
+            .AddEdit(kEditViewerType);
+    if (HasLineBreak(strViewerType)) {
+        CFinding& finding = report.AddFinding(bCleanIsKnown ? kError : kWarning, u"line-break-in-token", 0,
+                                              u"The viewer type " + QuoteVisibly(strViewerType) +
+                                                  u" holds a line break, so no viewer matches it: write the "
+                                                  u"settings as one line.");
+        if (!HasLineBreak(strClean))
+            finding.AddEdit(kEditViewerType);
+    }
+    if (!report.astrEntries.IsEmpty() && FindViewerType(strViewerType) == nullptr && !bCleanIsKnown)
         report.AddFinding(kError, u"unknown-viewer-type", 0,
                           u"The viewer type " + QuoteVisibly(strViewerType) +
                               u" names no viewer, so every document shows the \"Cannot find viewer\" message: "
@@ -115,11 +131,16 @@ void FindEntryTokenFaults(CDiscReport& report)
         if (HasBlankAround(strEntry))
             report.AddFinding(kWarning, u"blank-around-token", i + 1,
                               u"The entry has a blank at its start or end, which belongs to the document's "
-                              u"name in the menu and on the disc: remove the blank.");
-        if (HasLineBreak(strEntry))
-            report.AddFinding(kWarning, u"line-break-in-token", i + 1,
-                              u"The entry holds a line break, which the menu shows and looks for as part of "
-                              u"the name: write the settings as one line without a final line break.");
+                              u"name in the menu and on the disc: remove the blank.")
+                .AddEdit(kEditEntry, i + 1);
+        if (HasLineBreak(strEntry)) {
+            CFinding& finding =
+                report.AddFinding(kWarning, u"line-break-in-token", i + 1,
+                                  u"The entry holds a line break, which the menu shows and looks for as part of "
+                                  u"the name: write the settings as one line without a final line break.");
+            if (!HasLineBreak(CleanToken(strEntry)))
+                finding.AddEdit(kEditEntry, i + 1);
+        }
     }
 }
 

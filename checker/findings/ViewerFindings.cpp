@@ -2,6 +2,7 @@
 // what opening each menu item does.
 #include "Findings.h"
 
+#include "disc/Blanks.h"
 #include "menuhost/CheckedDisc.h"
 #include "report/TextFormat.h"
 #include "viewers/ViewerTypes.h"
@@ -11,17 +12,31 @@ namespace {
 // What to do about a document that the menu hands to the user's own program:
 // a PDF that the viewer type pdf opens with the user's PDF program where the
 // disc lacks its reader, or a type that no viewer of the viewer type shows.
+// Said alike of every such entry, which the finding lists.
 CString AdviseOnAssociation(const CDiscReport& report, const CString& strPath)
 {
     const CViewerType* pType = FindViewerType(report.strViewerType);
     if (pType != nullptr && pType->id == kViewerTypePdf && EndsWithNoCase(strPath, u".pdf"))
-        return u"The disc has no PDF reader \"Viewer\\KorvaneReader.exe\", so the menu opens " +
-               QuoteVisibly(strPath) +
-               u" with the user's own PDF program, or with nothing where the machine has none: put the reader in "
+        return u"The disc has no PDF reader \"Viewer\\KorvaneReader.exe\", so the menu opens the entry's PDF file "
+               u"with the user's own PDF program, or with nothing where the machine has none: put the reader in "
                u"Viewer to have the disc open its PDFs itself, or leave it out if the user's program will do.";
-    return u"The menu opens " + QuoteVisibly(strPath) +
-           u" with whatever program the user's machine associates with its type, or with nothing: use a document "
-           u"type that the viewer type shows.";
+    return u"The menu opens the entry's document with whatever program the user's machine associates with its "
+           u"type, or with nothing: use a document type that the viewer type shows.";
+}
+
+// An entry that a blank or line break around it alone hands to the user's
+// program; that finding tells it.
+bool IsOpenedOnceClean(const CDiscReport& report, INT_PTR iEntry)
+{
+    if (iEntry <= 0)
+        return false;
+    const CString& strEntry = report.astrEntries[iEntry - 1];
+    CString strClean = CleanToken(strEntry);
+    if (strClean == strEntry || strClean.IsEmpty())
+        return false;
+    COpenRecord open;
+    RecordOpen(strClean, open);
+    return !open.bAssociation;
 }
 
 // The document that an item hands to its association, below the disc's top:
@@ -67,7 +82,7 @@ void FindViewerFaults(const CDiscTree& disc, CDiscReport& report)
                                   u"shows the \"Cannot find viewer\" message: copy the program there.");
         }
         // A folder entry opens the folder in the file manager, as intended.
-        if (open.bAssociation && !open.bFolderItem)
+        if (open.bAssociation && !open.bFolderItem && !IsOpenedOnceClean(report, open.iEntry))
             report.AddFinding(kWarning, u"association-needed", open.iEntry, AdviseOnAssociation(report, open.strPath),
                               FindStartedDocument(disc, open));
     }

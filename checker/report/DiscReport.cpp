@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-void CDiscReport::AddFinding(Severity severity, const char16_t* pszCode, INT_PTR iEntry, const CString& strMessage,
-                             const CString& strPath)
+CFinding& CDiscReport::AddFinding(Severity severity, const char16_t* pszCode, INT_PTR iEntry,
+                                  const CString& strMessage, const CString& strPath)
 {
     CString strEntry = iEntry > 0 ? astrEntries[iEntry - 1] : CString();
-    findings.Add(new CFinding{severity, pszCode, iEntry, strEntry, strMessage, strPath});
+    return *findings.Add(new CFinding{severity, pszCode, iEntry, strEntry, strMessage, strPath});
 }
 
 INT_PTR CDiscReport::CountFindings(Severity severity) const
@@ -31,4 +31,70 @@ void OrderFindings(const CDiscReport& report, CArray<INT_PTR>& aOrder)
             return finding1.severity < finding2.severity;
         return finding1.iEntry != finding2.iEntry ? finding1.iEntry < finding2.iEntry : i1 < i2;
     });
+}
+
+namespace {
+
+// The finding's entries, one of them where it stands for one.
+void CollectEntries(CFinding& finding, COwnedArray<CFindingEntry>& entries)
+{
+    if (finding.entries.IsEmpty()) {
+        entries.Add(new CFindingEntry{finding.iEntry, finding.strEntry, finding.strPath});
+        return;
+    }
+    for (INT_PTR i = 0; i < finding.entries.GetSize(); ++i) {
+        const CFindingEntry& entry = finding.entries[i];
+        entries.Add(new CFindingEntry{entry.iEntry, entry.strEntry, entry.strPath});
+    }
+}
+
+}  // namespace
+
+void MergeFindings(CDiscReport& report)
+{
+    COwnedArray<CFinding>& findings = report.findings;
+    // Findings alike sit next to each other, in the order they were found.
+    CArray<INT_PTR> aOrder;
+    for (INT_PTR i = 0; i < findings.GetSize(); ++i) {
+        if (findings[i].iEntry > 0)
+            aOrder.Add(i);
+    }
+    if (aOrder.GetSize() < 2)
+        return;
+    auto compare = [&](INT_PTR i1, INT_PTR i2) {
+        const CFinding& finding1 = findings[i1];
+        const CFinding& finding2 = findings[i2];
+        if (finding1.severity != finding2.severity)
+            return int(finding1.severity) - int(finding2.severity);
+        int nResult = CString(finding1.pszCode).Compare(finding2.pszCode);
+        return nResult != 0 ? nResult : finding1.strMessage.Compare(finding2.strMessage.GetString());
+    };
+    std::stable_sort(&aOrder[0], &aOrder[0] + aOrder.GetSize(),
+                     [&](INT_PTR i1, INT_PTR i2) { return compare(i1, i2) < 0; });
+    for (INT_PTR i = 0; i < aOrder.GetSize();) {
+        INT_PTR iEnd = i + 1;
+        while (iEnd < aOrder.GetSize() && compare(aOrder[i], aOrder[iEnd]) == 0)
+            ++iEnd;
+        if (iEnd - i > 1) {
+            std::stable_sort(&aOrder[i], &aOrder[0] + iEnd,
+                             [&](INT_PTR i1, INT_PTR i2) { return findings[i1].iEntry < findings[i2].iEntry; });
+            CFinding& first = findings[aOrder[i]];
+            COwnedArray<CFindingEntry> entries;
+            for (INT_PTR j = i; j < iEnd; ++j)
+                CollectEntries(findings[aOrder[j]], entries);
+            for (INT_PTR j = i + 1; j < iEnd; ++j) {
+                CFinding& other = findings[aOrder[j]];
+                for (INT_PTR k = 0; k < other.edits.GetSize(); ++k) {
+                    const CSettingsEdit& edit = other.edits[k];
+                    first.edits.Add(new CSettingsEdit{edit.kind, edit.iEntry, edit.iAfter, edit.strText});
+                }
+                other.iEntry = -1;  // taken into the first
+            }
+            first.entries.RemoveAll();
+            for (INT_PTR j = 0; j < entries.GetSize(); ++j)
+                first.entries.Add(new CFindingEntry{entries[j].iEntry, entries[j].strEntry, entries[j].strPath});
+        }
+        i = iEnd;
+    }
+    findings.RemoveWhere([](const CFinding& finding) { return finding.iEntry < 0; });
 }

@@ -217,7 +217,21 @@ void WriteOpens(const CDiscReport& report, CReportSink& sink)
     sink.Write(u"</table>\n</section>\n");
 }
 
-void AppendFinding(CString& strHtml, const CFinding& finding, bool bLinked)
+// The entry's number and text, a link to its item where the page has one.
+void AppendEntry(CString& strHtml, INT_PTR iEntry, const CString& strEntry, bool bLinked)
+{
+    if (bLinked) {
+        strHtml += u"<a href=\"#";
+        strHtml += FormatEntryId(iEntry);
+        strHtml += u"\">";
+    }
+    strHtml += FormatNumber(iEntry);
+    strHtml += u": ";
+    AppendHtmlText(strHtml, QuoteVisibly(strEntry));
+    strHtml += bLinked ? u"</a>" : u"";
+}
+
+void AppendFinding(CString& strHtml, const CFinding& finding, const CDiscReport& report, bool bLinked)
 {
     // The severity's name marks the row, styles its cell and picks its icon.
     const char16_t* pszName = GetSeverityName(finding.severity);
@@ -227,21 +241,24 @@ void AppendFinding(CString& strHtml, const CFinding& finding, bool bLinked)
         u"</td><td class=\"code\"><code>", finding.pszCode, u"</code></td><td class=\"entry\">"};
     for (const char16_t* psz : apszHead)
         strHtml += psz;
-    if (finding.iEntry > 0) {
-        if (bLinked) {
-            strHtml += u"<a href=\"#";
-            strHtml += FormatEntryId(finding.iEntry);
-            strHtml += u"\">";
+    if (!finding.entries.IsEmpty()) {
+        for (INT_PTR i = 0; i < finding.entries.GetSize(); ++i) {
+            strHtml += i > 0 ? u"<br>" : u"";
+            AppendEntry(strHtml, finding.entries[i].iEntry, finding.entries[i].strEntry, bLinked);
         }
-        strHtml += FormatNumber(finding.iEntry);
-        strHtml += u": ";
-        AppendHtmlText(strHtml, QuoteVisibly(finding.strEntry));
-        strHtml += bLinked ? u"</a>" : u"";
+    } else if (finding.iEntry > 0) {
+        AppendEntry(strHtml, finding.iEntry, finding.strEntry, bLinked);
     } else {
         strHtml += u"\u2014";
     }
     strHtml += u"</td><td>";
     AppendHtmlText(strHtml, finding.strMessage);
+    CString strFix = DescribeFix(finding, report);
+    if (!strFix.IsEmpty()) {
+        strHtml += u"<br><span class=\"fix\">Pagecheck fix: ";
+        AppendHtmlText(strHtml, strFix);
+        strHtml += u".</span>";
+    }
     strHtml += u"</td></tr>\n";
 }
 
@@ -261,7 +278,7 @@ void WriteFindings(const CDiscReport& report, CReportSink& sink)
     CString strHtml;
     for (INT_PTR i = 0; i < aOrder.GetSize(); ++i) {
         strHtml.Truncate(0);
-        AppendFinding(strHtml, report.findings[aOrder[i]], bLinked);
+        AppendFinding(strHtml, report.findings[aOrder[i]], report, bLinked);
         sink.Write(strHtml);
     }
     sink.Write(u"</tbody></table>\n</section>\n");

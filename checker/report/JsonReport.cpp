@@ -128,7 +128,45 @@ void AppendOpen(CString& strJson, const COpenRecord& open)
     strJson += u"}";
 }
 
-void AppendFinding(CString& strJson, const CFinding& finding)
+const char16_t* const kEditNames[] = {u"replace", u"replace", u"replace", u"remove", u"move", u"arrange",
+                                      u"remove-byte-order-mark", u"convert", u"cut-at-zero-byte"};
+
+void AppendEdit(CString& strJson, const CSettingsEdit& edit, const CDiscReport& report)
+{
+    strJson += u"{\"edit\": \"";
+    strJson += kEditNames[edit.kind];
+    strJson += u"\"";
+    if (edit.kind == kEditLanguage || edit.kind == kEditViewerType || edit.kind == kEditEntry)
+        strJson += edit.kind == kEditLanguage     ? u", \"token\": \"language\""
+                   : edit.kind == kEditViewerType ? u", \"token\": \"viewerType\""
+                                                  : u", \"token\": \"entry\"";
+    if (edit.iEntry > 0) {
+        strJson += u", \"entry\": ";
+        strJson += FormatNumber(edit.iEntry);
+    }
+    if (edit.kind == kEditMoveEntry) {
+        strJson += u", \"after\": ";
+        strJson += FormatNumber(edit.iAfter);
+    }
+    if (edit.kind == kEditArrange) {
+        strJson += u", \"order\": [";
+        for (INT_PTR i = 0; i < report.aFixOrder.GetSize(); ++i) {
+            strJson += i > 0 ? u", " : u"";
+            strJson += FormatNumber(report.aFixOrder[i]);
+        }
+        strJson += u"]";
+    }
+    if (edit.kind == kEditConvert) {
+        strJson += u", \"from\": ";
+        AppendJsonString(strJson, edit.strText);
+    } else if (!edit.strText.IsEmpty()) {
+        strJson += u", \"text\": ";
+        AppendJsonString(strJson, edit.strText);
+    }
+    strJson += u"}";
+}
+
+void AppendFinding(CString& strJson, const CFinding& finding, const CDiscReport& report)
 {
     strJson += u"{\"severity\": \"";
     strJson += GetSeverityName(finding.severity);
@@ -145,8 +183,34 @@ void AppendFinding(CString& strJson, const CFinding& finding)
         strJson += u", \"path\": ";
         AppendJsonString(strJson, finding.strPath);
     }
+    if (!finding.entries.IsEmpty()) {
+        strJson += u", \"entries\": [";
+        for (INT_PTR i = 0; i < finding.entries.GetSize(); ++i) {
+            const CFindingEntry& entry = finding.entries[i];
+            strJson += i > 0 ? u", {\"entry\": " : u"{\"entry\": ";
+            strJson += FormatNumber(entry.iEntry);
+            strJson += u", \"entryText\": ";
+            AppendJsonString(strJson, entry.strEntry);
+            if (!entry.strPath.IsEmpty()) {
+                strJson += u", \"path\": ";
+                AppendJsonString(strJson, entry.strPath);
+            }
+            strJson += u"}";
+        }
+        strJson += u"]";
+    }
     strJson += u", \"message\": ";
     AppendJsonString(strJson, finding.strMessage);
+    if (!finding.edits.IsEmpty()) {
+        strJson += u", \"fix\": {\"text\": ";
+        AppendJsonString(strJson, DescribeFix(finding, report));
+        strJson += u", \"edits\": [";
+        for (INT_PTR i = 0; i < finding.edits.GetSize(); ++i) {
+            strJson += i > 0 ? u", " : u"";
+            AppendEdit(strJson, finding.edits[i], report);
+        }
+        strJson += u"]}";
+    }
     strJson += u"}";
 }
 
@@ -167,7 +231,8 @@ void WriteJsonReport(const CDiscReport& report, CReportSink& sink)
                u", \"image\": " + (report.bImage ? DescribeJsonImage(report.image) : CString(u"null")) + u"},\n");
     WriteJsonArray(u"menu", report.items, sink, AppendMenuItem);
     WriteJsonArray(u"opens", report.opens, sink, AppendOpen);
-    WriteJsonArray(u"findings", report.findings, sink, AppendFinding);
+    WriteJsonArray(u"findings", report.findings, sink,
+                   [&](CString& strJson, const CFinding& finding) { AppendFinding(strJson, finding, report); });
     sink.Write(u"  \"summary\": {\"errors\": " + FormatNumber(report.CountFindings(kError)) + u", \"warnings\": " +
                FormatNumber(report.CountFindings(kWarning)) + u", \"notes\": " +
                FormatNumber(report.CountFindings(kNote)) + u"}\n}\n");

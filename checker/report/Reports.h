@@ -35,3 +35,8 @@ CString DescribeFill(const CDiscReport& report);
 CString DescribeImage(const CImageSystems& image);
 // Said once of the autorun entry, in the disc's part of each report.
 extern const char16_t kUsbStickNote[];
+
+// What "Pagecheck fix" does to clear the finding, in every report and in
+// fix's own lines: its edits as 'entry 3 becomes "G\b.pdf"; the byte-order
+// mark is removed'; empty for a finding without edits.
+CString DescribeFix(const CFinding& finding, const CDiscReport& report);

@@ -1,5 +1,7 @@
 #include "TextFormat.h"
 
+#include "CStringArray.h"
+
 CString FormatNumber(long long nValue)
 {
     char16_t sz[24];
@@ -105,4 +107,24 @@ CString ShowVisibly(const CString& strText)
         }
     }
     return strQuoted;
+}
+
+CString DescribeEntries(const CArray<INT_PTR>& aEntries)
+{
+    CStringArray astrParts;
+    for (INT_PTR i = 0; i < aEntries.GetSize();) {
+        INT_PTR iEnd = i + 1;
+        while (iEnd < aEntries.GetSize() && aEntries[iEnd] == aEntries[iEnd - 1] + 1)
+            ++iEnd;
+        astrParts.Add(iEnd - i > 1 ? FormatNumber(aEntries[i]) + u"-" + FormatNumber(aEntries[iEnd - 1])
+                                   : FormatNumber(aEntries[i]));
+        i = iEnd;
+    }
+    CString strText = aEntries.GetSize() == 1 ? u"entry " : u"entries ";
+    for (INT_PTR i = 0; i < astrParts.GetSize(); ++i) {
+        if (i > 0)
+            strText += i + 1 == astrParts.GetSize() ? u" and " : u", ";
+        strText += astrParts[i];
+    }
+    return strText;
 }

@@ -111,9 +111,21 @@ void WriteFindings(const CDiscReport& report, CReportSink& sink)
     for (INT_PTR i = 0; i < aOrder.GetSize(); ++i) {
         const CFinding& finding = report.findings[aOrder[i]];
         CString strLine = u"  " + CString(GetSeverityName(finding.severity)) + u" " + finding.pszCode;
-        if (finding.iEntry > 0)
+        if (!finding.entries.IsEmpty()) {
+            CArray<INT_PTR> aEntries;
+            for (INT_PTR j = 0; j < finding.entries.GetSize(); ++j)
+                aEntries.Add(finding.entries[j].iEntry);
+            strLine += u", " + DescribeEntries(aEntries);
+            for (INT_PTR j = 0; j < finding.entries.GetSize(); ++j)
+                strLine += u"\n    entry " + FormatNumber(finding.entries[j].iEntry) + u" " +
+                           QuoteVisibly(finding.entries[j].strEntry);
+        } else if (finding.iEntry > 0) {
             strLine += u", entry " + FormatNumber(finding.iEntry) + u" " + QuoteVisibly(finding.strEntry);
+        }
         sink.Write(strLine + u"\n    " + finding.strMessage + u"\n");
+        CString strFix = DescribeFix(finding, report);
+        if (!strFix.IsEmpty())
+            sink.Write(u"    Pagecheck fix: " + strFix + u".\n");
     }
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+#include "CArray.h"
+#include "init/SettingsUpdate.h"
+
+// Writing the files at the disc's top, for init and fix alike: whole or not
+// at all (WriteFileAtomically), at any path length, a failure told with the
+// system's reason (a read-only file, a full disc...).
+
+// A file written at the disc's top: the path the user reads (below the disc
+// as given) and the path the file functions take (below the disc as
+// LoadDisc gave it).
+struct CTarget {
+    CString strShown;
+    CString strAccess;
+};
+
+CTarget MakeTarget(const CString& strDisc, const CString& strDiscPath, const CString& strName);
+
+// Writes the bytes as the target. False when it cannot be written; the user
+// has been told why, and that it was left as it was.
+bool WriteTarget(const CTarget& target, const char* pBytes, size_t nBytes);
+bool WriteTarget(const CTarget& target, const CArray<char>& bytes);
+
+// The target's name with ".bak" added, where the old settings are kept.
+CTarget GetBackupTarget(const CTarget& target);
+
+// Writes the settings as the settings file, one line of UTF-8
+// (ComposeSettings); with pOldBytes first the old file's bytes to its backup
+// (GetBackupTarget), so that whatever fails after that, one of the two
+// holds what it held. False when a write failed; the user has been told.
+bool ReplaceSettings(const CTarget& target, const CArray<BYTE>* pOldBytes, const CSettingsText& settings);

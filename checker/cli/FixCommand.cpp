@@ -1,0 +1,157 @@
+#include "FixCommand.h"
+
+#include "CheckCommand.h"
+#include "DiscWrite.h"
+#include "disc/DiscAccess.h"
+#include "disc/DiscNames.h"
+#include "disc/Windows1251.h"
+#include "fix/FixPlan.h"
+#include "Pagecheck.h"
+#include "paths/PathHelpers.h"
+#include "report/Console.h"
+#include "report/Reports.h"
+#include "report/TextFormat.h"
+#include "settings/SettingsFile.h"
+#include "Utf8.h"
+
+#include <string.h>
+
+namespace {
+
+// "warning forward-slash, entry 5 "G/b.pdf"", or with the entries of a
+// finding that stands for several "error document-missing, entries 2 and 4".
+CString NameFinding(const CFinding& finding)
+{
+    CString strName = CString(GetSeverityName(finding.severity)) + u" " + finding.pszCode;
+    if (!finding.entries.IsEmpty()) {
+        CArray<INT_PTR> aEntries;
+        for (INT_PTR i = 0; i < finding.entries.GetSize(); ++i)
+            aEntries.Add(finding.entries[i].iEntry);
+        return strName + u", " + DescribeEntries(aEntries);
+    }
+    return finding.iEntry > 0 ? strName + u", entry " + FormatNumber(finding.iEntry) + u" " +
+                                    QuoteVisibly(finding.strEntry)
+                              : strName;
+}
+
+// Tells each edit with the finding it clears; returns how many findings are cleared.
+INT_PTR TellEdits(const CDiscReport& report)
+{
+    INT_PTR nFixed = 0;
+    CArray<INT_PTR> aOrder;
+    OrderFindings(report, aOrder);
+    for (INT_PTR i = 0; i < aOrder.GetSize(); ++i) {
+        const CFinding& finding = report.findings[aOrder[i]];
+        if (finding.edits.IsEmpty())
+            continue;
+        WriteOutput(u"Fixes " + NameFinding(finding) + u": " + DescribeFix(finding, report) + u".\n");
+        ++nFixed;
+    }
+    return nFixed;
+}
+
+// Tells the findings that no edit of the settings clears, with their advice.
+void TellLeft(const CDiscReport& report)
+{
+    CArray<INT_PTR> aOrder;
+    OrderFindings(report, aOrder);
+    for (INT_PTR i = 0; i < aOrder.GetSize(); ++i) {
+        const CFinding& finding = report.findings[aOrder[i]];
+        if (finding.edits.IsEmpty())
+            WriteOutput(u"Left to you: " + NameFinding(finding) + u"\n    " + finding.strMessage + u"\n");
+    }
+}
+
+// The edit that converts the file from a code page, or null.
+const CSettingsEdit* FindConversion(const CDiscReport& report)
+{
+    for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
+        for (INT_PTR j = 0; j < report.findings[i].edits.GetSize(); ++j) {
+            if (report.findings[i].edits[j].kind == kEditConvert)
+                return &report.findings[i].edits[j];
+        }
+    }
+    return nullptr;
+}
+
+// The settings' bytes up to the first zero byte, which the menu reads, read
+// as Windows-1251 and written as UTF-8.
+void ConvertFromWindows1251(const CArray<BYTE>& bytes, CArray<BYTE>& converted)
+{
+    const BYTE* pZero = static_cast<const BYTE*>(memchr(bytes.GetData(), 0, size_t(bytes.GetSize())));
+    size_t nText = pZero != nullptr ? size_t(pZero - bytes.GetData()) : size_t(bytes.GetSize());
+    CString strText = DecodeWindows1251(bytes.GetData(), nText);
+    CArray<char> utf8;
+    AppendUtf8(utf8, strText.GetString(), strText.GetLength());
+    if (!converted.SetSize(utf8.GetSize()))
+        AfxFailOutOfMemory();
+    if (utf8.GetSize() > 0)
+        memcpy(converted.GetData(), utf8.GetData(), size_t(utf8.GetSize()));
+}
+
+}  // namespace
+
+int RunFix(const CFixOptions& options)
+{
+    CDiscTree disc;
+    CString strDiscPath;
+    int nExit = LoadDisc(options.strDisc, strDiscPath, disc);
+    if (nExit != kExitClean)
+        return nExit;
+    CString strSettingsName = GetSettingsPath(options.strMenuName);
+    const CDiscNode* pSettings = disc.FindChild(disc.GetRoot(), strSettingsName);
+    if (pSettings == nullptr || pSettings->bFolder) {
+        WriteErrorOutput(u"Pagecheck: there is no settings file " + QuoteVisibly(JoinPath(options.strDisc, strSettingsName)) +
+                         u" to fix; Pagecheck init writes one from the documents.\n");
+        return kExitErrors;
+    }
+    CTarget target = MakeTarget(options.strDisc, strDiscPath, pSettings->strName);
+    CArray<BYTE> oldBytes;
+    if (!ReadSettingsBytes(target.strAccess, oldBytes)) {
+        WriteErrorOutput(u"Pagecheck: " + QuoteVisibly(target.strShown) + u" cannot be read; it was left as it was.\n");
+        return kExitErrors;
+    }
+
+    CCheckOptions check{};
+    check.strDisc = options.strDisc;
+    check.strMenuName = options.strMenuName;
+    CDiscReport report;
+    CheckFolderWithSettings(check, disc, strDiscPath, oldBytes, report);
+    // A file in another code page is converted first and checked again as
+    // UTF-8, so that the other edits concern the names as they were meant.
+    const CArray<BYTE>* pBytes = &oldBytes;
+    CArray<BYTE> converted;
+    CDiscReport convertedReport;
+    INT_PTR nFixed = 0;
+    if (FindConversion(report) != nullptr) {
+        ConvertFromWindows1251(oldBytes, converted);
+        nFixed += TellEdits(report);
+        CheckFolderWithSettings(check, disc, strDiscPath, converted, convertedReport);
+        pBytes = &converted;
+    }
+    const CDiscReport& final = pBytes == &converted ? convertedReport : report;
+    nFixed += TellEdits(final);
+    TellLeft(final);
+
+    CSettingsText tokens, fixed;
+    if (!SplitSettings(pBytes->GetData(), size_t(pBytes->GetSize()), tokens) ||
+        tokens.astrEntries.GetSize() != final.astrEntries.GetSize()) {
+        WriteErrorOutput(u"Pagecheck: " + QuoteVisibly(target.strShown) + u" cannot be read; it was left as it was.\n");
+        return kExitErrors;
+    }
+    if (nFixed == 0) {
+        WriteOutput(u"Nothing to fix: " + QuoteVisibly(target.strShown) + u" was left as it was.\n");
+    } else if (options.bDryRun) {
+        WriteOutput(u"Dry run: nothing written.\n");
+    } else {
+        ApplyFixes(final, tokens, fixed);
+        if (!ReplaceSettings(target, &oldBytes, fixed))
+            return kExitErrors;
+        WriteOutput(u"Wrote " + QuoteVisibly(target.strShown) + u" with " + FormatNumber(fixed.astrEntries.GetSize()) +
+                    u" documents; the old file is " + QuoteVisibly(GetBackupTarget(target).strShown) + u".\n");
+    }
+    if (options.bDryRun)
+        return kExitClean;
+    WriteOutput(u"\n");
+    return RunCheck(check);
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include "CString.h"
+
+#include <stddef.h>
+
+// Windows-1251, the code page in which a Russian Windows saves text that is
+// not saved as UTF-8 (Notepad's "ANSI").
+
+// True for bytes that are not UTF-8 but read as Windows-1251 text: every
+// byte above 127 is defined there, and most of them are Cyrillic letters.
+bool IsLikelyWindows1251(const BYTE* pBytes, size_t nBytes);
+// The bytes read as Windows-1251 text; an undefined byte as U+FFFD.
+CString DecodeWindows1251(const BYTE* pBytes, size_t nBytes);

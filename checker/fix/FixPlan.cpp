@@ -1,0 +1,229 @@
+#include "FixPlan.h"
+
+#include "disc/Blanks.h"
+#include "init/MenuOrder.h"
+#include "report/TextFormat.h"
+
+#include <algorithm>
+
+namespace {
+
+const char16_t kByteOrderMark = 0xFEFF;
+
+CString RemoveMark(const CString& str)
+{
+    return !str.IsEmpty() && str[0] == kByteOrderMark ? str.Mid(1) : str;
+}
+
+bool HasEdit(const CDiscReport& report, EditKind kind)
+{
+    for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
+        for (INT_PTR j = 0; j < report.findings[i].edits.GetSize(); ++j) {
+            if (report.findings[i].edits[j].kind == kind)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Removes each edited entry whose text after the edits repeats that of
+// another entry left, so that no edit makes a duplicate.
+// aRepeats gets for each entry removed the one it repeats.
+void RemoveRepeats(const CStringArray& astrFixed, CArray<bool>& aRemoved, const CArray<bool>& aEdited,
+                   CArray<INT_PTR>& aRepeats)
+{
+    for (INT_PTR i = 0; i < astrFixed.GetSize(); ++i)
+        aRepeats.Add(0);
+    CArray<INT_PTR> aOrder;  // the entries left, those alike next to each other
+    for (INT_PTR i = 0; i < astrFixed.GetSize(); ++i) {
+        if (!aRemoved[i])
+            aOrder.Add(i);
+    }
+    if (aOrder.GetSize() < 2)
+        return;
+    // Alike ones in entry order, an unedited one first.
+    std::sort(&aOrder[0], &aOrder[0] + aOrder.GetSize(), [&](INT_PTR i1, INT_PTR i2) {
+        int nResult = astrFixed[i1].Compare(astrFixed[i2].GetString());
+        if (nResult != 0)
+            return nResult < 0;
+        return aEdited[i1] != aEdited[i2] ? !aEdited[i1] : i1 < i2;
+    });
+    for (INT_PTR i = 1, iFirst = 0; i < aOrder.GetSize(); ++i) {
+        if (astrFixed[aOrder[i]] != astrFixed[aOrder[iFirst]]) {
+            iFirst = i;
+        } else if (aEdited[aOrder[i]]) {
+            aRemoved[aOrder[i]] = true;
+            aRepeats[aOrder[i]] = aOrder[iFirst] + 1;
+        }
+    }
+}
+
+// Every entry's text after the edits, and which entries are removed: a
+// corrected name where a finding gives one, else the entry cleaned.
+void ResolveEntryTexts(CDiscReport& report, CStringArray& astrFixed, CArray<bool>& aRemoved, CArray<bool>& aEdited)
+{
+    INT_PTR nEntries = report.astrEntries.GetSize();
+    CArray<bool> aCorrected;
+    for (INT_PTR i = 0; i < nEntries; ++i) {
+        astrFixed.Add(report.astrEntries[i]);
+        aRemoved.Add(false);
+        aEdited.Add(false);
+        aCorrected.Add(false);
+    }
+    for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
+        for (INT_PTR j = 0; j < report.findings[i].edits.GetSize(); ++j) {
+            const CSettingsEdit& edit = report.findings[i].edits[j];
+            INT_PTR iIndex = edit.iEntry - 1;
+            if (edit.kind == kEditRemoveEntry) {
+                aRemoved[iIndex] = true;
+            } else if (edit.kind == kEditEntry && !edit.strText.IsEmpty()) {
+                astrFixed[iIndex] = edit.strText;
+                aCorrected[iIndex] = aEdited[iIndex] = true;
+            } else if (edit.kind == kEditEntry && !aCorrected[iIndex]) {
+                astrFixed[iIndex] = CleanToken(report.astrEntries[iIndex]);
+                aEdited[iIndex] = true;
+            }
+        }
+    }
+    CArray<INT_PTR> aRepeats;
+    RemoveRepeats(astrFixed, aRemoved, aEdited, aRepeats);
+    for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
+        CFinding& finding = report.findings[i];
+        for (INT_PTR j = 0; j < finding.edits.GetSize(); ++j) {
+            CSettingsEdit& edit = finding.edits[j];
+            if (edit.kind != kEditEntry)
+                continue;
+            edit.strText = astrFixed[edit.iEntry - 1];
+            // An edit that would make the entry repeat another removes it.
+            INT_PTR iRepeated = aRepeats[edit.iEntry - 1];
+            if (iRepeated != 0) {
+                edit.kind = kEditRemoveEntry;
+                edit.strText.Truncate(0);
+                finding.strMessage += u" So written, it repeats entry " + FormatNumber(iRepeated) + u" " +
+                                      QuoteVisibly(report.astrEntries[iRepeated - 1]) + u": remove it instead.";
+            }
+        }
+    }
+}
+
+// The advice to move an edited entry, added to each finding that edits it.
+void AdviseMove(CDiscReport& report, INT_PTR iEntry, INT_PTR iAfter)
+{
+    for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
+        CFinding& finding = report.findings[i];
+        bool bEdits = false;
+        for (INT_PTR j = 0; j < finding.edits.GetSize(); ++j)
+            bEdits |= finding.edits[j].kind == kEditEntry && finding.edits[j].iEntry == iEntry;
+        if (!bEdits)
+            continue;
+        finding.AddEdit(kEditMoveEntry, iEntry).iAfter = iAfter;
+        finding.strMessage += (iAfter == 0 ? CString(u" Then make it the first entry")
+                                           : u" Then move it after entry " + FormatNumber(iAfter) + u" " +
+                                                 QuoteVisibly(report.astrEntries[iAfter - 1])) +
+                              u", so that the menu shows every folder once and the entries in their order.";
+    }
+}
+
+// The order in which the entries left after the edits show each folder once,
+// by entry number; the edited entries that it moves are advised to move.
+void ArrangeFixedEntries(CDiscReport& report, const CStringArray& astrFixed, const CArray<bool>& aRemoved,
+                         const CArray<bool>& aEdited)
+{
+    CArray<INT_PTR> aKept;  // entry numbers
+    CStringArray astrKept;
+    for (INT_PTR i = 0; i < astrFixed.GetSize(); ++i) {
+        if (!aRemoved[i]) {
+            aKept.Add(i + 1);
+            astrKept.Add(astrFixed[i]);
+        }
+    }
+    CArray<INT_PTR> aOrder;
+    ArrangeEntries(astrKept, aOrder);
+    bool bMoved = false;
+    for (INT_PTR i = 0; i < aOrder.GetSize(); ++i)
+        bMoved |= aOrder[i] != i;
+    report.aFixOrder.RemoveAll();
+    if (!bMoved)
+        return;
+    for (INT_PTR i = 0; i < aOrder.GetSize(); ++i)
+        report.aFixOrder.Add(aKept[aOrder[i]]);
+    // An edited entry whose predecessor changes: the one it follows now.
+    for (INT_PTR i = 0; i < aOrder.GetSize(); ++i) {
+        INT_PTR iEntry = aKept[aOrder[i]];
+        INT_PTR iBefore = aOrder[i] > 0 ? aKept[aOrder[i] - 1] : 0;
+        INT_PTR iAfter = i > 0 ? aKept[aOrder[i - 1]] : 0;
+        if (aEdited[iEntry - 1] && iBefore != iAfter)
+            AdviseMove(report, iEntry, iAfter);
+    }
+}
+
+}  // namespace
+
+void PlanFixes(const BYTE* pSettingsBytes, size_t nSettingsBytes, CDiscReport& report)
+{
+    if (report.bSettingsRead) {
+        CSettingsText tokens;
+        if (SplitSettings(pSettingsBytes, nSettingsBytes, tokens)) {
+            bool bRemoveMark = HasEdit(report, kEditRemoveMark);
+            CString strLanguage = bRemoveMark ? RemoveMark(tokens.strLanguage) : tokens.strLanguage;
+            for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
+                for (INT_PTR j = 0; j < report.findings[i].edits.GetSize(); ++j) {
+                    CSettingsEdit& edit = report.findings[i].edits[j];
+                    if (edit.kind == kEditLanguage)
+                        edit.strText = CleanToken(strLanguage);
+                    else if (edit.kind == kEditViewerType)
+                        edit.strText = CleanToken(tokens.strViewerType);
+                }
+            }
+        }
+        CStringArray astrFixed;
+        CArray<bool> aRemoved, aEdited;
+        ResolveEntryTexts(report, astrFixed, aRemoved, aEdited);
+        ArrangeFixedEntries(report, astrFixed, aRemoved, aEdited);
+    }
+    MergeFindings(report);
+}
+
+void ApplyFixes(const CDiscReport& report, const CSettingsText& tokens, CSettingsText& fixed)
+{
+    fixed.strLanguage = HasEdit(report, kEditRemoveMark) ? RemoveMark(tokens.strLanguage) : tokens.strLanguage;
+    fixed.strViewerType = tokens.strViewerType;
+    CStringArray astrEntries;
+    CArray<bool> aRemoved;
+    for (INT_PTR i = 0; i < tokens.astrEntries.GetSize(); ++i) {
+        astrEntries.Add(tokens.astrEntries[i]);
+        aRemoved.Add(false);
+    }
+    for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
+        for (INT_PTR j = 0; j < report.findings[i].edits.GetSize(); ++j) {
+            const CSettingsEdit& edit = report.findings[i].edits[j];
+            if (edit.kind == kEditLanguage)
+                fixed.strLanguage = edit.strText;
+            else if (edit.kind == kEditViewerType)
+                fixed.strViewerType = edit.strText;
+            else if (edit.kind == kEditEntry)
+                astrEntries[edit.iEntry - 1] = edit.strText;
+            else if (edit.kind == kEditRemoveEntry)
+                aRemoved[edit.iEntry - 1] = true;
+        }
+    }
+    fixed.astrEntries.RemoveAll();
+    if (!report.aFixOrder.IsEmpty()) {
+        for (INT_PTR i = 0; i < report.aFixOrder.GetSize(); ++i)
+            fixed.astrEntries.Add(astrEntries[report.aFixOrder[i] - 1]);
+        return;
+    }
+    for (INT_PTR i = 0; i < astrEntries.GetSize(); ++i) {
+        if (!aRemoved[i])
+            fixed.astrEntries.Add(astrEntries[i]);
+    }
+}
+
+bool HasFixes(const CDiscReport& report)
+{
+    for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
+        if (!report.findings[i].edits.IsEmpty())
+            return true;
+    }
+    return false;
+}

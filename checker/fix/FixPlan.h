@@ -1,0 +1,25 @@
+#pragma once
+#include "init/SettingsUpdate.h"
+#include "report/DiscReport.h"
+
+// The edits of the settings file that clear the check's findings, which
+// "Pagecheck fix" makes.
+
+// Completes the edits that the findings carry, once the check has found
+// everything: the texts that each edited token gets (every edit of one
+// entry gives it the same text: a corrected name, or else the entry
+// without blanks and line breaks around it and with "\" for "/"); the order
+// in which each folder's entries are one run, and an entry whose edit would
+// split its folder where it stands moved, its finding's advice saying so;
+// then merges the findings alike (MergeFindings). The settings' bytes give
+// the language and viewer type as written.
+void PlanFixes(const BYTE* pSettingsBytes, size_t nSettingsBytes, CDiscReport& report);
+
+// The settings with every edit of the report made: the tokens as written
+// (SplitSettings), edited, removed and arranged. The code page of a
+// kEditConvert edit is not read here: the caller gives the tokens of the
+// converted text.
+void ApplyFixes(const CDiscReport& report, const CSettingsText& tokens, CSettingsText& fixed);
+
+// True when a finding of the report carries an edit.
+bool HasFixes(const CDiscReport& report);

@@ -1,0 +1,59 @@
+// The words for the edits that clear a finding.
+#include "Reports.h"
+
+#include "TextFormat.h"
+
+namespace {
+
+// The order as "1, 3-4, 2": ascending runs as ranges.
+CString DescribeOrder(const CArray<INT_PTR>& aOrder)
+{
+    CString strText;
+    for (INT_PTR i = 0; i < aOrder.GetSize();) {
+        INT_PTR iEnd = i + 1;
+        while (iEnd < aOrder.GetSize() && aOrder[iEnd] == aOrder[iEnd - 1] + 1)
+            ++iEnd;
+        strText += (i > 0 ? u", " : u"") + FormatNumber(aOrder[i]);
+        if (iEnd - i > 1)
+            strText += u"-" + FormatNumber(aOrder[iEnd - 1]);
+        i = iEnd;
+    }
+    return strText;
+}
+
+CString DescribeEdit(const CSettingsEdit& edit, const CDiscReport& report)
+{
+    switch (edit.kind) {
+    case kEditEntry:
+        return u"entry " + FormatNumber(edit.iEntry) + u" becomes " + QuoteVisibly(edit.strText);
+    case kEditLanguage:
+        return u"the language becomes " + QuoteVisibly(edit.strText);
+    case kEditViewerType:
+        return u"the viewer type becomes " + QuoteVisibly(edit.strText);
+    case kEditRemoveEntry:
+        return u"entry " + FormatNumber(edit.iEntry) + u" is removed";
+    case kEditMoveEntry:
+        return u"entry " + FormatNumber(edit.iEntry) +
+               (edit.iAfter == 0 ? CString(u" becomes the first") : u" moves after entry " + FormatNumber(edit.iAfter));
+    case kEditArrange:
+        return report.aFixOrder.IsEmpty() ? CString(u"the other edits leave every folder's entries one run")
+                                          : u"the entries take the order " + DescribeOrder(report.aFixOrder) +
+                                                u", each folder's entries one run";
+    case kEditRemoveMark:
+        return u"the byte-order mark is removed";
+    case kEditConvert:
+        return u"the file is converted from " + edit.strText + u" to UTF-8";
+    default:
+        return u"the zero byte is removed, with what follows it";
+    }
+}
+
+}  // namespace
+
+CString DescribeFix(const CFinding& finding, const CDiscReport& report)
+{
+    CString strText;
+    for (INT_PTR i = 0; i < finding.edits.GetSize(); ++i)
+        strText += (i > 0 ? u"; " : u"") + DescribeEdit(finding.edits[i], report);
+    return strText;
+}
