@@ -183,8 +183,14 @@ class DiscImages(unittest.TestCase):
                     self.assertRegex(shown.group(2), r"^[A-Z0-9_]{1,8}(\.[A-Z0-9_]{1,3})?$")
                 else:
                     self.assertIsNone(shown, cut[0])
-                missing = sorted(f["entry"] for f in report["findings"] if f["code"] == "document-missing")
-                self.assertEqual(missing, [2, 3, 4], "every entry whose name ISO 9660 shortens")
+                # One finding for the entries the short names miss, which points to the image's finding.
+                missing = [f for f in report["findings"] if f["code"] == "document-missing"]
+                self.assertEqual(len(missing), 1, missing)
+                self.assertEqual([e["entry"] for e in missing[0]["entries"]], [2, 3, 4],
+                                 "every entry whose name ISO 9660 shortens")
+                self.assertEqual(missing[0]["entry"], 2)
+                self.assertIn("see image-names-cut; leave the entry as it is", missing[0]["message"])
+                self.assertNotIn("fix", missing[0])
 
     def test_bridge_image_warnings(self):
         bridge = self.image("bridge.iso", GENISOIMAGE_UDF)

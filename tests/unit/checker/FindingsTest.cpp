@@ -1,8 +1,10 @@
 // The findings of a check: a table of settings files and disc trees, each
 // with the findings it must give, as "severity code@entry" (entry 0 for a
-// finding about no entry), in any order.
+// finding about no entry; "@1+3" for one that stands for entries 1 and 3),
+// in any order.
 #include "findings/DiscCheck.h"
 #include "findings/Media.h"
+#include "fix/FixPlan.h"
 #include "report/Reports.h"
 #include "report/TextFormat.h"
 #include "native/AddressSpace.h"
@@ -109,6 +111,7 @@ void CheckRow(const CFindingsCase& row, CDiscReport& report)
     input.nSettingsBytes = row.strSettings.size();
     input.pMedium = row.pszMedium != nullptr ? FindMedium(row.pszMedium) : nullptr;
     CheckDisc(input, report);
+    PlanFixes(input.pSettingsBytes, input.nSettingsBytes, report);
 }
 
 // The row's findings are exactly those it expects, in any order.
@@ -121,8 +124,11 @@ void ExpectFindings(const CFindingsCase& row)
         const CFinding& finding = report.findings[i];
         const char* pszSeverity =
             finding.severity == kError ? "error" : finding.severity == kWarning ? "warning" : "note";
-        astrFound.push_back(std::string(pszSeverity) + " " + ToUtf8(finding.pszCode) + "@" +
-                            std::to_string(finding.iEntry));
+        // A finding that stands for several entries as "code@1+3".
+        std::string strEntries = std::to_string(finding.iEntry);
+        for (INT_PTR j = 1; j < finding.entries.GetSize(); ++j)
+            strEntries += "+" + std::to_string(finding.entries[j].iEntry);
+        astrFound.push_back(std::string(pszSeverity) + " " + ToUtf8(finding.pszCode) + "@" + strEntries);
     }
     std::vector<std::string> astrExpected = row.astrExpected;
     std::sort(astrFound.begin(), astrFound.end());
@@ -145,16 +151,22 @@ TEST(Findings, SettingsFile)
          {"error byte-order-mark@0"}},
         {"byte-order mark before en", kSettingsRead, "\xEF\xBB\xBF" + kPdfSettings, kPdfDisc,
          {"warning byte-order-mark@0"}},
-        {"blank before the viewer type", kSettingsRead, "en; pdf;a.pdf;G\\b.pdf", kPdfDisc,
-         {"error blank-around-token@0", "error unknown-viewer-type@0"}},
+        {"blank before the viewer type: one finding, which tells that no viewer matches", kSettingsRead,
+         "en; pdf;a.pdf;G\\b.pdf", kPdfDisc, {"error blank-around-token@0"}},
         {"blank after the language", kSettingsRead, "ru ;pdf;a.pdf;G\\b.pdf", kPdfDisc,
          {"warning blank-around-token@0"}},
-        {"blank after an entry: found, but no longer a PDF to the menu", kSettingsRead, "en;pdf;a.pdf ;G\\b.pdf",
-         kPdfDisc, {"warning association-needed@1", "warning blank-around-token@1"}},
-        {"final line break", kSettingsRead, kPdfSettings + "\r\n", kPdfDisc,
-         {"error document-missing@2", "warning association-needed@2", "warning line-break-in-token@2"}},
-        {"tokens on separate lines", kSettingsRead, "en;\r\npdf;a.pdf;G\\b.pdf", kPdfDisc,
-         {"error unknown-viewer-type@0", "warning line-break-in-token@0"}},
+        {"blank after an entry: found, but no longer a PDF to the menu; the blank tells it", kSettingsRead,
+         "en;pdf;a.pdf ;G\\b.pdf", kPdfDisc, {"warning blank-around-token@1"}},
+        {"blank after an entry of a type the viewer does not show", kSettingsRead, "en;pdf;a.pdf;c.doc ",
+         With(kPdfDisc, {"Data\\c.doc"}),
+         {"note unlisted-document@0", "warning association-needed@2", "warning blank-around-token@2"}},
+        {"final line break: one finding", kSettingsRead, kPdfSettings + "\r\n", kPdfDisc,
+         {"warning line-break-in-token@2"}},
+        {"tokens on separate lines: one finding, which tells that no viewer matches", kSettingsRead,
+         "en;\r\npdf;a.pdf;G\\b.pdf", kPdfDisc, {"error line-break-in-token@0"}},
+        {"entries on separate lines without \";\"", kSettingsRead, "en;pdf;a.pdf\r\nG\\b.pdf", kPdfDisc,
+         {"error document-missing@1", "note single-document@1", "note unlisted-document@0",
+          "warning line-break-in-token@1"}},
         {"zero byte", kSettingsRead, kPdfSettings + std::string(1, '\0') + ";c.pdf", kPdfDisc,
          {"warning zero-byte@0"}},
         {"invalid UTF-8 in an entry", kSettingsRead, kPdfSettings + ";\xFFx.pdf", kPdfDisc,
@@ -188,8 +200,8 @@ TEST(Findings, EntriesAndMenu)
         {"other letter case", kSettingsRead, "en;pdf;A.PDF;g\\B.pdf", kPdfDisc,
          {"note case-differs@1", "note case-differs@2"}},
         {"misspelt document", kSettingsRead, "en;pdf;a.pdf;G\\c.pdf", kPdfDisc, {"error document-missing@2"}},
-        {"no Data folder", kSettingsRead, kPdfSettings, {"Pagemere.exe", "autorun.inf", "Viewer\\KorvaneReader.exe"},
-         {"error document-missing@1", "error document-missing@2"}},
+        {"no Data folder: one finding for both entries", kSettingsRead, kPdfSettings,
+         {"Pagemere.exe", "autorun.inf", "Viewer\\KorvaneReader.exe"}, {"error document-missing@1+2"}},
         {"folder entry", kSettingsRead, "en;pdf;a.pdf;G\\", kPdfDisc, {}},
         {"folder split in two runs", kSettingsRead, "en;pdf;G\\b.pdf;a.pdf;H\\c.pdf;G\\d.pdf",
          With(kPdfDisc, {"Data\\H\\c.pdf", "Data\\G\\d.pdf"}), {"note order-differs@2", "warning folder-split@4"}},
@@ -221,8 +233,7 @@ TEST(Findings, Viewers)
         {"branded PDF with the Foxit-based reader", kSettingsRead, "en;pdf;a.kvpdf;b.kvpdf",
          {"Pagemere.exe", "autorun.inf", "Viewer\\FoxitReader.exe", "Data\\a.kvpdf", "Data\\b.kvpdf"}, {}},
         {"PDF without the branded reader", kSettingsRead, kPdfSettings,
-         Without(kPdfDisc, "Viewer\\KorvaneReader.exe"),
-         {"warning association-needed@1", "warning association-needed@2"}},
+         Without(kPdfDisc, "Viewer\\KorvaneReader.exe"), {"warning association-needed@1+2"}},
         {"other document type with the branded reader", kSettingsRead, "en;pdf;a.pdf;c.doc",
          With(kPdfDisc, {"Data\\c.doc"}), {"note unlisted-document@0", "warning association-needed@2"}},
         {"ppt without its viewer", kSettingsRead, "en;ppt;s.ppt;t.pps", {"Pagemere.exe", "autorun.inf", "Data\\s.ppt", "Data\\t.pps"},
@@ -509,13 +520,13 @@ TEST(Findings, TextsNameTheirCause)
         {"a named document is not offered again", "en;pdf;a.pdf;G\\b.pdf;c.pdf", kPdfDisc, u"document-missing", 3,
          u": correct the entry or copy the document there."},
         {"PDF without the reader", kPdfSettings, kNoReader, u"association-needed", 1,
-         u"The disc has no PDF reader \"Viewer\\KorvaneReader.exe\", so the menu opens \"a.pdf\" with the user's "
-         u"own PDF program, or with nothing where the machine has none: put the reader in Viewer to have the disc "
+         u"The disc has no PDF reader \"Viewer\\KorvaneReader.exe\", so the menu opens the entry's PDF file with "
+         u"the user's own PDF program, or with nothing where the machine has none: put the reader in Viewer to have the disc "
          u"open its PDFs itself, or leave it out if the user's program will do."},
         {"a type that the viewer type does not show", "en;pdf;a.pdf;c.doc", With(kPdfDisc, {"Data\\c.doc"}),
          u"association-needed", 2,
-         u"The menu opens \"c.doc\" with whatever program the user's machine associates with its type, or with "
-         u"nothing: use a document type that the viewer type shows."},
+         u"The menu opens the entry's document with whatever program the user's machine associates with its type, "
+         u"or with nothing: use a document type that the viewer type shows."},
         {"folder split: exactly the entries of each run", "en;pdf;G\\a.pdf;b.pdf;G\\c.pdf;H\\d.pdf;G\\e.pdf",
          kPdfDisc, u"folder-split", 5, u"shows up 2 times in the menu (entries 1 and 3, entry 5)"},
         {"folder split: ranges and single entries", "en;pdf;G\\a.pdf;G\\b.pdf;c.pdf;G\\d.pdf;x.pdf;G\\e.pdf;H\\f.pdf;G\\g.pdf",
