@@ -4,7 +4,6 @@
 #include "DiscWrite.h"
 #include "disc/DiscAccess.h"
 #include "disc/DiscNames.h"
-#include "disc/Windows1251.h"
 #include "fix/FixPlan.h"
 #include "Pagecheck.h"
 #include "paths/PathHelpers.h"
@@ -12,9 +11,6 @@
 #include "report/Reports.h"
 #include "report/TextFormat.h"
 #include "settings/SettingsFile.h"
-#include "Utf8.h"
-
-#include <string.h>
 
 namespace {
 
@@ -62,33 +58,6 @@ void TellLeft(const CDiscReport& report)
     }
 }
 
-// The edit that converts the file from a code page, or null.
-const CSettingsEdit* FindConversion(const CDiscReport& report)
-{
-    for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
-        for (INT_PTR j = 0; j < report.findings[i].edits.GetSize(); ++j) {
-            if (report.findings[i].edits[j].kind == kEditConvert)
-                return &report.findings[i].edits[j];
-        }
-    }
-    return nullptr;
-}
-
-// The settings' bytes up to the first zero byte, which the menu reads, read
-// as Windows-1251 and written as UTF-8.
-void ConvertFromWindows1251(const CArray<BYTE>& bytes, CArray<BYTE>& converted)
-{
-    const BYTE* pZero = static_cast<const BYTE*>(memchr(bytes.GetData(), 0, size_t(bytes.GetSize())));
-    size_t nText = pZero != nullptr ? size_t(pZero - bytes.GetData()) : size_t(bytes.GetSize());
-    CString strText = DecodeWindows1251(bytes.GetData(), nText);
-    CArray<char> utf8;
-    AppendUtf8(utf8, strText.GetString(), strText.GetLength());
-    if (!converted.SetSize(utf8.GetSize()))
-        AfxFailOutOfMemory();
-    if (utf8.GetSize() > 0)
-        memcpy(converted.GetData(), utf8.GetData(), size_t(utf8.GetSize()));
-}
-
 }  // namespace
 
 int RunFix(const CFixOptions& options)
@@ -123,8 +92,8 @@ int RunFix(const CFixOptions& options)
     CArray<BYTE> converted;
     CDiscReport convertedReport;
     INT_PTR nFixed = 0;
-    if (FindConversion(report) != nullptr) {
-        ConvertFromWindows1251(oldBytes, converted);
+    if (FindEdit(report, kEditConvert) != nullptr) {
+        ConvertFromWindows1251(oldBytes.GetData(), size_t(oldBytes.GetSize()), converted);
         nFixed += TellEdits(report);
         CheckFolderWithSettings(check, disc, strDiscPath, converted, convertedReport);
         pBytes = &converted;

@@ -1,10 +1,14 @@
 #include "FixPlan.h"
 
 #include "disc/Blanks.h"
+#include "disc/Windows1251.h"
 #include "init/MenuOrder.h"
 #include "report/TextFormat.h"
 
+#include "Utf8.h"
+
 #include <algorithm>
+#include <string.h>
 
 namespace {
 
@@ -17,13 +21,7 @@ CString RemoveMark(const CString& str)
 
 bool HasEdit(const CDiscReport& report, EditKind kind)
 {
-    for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
-        for (INT_PTR j = 0; j < report.findings[i].edits.GetSize(); ++j) {
-            if (report.findings[i].edits[j].kind == kind)
-                return true;
-        }
-    }
-    return false;
+    return FindEdit(report, kind) != nullptr;
 }
 
 // Removes each edited entry whose text after the edits repeats that of
@@ -226,4 +224,28 @@ bool HasFixes(const CDiscReport& report)
             return true;
     }
     return false;
+}
+
+const CSettingsEdit* FindEdit(const CDiscReport& report, EditKind kind)
+{
+    for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
+        for (INT_PTR j = 0; j < report.findings[i].edits.GetSize(); ++j) {
+            if (report.findings[i].edits[j].kind == kind)
+                return &report.findings[i].edits[j];
+        }
+    }
+    return nullptr;
+}
+
+void ConvertFromWindows1251(const BYTE* pBytes, size_t nBytes, CArray<BYTE>& converted)
+{
+    const BYTE* pZero = static_cast<const BYTE*>(memchr(pBytes, 0, nBytes));
+    size_t nText = pZero != nullptr ? size_t(pZero - pBytes) : nBytes;
+    CString strText = DecodeWindows1251(pBytes, nText);
+    CArray<char> utf8;
+    AppendUtf8(utf8, strText.GetString(), strText.GetLength());
+    if (!converted.SetSize(utf8.GetSize()))
+        AfxFailOutOfMemory();
+    if (utf8.GetSize() > 0)
+        memcpy(converted.GetData(), utf8.GetData(), size_t(utf8.GetSize()));
 }

@@ -23,3 +23,10 @@ void ApplyFixes(const CDiscReport& report, const CSettingsText& tokens, CSetting
 
 // True when a finding of the report carries an edit.
 bool HasFixes(const CDiscReport& report);
+
+// The edit of the report of the kind, or null.
+const CSettingsEdit* FindEdit(const CDiscReport& report, EditKind kind);
+
+// The settings' bytes up to the first zero byte, which the menu reads, read
+// as Windows-1251 and written as UTF-8 (the edit kEditConvert).
+void ConvertFromWindows1251(const BYTE* pBytes, size_t nBytes, CArray<BYTE>& converted);

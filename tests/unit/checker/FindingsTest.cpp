@@ -5,6 +5,7 @@
 #include "findings/DiscCheck.h"
 #include "findings/Media.h"
 #include "fix/FixPlan.h"
+#include "init/SettingsDraft.h"
 #include "report/Reports.h"
 #include "report/TextFormat.h"
 #include "native/AddressSpace.h"
@@ -16,6 +17,8 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <set>
 #include <string.h>
 #include <string>
 #include <vector>
@@ -114,9 +117,89 @@ void CheckRow(const CFindingsCase& row, CDiscReport& report)
     PlanFixes(input.pSettingsBytes, input.nSettingsBytes, report);
 }
 
-// The row's findings are exactly those it expects, in any order.
+// What "Pagecheck fix" writes for the row's settings: the bytes of the
+// file and the report of the check that plans it (after a conversion, of
+// the converted file).
+std::string FixSettings(CFindingsCase row, std::unique_ptr<CDiscReport>& pReport)
+{
+    pReport.reset(new CDiscReport);
+    CheckRow(row, *pReport);
+    if (FindEdit(*pReport, kEditConvert) != nullptr) {
+        CArray<BYTE> converted;
+        ConvertFromWindows1251(reinterpret_cast<const BYTE*>(row.strSettings.data()), row.strSettings.size(),
+                               converted);
+        row.strSettings.assign(reinterpret_cast<const char*>(converted.GetData()), size_t(converted.GetSize()));
+        pReport.reset(new CDiscReport);
+        CheckRow(row, *pReport);
+    }
+    CSettingsText tokens, fixed;
+    EXPECT_TRUE(SplitSettings(reinterpret_cast<const BYTE*>(row.strSettings.data()), row.strSettings.size(), tokens));
+    ApplyFixes(*pReport, tokens, fixed);
+    CString strText = ComposeSettings(fixed.strLanguage, fixed.strViewerType, fixed.astrEntries);
+    CArray<char> utf8;
+    AppendUtf8(utf8, strText.GetString(), strText.GetLength());
+    return std::string(utf8.GetData() != nullptr ? utf8.GetData() : "", size_t(utf8.GetSize()));
+}
+
+// A finding for the comparison of two checks: "severity code" and the text
+// of each entry it concerns, as the fix writes it.
+void AddFindingKeys(const CDiscReport& report, const CFinding& finding, const std::map<INT_PTR, CString>& fixedTexts,
+                    std::set<std::string>& keys)
+{
+    std::string strCode = std::to_string(int(finding.severity)) + " " + ToUtf8(finding.pszCode) + " ";
+    std::vector<INT_PTR> aiEntries = {finding.iEntry};
+    for (INT_PTR i = 1; i < finding.entries.GetSize(); ++i)
+        aiEntries.push_back(finding.entries[i].iEntry);
+    for (INT_PTR iEntry : aiEntries) {
+        CString strText;
+        if (iEntry > 0) {
+            auto it = fixedTexts.find(iEntry);
+            strText = it != fixedTexts.end() ? it->second : report.astrEntries[iEntry - 1];
+        }
+        std::string strUtf8;
+        CArray<char> utf8;
+        AppendUtf8(utf8, strText.GetString(), strText.GetLength());
+        keys.insert(strCode + std::string(utf8.GetData() ? utf8.GetData() : "", size_t(utf8.GetSize())));
+    }
+}
+
+// After "Pagecheck fix" a check of the row's disc has none of the findings
+// that the fix cleared, and none that the disc did not have before.
+void ExpectFixHolds(const CFindingsCase& row)
+{
+    std::unique_ptr<CDiscReport> pBefore;
+    std::string strFixed = FixSettings(row, pBefore);
+    const CDiscReport& before = *pBefore;
+    if (!HasFixes(before))
+        return;
+    std::map<INT_PTR, CString> fixedTexts;
+    for (INT_PTR i = 0; i < before.findings.GetSize(); ++i) {
+        for (INT_PTR j = 0; j < before.findings[i].edits.GetSize(); ++j) {
+            const CSettingsEdit& edit = before.findings[i].edits[j];
+            if (edit.kind == kEditEntry)
+                fixedTexts[edit.iEntry] = edit.strText;
+        }
+    }
+    std::set<std::string> had, cleared, now;
+    for (INT_PTR i = 0; i < before.findings.GetSize(); ++i) {
+        const CFinding& finding = before.findings[i];
+        AddFindingKeys(before, finding, fixedTexts, finding.edits.IsEmpty() ? had : cleared);
+    }
+    CDiscReport after;
+    CFindingsCase fixedRow = row;
+    fixedRow.strSettings = strFixed;
+    CheckRow(fixedRow, after);
+    for (INT_PTR i = 0; i < after.findings.GetSize(); ++i)
+        AddFindingKeys(after, after.findings[i], {}, now);
+    for (const std::string& strKey : now)
+        EXPECT_TRUE(had.count(strKey) != 0) << row.pszName << ": after the fix " << strKey << "\nwritten: " << strFixed;
+}
+
+// The row's findings are exactly those it expects, in any order, and the
+// fix of them holds (ExpectFixHolds).
 void ExpectFindings(const CFindingsCase& row)
 {
+    ExpectFixHolds(row);
     CDiscReport report;
     CheckRow(row, report);
     std::vector<std::string> astrFound;
@@ -739,5 +822,55 @@ TEST(Findings, EntryTextAndPathOfEachFinding)
         ASSERT_NE(pFound, nullptr) << ToUtf8(expected.pszCode);
         EXPECT_EQ(pFound->strEntry, expected.pszEntry) << ToUtf8(expected.pszCode);
         EXPECT_EQ(pFound->strPath, expected.pszPath) << ToUtf8(expected.pszCode);
+    }
+}
+
+// The publishers' mistakes and the faulty sample disc: what "Pagecheck fix"
+// writes, exactly, and the fix holds (ExpectFixHolds).
+TEST(Fix, WritesWhatTheFindingsAdvise)
+{
+    const std::vector<const char*> astrSample = {"Pagemere.exe", "autorun.inf", "Viewer\\KorvaneReader.exe",
+                                                 "Data\\Welcome.pdf", "Data\\Guides\\Getting started.pdf",
+                                                 "Data\\Guides\\Service.kvpdf", "Data\\Price list.pdf",
+                                                 "Data\\Guides\\Safety.pdf"};
+    const std::vector<const char*> astrNew = {"Pagemere.exe", "autorun.inf", "Viewer\\KorvaneReader.exe",
+                                              "Data\\\xD0\x9D\xD0\xBE\xD0\xB2\xD0\xB8\xD0\xBD\xD0\xBA\xD0\xB8\\Mars.pdf",
+                                              "Data\\\xD0\x9D\xD0\xBE\xD0\xB2\xD0\xB8\xD0\xBD\xD0\xBA\xD0\xB8\\Astronomy.pdf",
+                                              "Data\\Catalogue\\Price.pdf"};
+    // "Новинки" in UTF-8 and in Windows-1251.
+    const std::string strNovinki = "\xD0\x9D\xD0\xBE\xD0\xB2\xD0\xB8\xD0\xBD\xD0\xBA\xD0\xB8";
+    const std::string strNovinki1251 = "\xCD\xEE\xE2\xE8\xED\xEA\xE8";
+    const struct {
+        const char* pszName;
+        std::string strSettings;
+        std::vector<const char*> astrFiles;
+        std::string strFixed;
+    } kCases[] = {
+        {"the faulty sample disc",
+         "\xEF\xBB\xBFru;pdf;Welcome.pdf;Guides\\Getting started.pdf; Price list.pdf;Extras\\Notes.pdf;"
+         "Guides/Safety.pdf;Guides\\Servise.kvpdf;Welcome.pdf\r\n",
+         astrSample,
+         "ru;pdf;Welcome.pdf;Price list.pdf;Guides\\Getting started.pdf;Guides\\Safety.pdf;Guides\\Service.kvpdf;"
+         "Extras\\Notes.pdf"},
+        {"a moved document corrected into its folder's run", "en;pdf;" + strNovinki +
+         "\\Mars.pdf;Catalogue\\Price.pdf;Astronomy.pdf", astrNew,
+         "en;pdf;" + strNovinki + "\\Mars.pdf;" + strNovinki + "\\Astronomy.pdf;Catalogue\\Price.pdf"},
+        {"saved in Windows-1251", "ru;pdf;" + strNovinki1251 + "\\Mars.pdf;" + strNovinki1251 +
+         "\\Astronomy.pdf;Catalogue\\Price.pdf", astrNew,
+         "ru;pdf;" + strNovinki + "\\Mars.pdf;" + strNovinki + "\\Astronomy.pdf;Catalogue\\Price.pdf"},
+        {"one line break after the last entry", "en;pdf;a.pdf;G\\b.pdf\r\n", kPdfDisc, "en;pdf;a.pdf;G\\b.pdf"},
+        {"tokens on lines of their own", "en;\r\npdf;\r\na.pdf;\r\nG\\b.pdf\r\n", kPdfDisc, "en;pdf;a.pdf;G\\b.pdf"},
+        {"blanks around the tokens", " ru ; pdf ;a.pdf ; G\\b.pdf", kPdfDisc, "ru;pdf;a.pdf;G\\b.pdf"},
+        {"letter case and a slash", "en;pdf;A.PDF;g/B.pdf", kPdfDisc, "en;pdf;a.pdf;G\\b.pdf"},
+        {"a duplicate and a folder split", "en;pdf;G\\b.pdf;a.pdf;G\\c.pdf;a.pdf", With(kPdfDisc, {"Data\\G\\c.pdf"}),
+         "en;pdf;a.pdf;G\\b.pdf;G\\c.pdf"},
+        {"a zero byte", "en;pdf;a.pdf;G\\b.pdf" + std::string(1, '\0') + "junk", kPdfDisc, "en;pdf;a.pdf;G\\b.pdf"},
+        {"a typo of two letters", "en;pdf;a.pdf;G\\bb.pdff", kPdfDisc, "en;pdf;a.pdf;G\\b.pdf"},
+    };
+    for (const auto& c : kCases) {
+        CFindingsCase row{c.pszName, kSettingsRead, c.strSettings, c.astrFiles, {}};
+        std::unique_ptr<CDiscReport> pReport;
+        EXPECT_EQ(FixSettings(row, pReport), c.strFixed) << c.pszName;
+        ExpectFixHolds(row);
     }
 }
