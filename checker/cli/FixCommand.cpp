@@ -14,48 +14,23 @@
 
 namespace {
 
-// "warning forward-slash, entry 5 "G/b.pdf"", or with the entries of a
-// finding that stands for several "error document-missing, entries 2 and 4".
-CString NameFinding(const CFinding& finding)
+// Tells each edit with the finding it clears, or with bLeft each finding
+// that no edit of the settings clears, with its advice. Returns how many
+// findings it told.
+INT_PTR TellFindings(const CDiscReport& report, bool bLeft)
 {
-    CString strName = CString(GetSeverityName(finding.severity)) + u" " + finding.pszCode;
-    if (!finding.entries.IsEmpty()) {
-        CArray<INT_PTR> aEntries;
-        for (INT_PTR i = 0; i < finding.entries.GetSize(); ++i)
-            aEntries.Add(finding.entries[i].iEntry);
-        return strName + u", " + DescribeEntries(aEntries);
-    }
-    return finding.iEntry > 0 ? strName + u", entry " + FormatNumber(finding.iEntry) + u" " +
-                                    QuoteVisibly(finding.strEntry)
-                              : strName;
-}
-
-// Tells each edit with the finding it clears; returns how many findings are cleared.
-INT_PTR TellEdits(const CDiscReport& report)
-{
-    INT_PTR nFixed = 0;
+    INT_PTR nTold = 0;
     CArray<INT_PTR> aOrder;
     OrderFindings(report, aOrder);
     for (INT_PTR i = 0; i < aOrder.GetSize(); ++i) {
         const CFinding& finding = report.findings[aOrder[i]];
-        if (finding.edits.IsEmpty())
+        if (finding.edits.IsEmpty() != bLeft)
             continue;
-        WriteOutput(u"Fixes " + NameFinding(finding) + u": " + DescribeFix(finding, report) + u".\n");
-        ++nFixed;
+        WriteOutput(bLeft ? u"Left to you: " + NameFinding(finding) + u"\n    " + finding.strMessage + u"\n"
+                          : u"Fixes " + NameFinding(finding) + u": " + DescribeFix(finding, report) + u".\n");
+        ++nTold;
     }
-    return nFixed;
-}
-
-// Tells the findings that no edit of the settings clears, with their advice.
-void TellLeft(const CDiscReport& report)
-{
-    CArray<INT_PTR> aOrder;
-    OrderFindings(report, aOrder);
-    for (INT_PTR i = 0; i < aOrder.GetSize(); ++i) {
-        const CFinding& finding = report.findings[aOrder[i]];
-        if (finding.edits.IsEmpty())
-            WriteOutput(u"Left to you: " + NameFinding(finding) + u"\n    " + finding.strMessage + u"\n");
-    }
+    return nTold;
 }
 
 }  // namespace
@@ -94,13 +69,13 @@ int RunFix(const CFixOptions& options)
     INT_PTR nFixed = 0;
     if (FindEdit(report, kEditConvert) != nullptr) {
         ConvertFromWindows1251(oldBytes.GetData(), size_t(oldBytes.GetSize()), converted);
-        nFixed += TellEdits(report);
+        nFixed += TellFindings(report, false);
         CheckFolderWithSettings(check, disc, strDiscPath, converted, convertedReport);
         pBytes = &converted;
     }
     const CDiscReport& final = pBytes == &converted ? convertedReport : report;
-    nFixed += TellEdits(final);
-    TellLeft(final);
+    nFixed += TellFindings(final, false);
+    TellFindings(final, true);
 
     CSettingsText tokens, fixed;
     if (!SplitSettings(pBytes->GetData(), size_t(pBytes->GetSize()), tokens) ||

@@ -9,6 +9,11 @@ CFinding& CDiscReport::AddFinding(Severity severity, const char16_t* pszCode, IN
     return *findings.Add(new CFinding{severity, pszCode, iEntry, strEntry, strMessage, strPath});
 }
 
+CSettingsEdit& CFinding::AddEdit(EditKind kind, INT_PTR iEditEntry, const CString& strText)
+{
+    return *edits.Add(new CSettingsEdit{kind, iEditEntry, 0, strText});
+}
+
 INT_PTR CDiscReport::CountFindings(Severity severity) const
 {
     INT_PTR nCount = 0;
@@ -66,18 +71,27 @@ void MergeFindings(CDiscReport& report)
         const CFinding& finding2 = findings[i2];
         if (finding1.severity != finding2.severity)
             return int(finding1.severity) - int(finding2.severity);
-        int nResult = CString(finding1.pszCode).Compare(finding2.pszCode);
+        const char16_t* psz1 = finding1.pszCode;
+        const char16_t* psz2 = finding2.pszCode;
+        while (*psz1 != 0 && *psz1 == *psz2)
+            ++psz1, ++psz2;
+        int nResult = int(*psz1) - int(*psz2);
         return nResult != 0 ? nResult : finding1.strMessage.Compare(finding2.strMessage.GetString());
     };
-    std::stable_sort(&aOrder[0], &aOrder[0] + aOrder.GetSize(),
-                     [&](INT_PTR i1, INT_PTR i2) { return compare(i1, i2) < 0; });
+    // std::sort, with the order found as the last key: std::stable_sort's
+    // buffer would bring the C++ library's operator new into the program.
+    // Each group in entry order.
+    std::sort(&aOrder[0], &aOrder[0] + aOrder.GetSize(), [&](INT_PTR i1, INT_PTR i2) {
+        int nResult = compare(i1, i2);
+        if (nResult != 0)
+            return nResult < 0;
+        return findings[i1].iEntry != findings[i2].iEntry ? findings[i1].iEntry < findings[i2].iEntry : i1 < i2;
+    });
     for (INT_PTR i = 0; i < aOrder.GetSize();) {
         INT_PTR iEnd = i + 1;
         while (iEnd < aOrder.GetSize() && compare(aOrder[i], aOrder[iEnd]) == 0)
             ++iEnd;
         if (iEnd - i > 1) {
-            std::stable_sort(&aOrder[i], &aOrder[0] + iEnd,
-                             [&](INT_PTR i1, INT_PTR i2) { return findings[i1].iEntry < findings[i2].iEntry; });
             CFinding& first = findings[aOrder[i]];
             COwnedArray<CFindingEntry> entries;
             for (INT_PTR j = i; j < iEnd; ++j)

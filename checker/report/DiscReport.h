@@ -49,10 +49,7 @@ struct CFinding {
     COwnedArray<CFindingEntry> entries;  // every entry, in order, where it stands for several (MergeFindings)
     COwnedArray<CSettingsEdit> edits;    // what "Pagecheck fix" does to clear it; none where no edit can
 
-    CSettingsEdit& AddEdit(EditKind kind, INT_PTR iEditEntry = 0, const CString& strText = CString())
-    {
-        return *edits.Add(new CSettingsEdit{kind, iEditEntry, 0, strText});
-    }
+    CSettingsEdit& AddEdit(EditKind kind, INT_PTR iEditEntry = 0, const CString& strText = CString());
 };
 
 // A program at the disc's top, as its headers tell.

@@ -5,22 +5,6 @@
 
 namespace {
 
-// The order as "1, 3-4, 2": ascending runs as ranges.
-CString DescribeOrder(const CArray<INT_PTR>& aOrder)
-{
-    CString strText;
-    for (INT_PTR i = 0; i < aOrder.GetSize();) {
-        INT_PTR iEnd = i + 1;
-        while (iEnd < aOrder.GetSize() && aOrder[iEnd] == aOrder[iEnd - 1] + 1)
-            ++iEnd;
-        strText += (i > 0 ? u", " : u"") + FormatNumber(aOrder[i]);
-        if (iEnd - i > 1)
-            strText += u"-" + FormatNumber(aOrder[iEnd - 1]);
-        i = iEnd;
-    }
-    return strText;
-}
-
 CString DescribeEdit(const CSettingsEdit& edit, const CDiscReport& report)
 {
     switch (edit.kind) {
@@ -37,8 +21,8 @@ CString DescribeEdit(const CSettingsEdit& edit, const CDiscReport& report)
                (edit.iAfter == 0 ? CString(u" becomes the first") : u" moves after entry " + FormatNumber(edit.iAfter));
     case kEditArrange:
         return report.aFixOrder.IsEmpty() ? CString(u"the other edits leave every folder's entries one run")
-                                          : u"the entries take the order " + DescribeOrder(report.aFixOrder) +
-                                                u", each folder's entries one run";
+                                          : DescribeEntries(report.aFixOrder) +
+                                                u" are put in this order, each folder's entries one run";
     case kEditRemoveMark:
         return u"the byte-order mark is removed";
     case kEditConvert:

@@ -40,3 +40,8 @@ extern const char16_t kUsbStickNote[];
 // fix's own lines: its edits as 'entry 3 becomes "G\b.pdf"; the byte-order
 // mark is removed'; empty for a finding without edits.
 CString DescribeFix(const CFinding& finding, const CDiscReport& report);
+
+// The head of a finding in the text report and fix's lines: "warning
+// forward-slash, entry 5 "G/b.pdf"", or for one that stands for several
+// entries "error document-missing, entries 2 and 4".
+CString NameFinding(const CFinding& finding);

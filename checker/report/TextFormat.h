@@ -19,6 +19,6 @@ CString FormatShare(uint64_t nBytes, uint64_t nCapacity);
 CString QuoteVisibly(const CString& strText);
 // The same without the quotes.
 CString ShowVisibly(const CString& strText);
-// The entries, by number in ascending order, as "entry 5", "entries 1 and 3",
-// "entries 1-3, 5 and 7": consecutive numbers as a range.
+// The entries, by number, as "entry 5", "entries 1 and 3", "entries 1-3, 5
+// and 7": ascending consecutive numbers as a range.
 CString DescribeEntries(const CArray<INT_PTR>& aEntries);

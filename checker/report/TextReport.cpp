@@ -110,18 +110,10 @@ void WriteFindings(const CDiscReport& report, CReportSink& sink)
     OrderFindings(report, aOrder);
     for (INT_PTR i = 0; i < aOrder.GetSize(); ++i) {
         const CFinding& finding = report.findings[aOrder[i]];
-        CString strLine = u"  " + CString(GetSeverityName(finding.severity)) + u" " + finding.pszCode;
-        if (!finding.entries.IsEmpty()) {
-            CArray<INT_PTR> aEntries;
-            for (INT_PTR j = 0; j < finding.entries.GetSize(); ++j)
-                aEntries.Add(finding.entries[j].iEntry);
-            strLine += u", " + DescribeEntries(aEntries);
-            for (INT_PTR j = 0; j < finding.entries.GetSize(); ++j)
-                strLine += u"\n    entry " + FormatNumber(finding.entries[j].iEntry) + u" " +
-                           QuoteVisibly(finding.entries[j].strEntry);
-        } else if (finding.iEntry > 0) {
-            strLine += u", entry " + FormatNumber(finding.iEntry) + u" " + QuoteVisibly(finding.strEntry);
-        }
+        CString strLine = u"  " + NameFinding(finding);
+        for (INT_PTR j = 0; j < finding.entries.GetSize(); ++j)
+            strLine += u"\n    entry " + FormatNumber(finding.entries[j].iEntry) + u" " +
+                       QuoteVisibly(finding.entries[j].strEntry);
         sink.Write(strLine + u"\n    " + finding.strMessage + u"\n");
         CString strFix = DescribeFix(finding, report);
         if (!strFix.IsEmpty())
@@ -149,6 +141,19 @@ CString DescribeFill(const CDiscReport& report)
 {
     return FormatShare(report.GetMasteredBytes(), report.nMediumBytes) + u" of a " + report.strMedium + u" of " +
            FormatSize(report.nMediumBytes);
+}
+
+CString NameFinding(const CFinding& finding)
+{
+    CString strName = CString(GetSeverityName(finding.severity)) + u" " + finding.pszCode;
+    if (!finding.entries.IsEmpty()) {
+        CArray<INT_PTR> aEntries;
+        for (INT_PTR i = 0; i < finding.entries.GetSize(); ++i)
+            aEntries.Add(finding.entries[i].iEntry);
+        return strName + u", " + DescribeEntries(aEntries);
+    }
+    return finding.iEntry > 0 ? strName + u", entry " + FormatNumber(finding.iEntry) + u" " + QuoteVisibly(finding.strEntry)
+                              : strName;
 }
 
 const char16_t* GetSeverityName(Severity severity)
