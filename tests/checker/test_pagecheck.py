@@ -1,9 +1,9 @@
 """The native pagecheck program, run the way a publisher runs it: exit
-statuses, the usage that either command shows for --help, the JSON report
+statuses, the usage that every command shows for --help, the JSON report
 read back, UTF-8 names, the HTML page written beside the report, init
 writing a settings file, and its autorun entry,
-that the check then finds clean, and init --update keeping a settings
-file current; paths of more than 300 characters, a folder that cannot be
+that the check then finds clean, init --update keeping a settings
+file current, and fix making the edits that the findings advise; paths of more than 300 characters, a folder that cannot be
 listed, an output that cannot be written.
 
 Usage: test_pagecheck.py <pagecheck program>"""
@@ -110,12 +110,13 @@ class Pagecheck(unittest.TestCase):
         status 0 and nothing on the error output, and writes nothing to the
         disc that follows or precedes the switch."""
         for args in (["--help"], ["check", "-h"], ["init", "--help"], ["init", self.disc, "-h"],
-                     ["init", "/?", self.disc]):
+                     ["init", "/?", self.disc], ["fix", self.disc, "--help"]):
             with self.subTest(" ".join(args)):
                 result = run(*args)
                 self.assertEqual((result.returncode, result.stderr), (0, b""))
                 self.assertTrue(result.stdout.startswith(b"Usage: Pagecheck [check] DISC"), result.stdout)
                 self.assertIn(b"\n       Pagecheck init DISC ", result.stdout)
+                self.assertIn(b"\n       Pagecheck fix DISC [--dry-run]", result.stdout)
                 self.assertEqual(result.stdout, run("--help").stdout)
                 self.assertEqual(os.listdir(self.disc), [])
 
@@ -417,6 +418,122 @@ class Pagecheck(unittest.TestCase):
             self.assertEqual(f.read(), PDF_SETTINGS)
         with open(ini + ".bak", "rb") as f:
             self.assertEqual(f.read(), PDF_SETTINGS)
+
+    def test_fix(self):
+        """What fix prints and writes: each edit with the finding it clears,
+        the findings left, the old file as .bak; a dry run writes nothing; a
+        file without faults is left alone. The check that follows has none of
+        the cleared findings."""
+        faulty = "\ufeffru;pdf;a.pdf;Руководства/Установка.pdf;a.pdf;gone.pdf\r\n".encode()
+        fixed = "ru;pdf;a.pdf;gone.pdf;Руководства\\Установка.pdf".encode()
+        # Without its "/", the entry's folder goes after the documents at the top.
+        edits = ('Fixes error byte-order-mark: the byte-order mark is removed.\n'
+                 'Fixes warning forward-slash, entry 2 "Руководства/Установка.pdf": '
+                 'entry 2 becomes "Руководства\\Установка.pdf"; entry 2 moves after entry 4.\n'
+                 'Fixes warning duplicate-entry, entry 3 "a.pdf": entry 3 is removed.\n'
+                 'Fixes warning line-break-in-token, entry 4 "gone.pdf\\r\\n": entry 4 becomes "gone.pdf"; '
+                 'entry 4 moves after entry 1.\n'
+                 'Left to you: error document-missing, entry 4 "gone.pdf\\r\\n"\n'
+                 '    There is no such file in "Data", so opening the entry shows an error or nothing: correct the '
+                 'entry or copy the document there.\n'
+                 'Left to you: note unsigned-program\n')
+        cases = [
+            ("fixed", faulty, [], fixed, True, edits),
+            ("a dry run", faulty, ["--dry-run"], faulty, False, edits),
+            ("nothing to fix", PDF_SETTINGS, [], PDF_SETTINGS, False, 'Left to you: note unsigned-program\n'),
+        ]
+        for name, settings, args, expected, backup, output in cases:
+            with self.subTest(name):
+                with tempfile.TemporaryDirectory() as disc:
+                    make_disc(disc, PDF_DISC, settings)
+                    ini = os.path.join(disc, "Pagemere.ini")
+                    result = run("fix", disc, *args)
+                    text = result.stdout.decode("utf-8")
+                    self.assertTrue(text.startswith(output.replace("%s", ini)), text)
+                    last = ('Wrote "%s" with 3 documents; the old file is "%s.bak".\n' if backup
+                            else "Dry run: nothing written.\n" if args else 'Nothing to fix: "%s" was left as it was.\n')
+                    self.assertIn(last.replace("%s", ini), text)
+                    self.assertEqual("Summary:" in text, "--dry-run" not in args)
+                    self.assertEqual(result.returncode, 1 if backup else 0, text)
+                    with open(ini, "rb") as f:
+                        self.assertEqual(f.read(), expected)
+                    self.assertEqual(os.path.exists(ini + ".bak"), backup)
+                    if backup:
+                        with open(ini + ".bak", "rb") as f:
+                            self.assertEqual(f.read(), settings)
+                        report = json.loads(run(disc, "--json").stdout)
+                        self.assertEqual([f["code"] for f in report["findings"]],
+                                         ["unsigned-program", "document-missing"])
+
+    def test_fix_refuses(self):
+        make_disc(self.disc, PDF_DISC)
+        cases = [
+            ("no settings file", ["fix", self.disc], 1, b"no settings file"),
+            ("two discs", ["fix", self.disc, self.disc], 2, b"only one disc folder"),
+            ("unknown option", ["fix", self.disc, "--force"], 2, b"unknown option --force"),
+        ]
+        for name, args, status, phrase in cases:
+            with self.subTest(name):
+                result = run(*args)
+                self.assertEqual(result.returncode, status)
+                self.assertIn(phrase, result.stderr)
+        self.assertEqual(sorted(os.listdir(self.disc)), ["Data", "Pagemere.exe", "Viewer", "autorun.inf"])
+
+    def test_fix_leaves_a_read_only_file(self):
+        """As init --update: the backup is written, the read-only file is not."""
+        settings = PDF_SETTINGS + b"\r\n"
+        make_disc(self.disc, PDF_DISC, settings)
+        ini = os.path.join(self.disc, "Pagemere.ini")
+        os.chmod(ini, 0o444)
+        os.chmod(self.disc, 0o777)
+        as_user = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"] if os.geteuid() == 0 else []
+        result = subprocess.run(as_user + [PAGECHECK, "fix", self.disc], capture_output=True, timeout=60)
+        self.assertEqual(result.returncode, 1, result.stderr)
+        self.assertEqual(result.stderr.decode("utf-8"),
+                         'Pagecheck: "%s" cannot be written (Permission denied, error 13); it was left as it was.\n'
+                         % ini)
+        with open(ini, "rb") as f:
+            self.assertEqual(f.read(), settings)
+
+    def test_advice_followed_literally(self):
+        """The publisher's moved document: the advice of document-missing,
+        followed word for word, clears it and raises nothing else, as fix does."""
+        files = PDF_DISC + ["Data/Новинки/Mars.pdf", "Data/Новинки/Astronomy.pdf", "Data/Каталог/Цены.pdf"]
+        entries = ["Новинки\\Mars.pdf", "Каталог\\Цены.pdf", "Astronomy.pdf", "a.pdf", "Руководства\\Установка.pdf"]
+        make_disc(self.disc, files, ("ru;pdf;" + ";".join(entries)).encode())
+        report = json.loads(run(self.disc, "--json").stdout)
+        (missing,) = [f for f in report["findings"] if f["code"] == "document-missing"]
+        advice = re.search(r'Correct the entry to "(.*)"\. Then move it after entry (\d+) ', missing["message"])
+        self.assertIsNotNone(advice, missing["message"])
+        moved = entries.pop(missing["entry"] - 1)
+        self.assertEqual(moved, "Astronomy.pdf")
+        after = entries.index(report["menu"] and [e for e in entries][int(advice.group(2)) - 1])
+        entries.insert(after + 1, advice.group(1).replace("\\\\", "\\"))
+        with open(os.path.join(self.disc, "Pagemere.ini"), "wb") as f:
+            f.write(("ru;pdf;" + ";".join(entries)).encode())
+        codes = {f["code"] for f in report["findings"]}
+        after_advice = json.loads(run(self.disc, "--json").stdout)
+        self.assertNotIn("document-missing", [f["code"] for f in after_advice["findings"]])
+        self.assertLessEqual({f["code"] for f in after_advice["findings"]}, codes - {"document-missing"},
+                             after_advice["findings"])
+        # The fix's own edit says the same.
+        self.assertEqual([e["edit"] for e in missing["fix"]["edits"]], ["replace", "move"])
+
+    def test_json_of_merged_findings_and_fixes(self):
+        make_disc(self.disc, PDF_DISC, PDF_SETTINGS + b";x.pdf;y.pdf;G/a.pdf")
+        report = json.loads(run(self.disc, "--json").stdout)
+        missing = [f for f in report["findings"] if f["code"] == "document-missing"]
+        self.assertEqual(len(missing), 1, missing)
+        self.assertEqual((missing[0]["entry"], missing[0]["entryText"]), (3, "x.pdf"))
+        self.assertEqual(missing[0]["entries"], [{"entry": 3, "entryText": "x.pdf"}, {"entry": 4, "entryText": "y.pdf"},
+                                                 {"entry": 5, "entryText": "G/a.pdf"}])
+        self.assertNotIn("fix", missing[0])
+        (slash,) = [f for f in report["findings"] if f["code"] == "forward-slash"]
+        # Its folder goes after the other folder, as in the settings' order.
+        self.assertEqual(slash["fix"], {"text": 'entry 5 becomes "G\\a.pdf"; entry 5 moves after entry 2', "edits": [
+            {"edit": "replace", "token": "entry", "entry": 5, "text": "G\\a.pdf"},
+            {"edit": "move", "entry": 5, "after": 2}]})
+        self.assertNotIn("entries", slash)
 
     def test_html_page_beside_the_report(self):
         make_disc(self.disc, PDF_DISC, PDF_SETTINGS + b";missing.pdf")
