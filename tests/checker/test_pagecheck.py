@@ -505,10 +505,10 @@ class Pagecheck(unittest.TestCase):
         (missing,) = [f for f in report["findings"] if f["code"] == "document-missing"]
         advice = re.search(r'Correct the entry to "(.*)"\. Then move it after entry (\d+) ', missing["message"])
         self.assertIsNotNone(advice, missing["message"])
-        moved = entries.pop(missing["entry"] - 1)
-        self.assertEqual(moved, "Astronomy.pdf")
-        after = entries.index(report["menu"] and [e for e in entries][int(advice.group(2)) - 1])
-        entries.insert(after + 1, advice.group(1).replace("\\\\", "\\"))
+        # The entry numbers are those of the settings as they were.
+        before = entries[int(advice.group(2)) - 1]
+        self.assertEqual(entries.pop(missing["entry"] - 1), "Astronomy.pdf")
+        entries.insert(entries.index(before) + 1, advice.group(1).replace("\\\\", "\\"))
         with open(os.path.join(self.disc, "Pagemere.ini"), "wb") as f:
             f.write(("ru;pdf;" + ";".join(entries)).encode())
         codes = {f["code"] for f in report["findings"]}

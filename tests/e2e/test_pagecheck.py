@@ -3,7 +3,8 @@
 JSON report read back from a redirected output, a Cyrillic name written as
 UTF-8 when the output goes to a file, what it reads from the headers of the
 tier's own programs on the disc, a UTF-16 autorun.inf read back, init
---update keeping a settings file current, init adding the autorun entry of a
+--update keeping a settings file current, fix writing through long paths
+and leaving a read-only file, init adding the autorun entry of a
 renamed menu beside its settings, --version, the HTML page, the same bytes as
 the native pagecheck writes, paths of more than 300 characters with the disc
 named in every way a user names it, a folder that cannot be listed, an
@@ -238,6 +239,36 @@ class Pagecheck(harness.WineCase):
         self.assertEqual(self.disc.path("Pagemere.ini.bak").read_bytes(), updated)
         self.assertFalse(self.disc.path("Pagemere.ini.tmp").exists())
 
+
+    def test_fix_through_long_paths_and_a_read_only_file(self):
+        """fix writes a disc's settings file whose path runs past 300
+        characters, the old one kept as .bak; a read-only settings file is
+        left as it was, with the system's reason, as init leaves it."""
+        disc = LONG_FOLDERS + "\\Disc"
+        for name in ("Data/a.pdf", "Data/Руководства/Установка.pdf"):
+            self.disc.add_file(disc.replace("\\", "/") + "/" + name)
+        faulty = "ru;pdf;a.pdf;Руководства/Установка.pdf\r\n".encode()
+        ini = disc.replace("\\", "/") + "/Pagemere.ini"
+        self.disc.add_file(ini, faulty)
+        self.assertGreater(len(self.disc.win(disc + "\\Pagemere.ini")), 300)
+        status, output = self.check(f'fix "{self.disc.win(disc)}"')
+        text = output.decode("utf-8")
+        self.assertIn('Fixes warning forward-slash, entry 2 "Руководства/Установка.pdf\\r\\n": entry 2 becomes '
+                      '"Руководства\\Установка.pdf".\n', text)
+        self.assertIn(f'Wrote "{self.disc.win(disc)}\\Pagemere.ini" with 2 documents; the old file is ', text)
+        self.assertEqual(status, 1, text)  # the disc has no menu program
+        self.assertEqual(self.disc.path(ini).read_bytes(), SETTINGS.encode())
+        self.assertEqual(self.disc.path(ini + ".bak").read_bytes(), faulty)
+
+        self.disc.add_file(ini, faulty)
+        self.disc.path(ini).chmod(0o444)
+        status, output = self.check(f'fix "{self.disc.win(disc)}"')
+        errors = self.disc.path("Tools/errors.txt").read_bytes().decode("utf-8")
+        self.assertEqual(status, 1, errors)
+        self.assertIn(f'Pagecheck: "{self.disc.win(disc)}\\Pagemere.ini" cannot be written (', errors)
+        self.assertIn(", error 5); it was left as it was.\n", errors)
+        self.assertEqual(self.disc.path(ini).read_bytes(), faulty)
+        self.assertFalse(self.disc.path(ini[:-4] + ".tmp").exists())
 
     def test_init_autorun_of_a_renamed_menu(self):
         """init --menu --autorun beside settings that exist (in capitals, as
