@@ -4,7 +4,8 @@
 # programs, build/disc-x64 with their 64-bit twins, each with a faulty twin
 # beside it), shows the native checker's report on the shipped disc and its
 # faulty twin, writes the faulty twin's report as a page too
-# (build/disc-faulty.html), makes the shipped disc's master image
+# (build/disc-faulty.html) and shows what fix would edit there, makes the
+# shipped disc's master image
 # build/Pagemere-sample.iso and shows the checker's report on the image,
 # packs the disc kit and shows its checksums, then starts the shipped disc's
 # menu under Wine. It signs nothing: it says how to.
@@ -17,6 +18,8 @@ python3 tools/disc/make_disc.py build/win64 build/disc-x64
 build/native/checker/pagecheck build/disc
 # The faulty example has errors by design: its report is shown, its status is not a failure.
 build/native/checker/pagecheck build/disc-faulty --html build/disc-faulty.html || true
+# What fix would change on it, without writing.
+build/native/checker/pagecheck fix build/disc-faulty --dry-run
 python3 tools/disc/make_master.py build/disc build/Pagemere-sample.iso
 # The image as Windows reads it, after the folder.
 build/native/checker/pagecheck build/Pagemere-sample.iso
