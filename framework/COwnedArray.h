@@ -23,6 +23,7 @@ public:
     TYPE& GetLast() { return *m_aItems[m_aItems.GetSize() - 1]; }
     // Deletes the last object.
     void RemoveLast() { delete m_aItems.RemoveLast(); }
+    void Swap(COwnedArray& other) { m_aItems.Swap(other.m_aItems); }
     // Deletes the objects for which isRemoved is true; the others keep their
     // order.
     template <typename PREDICATE>

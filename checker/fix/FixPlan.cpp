@@ -104,21 +104,23 @@ void ResolveEntryTexts(CDiscReport& report, CStringArray& astrFixed, CArray<bool
     }
 }
 
-// The advice to move an edited entry, added to each finding that edits it.
-void AdviseMove(CDiscReport& report, INT_PTR iEntry, INT_PTR iAfter)
+// The advice to move an edited entry, added to each finding that edits it:
+// aAfter holds for each entry the one it goes after (0: first), or -1.
+void AdviseMoves(CDiscReport& report, const CArray<INT_PTR>& aAfter)
 {
     for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
         CFinding& finding = report.findings[i];
-        bool bEdits = false;
-        for (INT_PTR j = 0; j < finding.edits.GetSize(); ++j)
-            bEdits |= finding.edits[j].kind == kEditEntry && finding.edits[j].iEntry == iEntry;
-        if (!bEdits)
-            continue;
-        finding.AddEdit(kEditMoveEntry, iEntry).iAfter = iAfter;
-        finding.strMessage += (iAfter == 0 ? CString(u" Then make it the first entry")
-                                           : u" Then move it after entry " + FormatNumber(iAfter) + u" " +
-                                                 QuoteVisibly(report.astrEntries[iAfter - 1])) +
-                              u", so that the menu shows every folder once and the entries in their order.";
+        for (INT_PTR j = 0, nEdits = finding.edits.GetSize(); j < nEdits; ++j) {
+            INT_PTR iEntry = finding.edits[j].iEntry;
+            if (finding.edits[j].kind != kEditEntry || aAfter[iEntry - 1] < 0)
+                continue;
+            INT_PTR iAfter = aAfter[iEntry - 1];
+            finding.AddEdit(kEditMoveEntry, iEntry).iAfter = iAfter;
+            finding.strMessage += (iAfter == 0 ? CString(u" Then make it the first entry")
+                                               : u" Then move it after entry " + FormatNumber(iAfter) + u" " +
+                                                     QuoteVisibly(report.astrEntries[iAfter - 1])) +
+                                  u", so that the menu shows every folder once and the entries in their order.";
+        }
     }
 }
 
@@ -146,13 +148,17 @@ void ArrangeFixedEntries(CDiscReport& report, const CStringArray& astrFixed, con
     for (INT_PTR i = 0; i < aOrder.GetSize(); ++i)
         report.aFixOrder.Add(aKept[aOrder[i]]);
     // An edited entry whose predecessor changes: the one it follows now.
+    CArray<INT_PTR> aAfter;
+    for (INT_PTR i = 0; i < astrFixed.GetSize(); ++i)
+        aAfter.Add(-1);
     for (INT_PTR i = 0; i < aOrder.GetSize(); ++i) {
         INT_PTR iEntry = aKept[aOrder[i]];
         INT_PTR iBefore = aOrder[i] > 0 ? aKept[aOrder[i] - 1] : 0;
         INT_PTR iAfter = i > 0 ? aKept[aOrder[i - 1]] : 0;
         if (aEdited[iEntry - 1] && iBefore != iAfter)
-            AdviseMove(report, iEntry, iAfter);
+            aAfter[iEntry - 1] = iAfter;
     }
+    AdviseMoves(report, aAfter);
 }
 
 }  // namespace

@@ -40,13 +40,11 @@ void OrderFindings(const CDiscReport& report, CArray<INT_PTR>& aOrder)
 
 namespace {
 
-// The finding's entries, one of them where it stands for one.
-void CollectEntries(CFinding& finding, COwnedArray<CFindingEntry>& entries)
+// Adds the finding's entries to the list: its own, or those it stands for.
+void AddEntries(const CFinding& finding, COwnedArray<CFindingEntry>& entries)
 {
-    if (finding.entries.IsEmpty()) {
+    if (finding.entries.IsEmpty())
         entries.Add(new CFindingEntry{finding.iEntry, finding.strEntry, finding.strPath});
-        return;
-    }
     for (INT_PTR i = 0; i < finding.entries.GetSize(); ++i) {
         const CFindingEntry& entry = finding.entries[i];
         entries.Add(new CFindingEntry{entry.iEntry, entry.strEntry, entry.strPath});
@@ -78,9 +76,9 @@ void MergeFindings(CDiscReport& report)
         int nResult = int(*psz1) - int(*psz2);
         return nResult != 0 ? nResult : finding1.strMessage.Compare(finding2.strMessage.GetString());
     };
-    // std::sort, with the order found as the last key: std::stable_sort's
-    // buffer would bring the C++ library's operator new into the program.
-    // Each group in entry order.
+    // Each group in entry order. std::sort, with the order found as the last
+    // key: std::stable_sort's buffer would bring the C++ library's operator
+    // new into the program.
     std::sort(&aOrder[0], &aOrder[0] + aOrder.GetSize(), [&](INT_PTR i1, INT_PTR i2) {
         int nResult = compare(i1, i2);
         if (nResult != 0)
@@ -95,18 +93,16 @@ void MergeFindings(CDiscReport& report)
             CFinding& first = findings[aOrder[i]];
             COwnedArray<CFindingEntry> entries;
             for (INT_PTR j = i; j < iEnd; ++j)
-                CollectEntries(findings[aOrder[j]], entries);
+                AddEntries(findings[aOrder[j]], entries);
             for (INT_PTR j = i + 1; j < iEnd; ++j) {
                 CFinding& other = findings[aOrder[j]];
                 for (INT_PTR k = 0; k < other.edits.GetSize(); ++k) {
                     const CSettingsEdit& edit = other.edits[k];
-                    first.edits.Add(new CSettingsEdit{edit.kind, edit.iEntry, edit.iAfter, edit.strText});
+                    first.AddEdit(edit.kind, edit.iEntry, edit.strText).iAfter = edit.iAfter;
                 }
                 other.iEntry = -1;  // taken into the first
             }
-            first.entries.RemoveAll();
-            for (INT_PTR j = 0; j < entries.GetSize(); ++j)
-                first.entries.Add(new CFindingEntry{entries[j].iEntry, entries[j].strEntry, entries[j].strPath});
+            first.entries.Swap(entries);
         }
         i = iEnd;
     }
