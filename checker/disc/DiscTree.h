@@ -14,6 +14,7 @@ struct CDiscNode {
     CString strName;
     bool bFolder;
     bool bUnlisted;              // a folder whose listing failed (GetListingFault)
+    bool bHidden;                // hidden or a system file on Windows, which Explorer does not show
     uint64_t nSize;              // a file's size in bytes; 0 for a folder
     CDiscNode* pParent;          // null for the disc folder itself
     CArray<CDiscNode*> aChildren;  // in name order once the tree is sealed

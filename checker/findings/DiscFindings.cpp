@@ -1,14 +1,17 @@
 // Findings about the disc as a whole: its names as Windows and the mastering
 // take them, the folders that could not be listed, its size against the
-// medium, and its autorun entry.
+// medium, the files left over from making it, and its autorun entry.
 #include "Findings.h"
 
 #include "disc/AutorunFile.h"
 #include "disc/DiscNames.h"
+#include "disc/DocumentTypes.h"
 #include "disc/TextCase.h"
 #include "disc/WindowsNames.h"
 #include "menuhost/CheckedDisc.h"
 #include "report/TextFormat.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -119,6 +122,36 @@ void FindNotWindowsNames(const CCheckInput& input, const CArray<const CDiscNode*
                               (bNeeded ? u", though the menu needs it" : u"") + u": rename it.",
                           GetDiscPath(pNode));
     }
+}
+
+// The files that making the disc left behind (IsLeftoverFile), in the order
+// of their paths: one finding names them all.
+void FindLeftoverFiles(const CDiscTree& disc, CDiscReport& report)
+{
+    // More names than a reader takes in at once are counted, not listed.
+    const INT_PTR kMaxNamed = 10;
+    CStringArray astrPaths;
+    VisitFilesBelow(disc.GetRoot(), [&](const CDiscNode* pFile) {
+        if (IsLeftoverFile(pFile->strName))
+            astrPaths.Add(GetDiscPath(pFile));
+        return false;
+    });
+    if (astrPaths.IsEmpty())
+        return;
+    if (astrPaths.GetSize() > 1)
+        std::sort(&astrPaths[0], &astrPaths[0] + astrPaths.GetSize(),
+                  [](const CString& s1, const CString& s2) { return s1.Compare(s2.GetString()) < 0; });
+    CString strNames;
+    for (INT_PTR i = 0; i < astrPaths.GetSize() && i < kMaxNamed; ++i)
+        strNames += (i == 0 ? u"" : u", ") + QuoteVisibly(astrPaths[i]);
+    if (astrPaths.GetSize() > kMaxNamed)
+        strNames += u" and " + FormatNumber(astrPaths.GetSize() - kMaxNamed) + u" more";
+    report.AddFinding(kWarning, u"leftover-file", 0,
+                      u"The disc holds " + CountThings(astrPaths.GetSize(), u"file", u"files") +
+                          u" left over from making it (backups, temporary files, Office's lock files, thumbnail "
+                          u"caches), which its users should not get: " +
+                          strNames + u". Delete them before you master the disc.",
+                      astrPaths[0]);
 }
 
 // The disc's file that a path of the autorun entry names, relative to the
@@ -294,5 +327,6 @@ void FindDiscFaults(const CCheckInput& input, CNamedBy& named, CDiscReport& repo
     FindMasteringFaults(input.disc, named, aNotWindows, report);
     FindMediumFaults(pMedium, report);
     FindNotWindowsNames(input, aNotWindows, named, report);
+    FindLeftoverFiles(input.disc, report);
     FindAutorunFaults(input, report);
 }
