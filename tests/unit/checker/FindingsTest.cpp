@@ -730,3 +730,44 @@ TEST(Findings, EntryTextAndPathOfEachFinding)
         EXPECT_EQ(pFound->strPath, expected.pszPath) << ToUtf8(expected.pszCode);
     }
 }
+
+// Files left over from making the disc are one finding that names them in
+// the order of their paths, its path the first; a lock file is no document
+// that an entry should name. Past ten the rest are counted.
+TEST(Findings, LeftoverFilesAreOneFinding)
+{
+    const struct {
+        const char* pszName;
+        std::vector<const char*> astrFiles;
+        const char* pszNames;  // as the message lists them
+        const char* pszPath;   // the finding's: the first
+    } kCases[] = {
+        {"none", kPdfDisc, nullptr, nullptr},
+        {"backups, caches, lock and temporary files",
+         With(kPdfDisc, {"Pagemere.ini.bak", "Data\\Thumbs.db", "Data\\~$Show.pptx", ".DS_Store", "Data\\G\\x.TMP"}),
+         "5 files left over from making it (backups, temporary files, Office's lock files, thumbnail caches), which its "
+         "users should not get: \".DS_Store\", \"Data\\G\\x.TMP\", \"Data\\Thumbs.db\", \"Data\\~$Show.pptx\", "
+         "\"Pagemere.ini.bak\". Delete them",
+         ".DS_Store"},
+        {"twelve", With(kPdfDisc, {"1.bak", "2.bak", "3.bak", "4.bak", "5.bak", "6.bak", "7.bak", "8.bak", "9.bak",
+                                   "a.bak", "b.bak", "c.bak"}),
+         "\"9.bak\", \"a.bak\" and 2 more. Delete them", "1.bak"},
+    };
+    for (const auto& row : kCases) {
+        CDiscReport report;
+        CheckRow({row.pszName, kSettingsRead, kPdfSettings, row.astrFiles, {}}, report);
+        std::vector<const CFinding*> aLeftover;
+        for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
+            EXPECT_NE(CString(report.findings[i].pszCode), u"unlisted-document") << row.pszName;
+            if (CString(report.findings[i].pszCode) == u"leftover-file")
+                aLeftover.push_back(&report.findings[i]);
+        }
+        ASSERT_EQ(aLeftover.size(), row.pszNames != nullptr ? 1u : 0u) << row.pszName;
+        if (row.pszNames == nullptr)
+            continue;
+        EXPECT_EQ(aLeftover[0]->severity, kWarning);
+        EXPECT_NE(ToUtf8(aLeftover[0]->strMessage).find(row.pszNames), std::string::npos)
+            << row.pszName << ": " << ToUtf8(aLeftover[0]->strMessage);
+        EXPECT_EQ(ToUtf8(aLeftover[0]->strPath), row.pszPath) << row.pszName;
+    }
+}
