@@ -94,11 +94,9 @@ void ReportViewerType(const CInitOptions& options, const CSettingsUpdate& update
     CString strUsers = DescribeUserOpenings(settings.strViewerType, settings.astrEntries);
     if (update.strViewerReason.IsEmpty() && strUsers.IsEmpty())
         return;
-    CString strLine = u"Viewer type " + settings.strViewerType;
-    if (!update.strViewerReason.IsEmpty())
-        strLine += u": " + update.strViewerReason + (strUsers.IsEmpty() ? CString() : u"; " + strUsers);
-    else
-        strLine += (options.strViewerType.IsEmpty() ? u", as the settings have it: " : u", as given: ") + strUsers;
+    CString strLine = u"Viewer type " + settings.strViewerType + u": " + update.strViewerReason;
+    if (!strUsers.IsEmpty())
+        strLine += (update.strViewerReason.IsEmpty() ? u"" : u"; ") + strUsers;
     Tell(options, strLine + u".\n");
 }
 
@@ -197,18 +195,16 @@ CString ComposeInitCommand(const CInitOptions& options, const char16_t* pszSwitc
 // Refuses the options that choose what goes into the settings where
 // --autorun leaves the settings as they are: they would change nothing.
 // True when none was given; the user has been told otherwise.
-bool RefuseSettingsOptions(const CInitOptions& options, const CString& strSettings)
+bool RefuseSettingsOptions(const CInitOptions& options)
 {
     const char16_t* pszOption = !options.strLanguage.IsEmpty()     ? u"--language"
                                 : !options.strViewerType.IsEmpty() ? u"--viewer"
                                 : options.bAll                     ? u"--all"
                                                                    : nullptr;
-    if (pszOption == nullptr)
-        return true;
-    WriteErrorOutput(u"Pagecheck: " + QuoteVisibly(strSettings) + u" exists and --autorun leaves it as it is, so " +
-                     pszOption + u" changes nothing: to change the settings too, give --update as well; to write only " +
-                     kAutorunName + u", leave out " + pszOption + u".\n");
-    return false;
+    if (pszOption != nullptr)
+        WriteErrorOutput(u"Pagecheck: --autorun leaves the settings that exist as they are, so " + CString(pszOption) +
+                         u" changes nothing: give --update too, or leave it out.\n");
+    return pszOption == nullptr;
 }
 
 }  // namespace
@@ -226,7 +222,7 @@ int RunInit(const CInitOptions& options)
     // --autorun on a disc that has its settings writes the autorun entry
     // alone, --force or not, and leaves the settings byte for byte.
     bool bKeepSettings = pSettings != nullptr && options.bAutorun && !options.bUpdate;
-    if (bKeepSettings && !RefuseSettingsOptions(options, JoinPath(options.strDisc, pSettings->strName)))
+    if (bKeepSettings && !RefuseSettingsOptions(options))
         return kExitUsage;
     strSettingsName = bKeepSettings ? pSettings->strName
                                     : GetTargetName(options, disc, strSettingsName, options.bForce || options.bUpdate,
@@ -242,11 +238,9 @@ int RunInit(const CInitOptions& options)
                              QuoteVisibly(options.strDisc) + u"; give --label.\n");
             return kExitErrors;
         }
-        CString strHint = u"give --force too to replace it: " +
+        CString strHint = u"give --force too to replace it (" +
                           ComposeInitCommand(options, options.bUpdate ? u"--update --autorun --force" : u"--autorun --force") +
-                          (bKeepSettings ? u" replaces it and leaves the settings as they are"
-                                         : options.bUpdate ? u" keeps the settings current and replaces it"
-                                                           : u" writes the settings and replaces it");
+                          (bKeepSettings ? u"; the settings stay as they are)" : u")");
         strAutorunName = GetTargetName(options, disc, kAutorunName, options.bForce, strHint.GetString());
         if (strAutorunName.IsEmpty())
             return kExitErrors;
@@ -257,7 +251,7 @@ int RunInit(const CInitOptions& options)
     if (bKeepSettings) {
         strLanguage = ReadSettingsLanguage(settings);
         Tell(options, u"Left " + QuoteVisibly(settings.strShown) +
-                          u" as it was (--update keeps it current, --force without --autorun writes it anew).\n");
+                          u" as it was (--update keeps it current).\n");
     } else if (!WriteSettings(options, disc, settings, pSettings != nullptr, strLanguage)) {
         return kExitErrors;
     }
@@ -272,11 +266,9 @@ int RunInit(const CInitOptions& options)
                           QuoteVisibly(strLabel) + u".\n");
         CString strShown = GetShownVolumeLabel(strLabel);
         if (strShown != strLabel)
-            Tell(options, u"The label is longer than a disc's volume label keeps (16 characters with Joliet names, "
-                          u"32 bytes in ISO 9660): made the volume label, as make_master.py does, it shows in Windows "
-                          u"as " +
-                              QuoteVisibly(strShown) + u". Give a --label of at most " +
-                              FormatNumber(strShown.GetLength()) + u" characters to have the same name everywhere.\n");
+            Tell(options, u"A disc's volume label keeps 16 characters: made of this label, as make_master.py "
+                          u"does, it shows in Windows as " +
+                              QuoteVisibly(strShown) + u". Give a shorter --label to have one name everywhere.\n");
     }
     if (!options.bJson)
         WriteOutput(u"\n");

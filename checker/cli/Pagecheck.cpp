@@ -27,13 +27,11 @@ CString GetUsage()
            u"       Pagecheck --version\n"
            u"check: shows the menu of the disc folder DISC as the menu program will show it, and what is wrong;\n"
            u"       on Linux DISC may be a disc image file, read as Windows reads it.\n"
-           u"init: writes Pagemere.ini from the documents on the disc, then checks the disc.\n"
-           u"      --update keeps its entries, adds new documents and drops gone ones; --dry-run only tells.\n"
-           u"      --force writes it anew over the old one.\n"
-           u"      --all also lists Word, Excel, text and web documents (viewer type pdf only).\n"
-           u"      --autorun also writes autorun.inf; where Pagemere.ini exists, only autorun.inf, and the\n"
-           u"      settings stay as they are. To change the label alone: init DISC --autorun --label TEXT --force.\n"
-           u"      --update --autorun --force keeps the settings current and replaces autorun.inf.\n"
+           u"init: writes Pagemere.ini from the documents on the disc, then checks the disc; --update keeps\n"
+           u"      its entries, adds new documents, drops gone ones (--dry-run only tells); --force writes it anew;\n"
+           u"      --all also lists Word, Excel, text and web documents (viewer type pdf only). --autorun also\n"
+           u"      writes autorun.inf; where Pagemere.ini exists, only autorun.inf. The label alone:\n"
+           u"      init DISC --autorun --label TEXT --force (the settings stay as they are).\n"
            u"--html FILE also writes the report as one page for a browser.\n"
            u"Exit status: 0 no error, 1 errors (with --strict also warnings), 2 wrong usage.\n";
 }
@@ -169,13 +167,11 @@ int RunInitArguments(const CStringArray& astrArgs)
     if (result != kParsed)
         return FinishUnparsed(result);
     if (!options.strLabel.IsEmpty() && !options.bAutorun)
-        return FailUsage(u"--label is the autorun entry's; give --autorun too (init DISC --autorun --label TEXT "
-                         u"--force replaces autorun.inf and leaves the settings as they are).");
+        return FailUsage(u"--label is the autorun entry's; give --autorun too.");
     if (options.bDryRun && !options.bUpdate)
         return FailUsage(u"--dry-run is --update's; give --update too.");
     if (options.bUpdate && options.bForce && !options.bAutorun)
-        return FailUsage(u"--update keeps the settings and --force writes them anew: give one of them (with "
-                         u"--autorun, --force replaces autorun.inf).");
+        return FailUsage(u"--update keeps the settings and --force writes them anew: give one of them.");
     if (options.bDryRun && options.bJson)
         return FailUsage(u"--dry-run checks nothing, so it has no JSON to give; leave out --json.");
     return RunInit(options);

@@ -2,8 +2,6 @@
 
 #include "Memory.h"
 
-#include <algorithm>
-
 namespace {
 
 // Keys of places at one slot that open runs come after those that close
@@ -146,10 +144,18 @@ void CEntryPlaces::PlaceAtSlots(const CArray<const CDiscNode*>& aDocuments, cons
         if (bPlaceable)
             aOrder.Add(i);
     }
-    if (aOrder.GetSize() > 1)
-        std::stable_sort(&aOrder[0], &aOrder[0] + aOrder.GetSize(), [&](INT_PTR i1, INT_PTR i2) {
-            return aSlots[i1] != aSlots[i2] ? aSlots[i1] < aSlots[i2] : aKeys[i1] < aKeys[i2];
-        });
+    // Renamed documents are few (UpdateSettings bounds them): each goes in
+    // at its place, after those equal to it.
+    for (INT_PTR i = 1; i < aOrder.GetSize(); ++i) {
+        INT_PTR iMoved = aOrder[i], j = i;
+        for (; j > 0; --j) {
+            INT_PTR iBefore = aOrder[j - 1];
+            if (aSlots[iBefore] < aSlots[iMoved] || (aSlots[iBefore] == aSlots[iMoved] && aKeys[iBefore] <= aKeys[iMoved]))
+                break;
+            aOrder[j] = iBefore;
+        }
+        aOrder[j] = iMoved;
+    }
     for (INT_PTR i = 0; i < aOrder.GetSize(); ++i) {
         INT_PTR iSlot = aSlots[aOrder[i]];
         Insert(aDocuments[aOrder[i]], astrEntries[aOrder[i]], iSlot < m_nKept ? iSlot : -1);

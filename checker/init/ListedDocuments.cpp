@@ -7,8 +7,6 @@
 #include "report/TextFormat.h"
 #include "viewers/ViewerTypes.h"
 
-#include <algorithm>
-
 namespace {
 
 bool IsProgram(const CString& strName)
@@ -35,20 +33,21 @@ public:
             return;
         CString strType = strEntry.Mid(iDot);
         strType.MakeLower();
-        for (INT_PTR i = 0; i < m_astrTypes.GetSize(); ++i) {
-            if (m_astrTypes[i] == strType)
-                return;
-        }
+        // Few types: each goes in at its place.
+        INT_PTR iPlace = 0;
+        while (iPlace < m_astrTypes.GetSize() && CompareNatural(m_astrTypes[iPlace], strType) < 0)
+            ++iPlace;
+        if (iPlace < m_astrTypes.GetSize() && m_astrTypes[iPlace] == strType)
+            return;
         m_astrTypes.Add(strType);
+        for (INT_PTR i = m_astrTypes.GetSize() - 1; i > iPlace; --i)
+            m_astrTypes[i].Swap(m_astrTypes[i - 1]);
     }
     // "1 presentation (.pptx) will open in ...", or empty for none.
     CString Describe(const char16_t* pszOne, const char16_t* pszMany, const char16_t* pszWhere)
     {
         if (m_nDocuments == 0)
             return CString();
-        if (m_astrTypes.GetSize() > 1)
-            std::sort(&m_astrTypes[0], &m_astrTypes[0] + m_astrTypes.GetSize(),
-                      [](const CString& s1, const CString& s2) { return CompareNatural(s1, s2) < 0; });
         CString strTypes;
         for (INT_PTR i = 0; i < m_astrTypes.GetSize(); ++i)
             strTypes += (i == 0 ? u"" : u", ") + m_astrTypes[i];
@@ -94,7 +93,7 @@ CString DescribeUserOpenings(const CString& strViewerType, const CStringArray& a
         (IsViewerDocument(strEntry, u"ppt") ? presentations : others).Add(strEntry);
     }
     CString strPresentations = presentations.Describe(u"presentation", u"presentations", u"presentation program");
-    CString strOthers = others.Describe(u"other document", u"other documents", u"programs for their types");
+    CString strOthers = others.Describe(u"other document", u"other documents", u"programs");
     if (!strPresentations.IsEmpty() && !strOthers.IsEmpty())
         return strPresentations + u"; " + strOthers;
     return strPresentations + strOthers;

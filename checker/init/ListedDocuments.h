@@ -25,20 +25,13 @@ bool IsListedDocument(const CDiscNode* pFile, const CString& strViewerType, bool
 template <typename VISIT>
 void VisitListableFiles(const CDiscNode* pFolder, VISIT visit)
 {
-    CArray<const CDiscNode*> aPending;
-    aPending.Add(pFolder);
-    while (!aPending.IsEmpty()) {
-        const CDiscNode* p = aPending.RemoveLast();
-        for (INT_PTR i = 0; i < p->aChildren.GetSize(); ++i) {
-            const CDiscNode* pChild = p->aChildren[i];
-            if (IsNeverListed(pChild))
-                continue;
-            if (pChild->bFolder)
-                aPending.Add(pChild);
-            else
-                visit(pChild);
-        }
-    }
+    VisitFilesBelow(
+        pFolder,
+        [&](const CDiscNode* pFile) {
+            visit(pFile);
+            return false;
+        },
+        IsNeverListed);
 }
 
 // What the entries that the menu of the viewer type hands to the user's own

@@ -58,16 +58,13 @@ CString ChooseViewerType(const CDiscTree& disc, CString& strReason)
     // Under ppt and pptx the presentation viewer would get the PDF files too;
     // under pdf the presentations open in the user's own program.
     if (nPdf == 0 && nPresentations > 0 && nPresentations >= nContained) {
-        if (pData != nullptr && disc.FindChild(pData, u"PowerPointViewer.exe") != nullptr) {
-            strReason = u"Data holds " + strPresentations + u", no PDF files and the 2010 viewer's installer";
-            return u"pptx";
-        }
-        strReason = u"Data holds " + strPresentations + u", no PDF files and no 2010 viewer installer";
-        return u"ppt";
+        bool bInstaller = pData != nullptr && disc.FindChild(pData, u"PowerPointViewer.exe") != nullptr;
+        strReason = u"Data holds " + strPresentations + u", no PDF files and " +
+                    (bInstaller ? u"the 2010 viewer's installer" : u"no 2010 viewer installer");
+        return bInstaller ? u"pptx" : u"ppt";
     }
     if (nContained > nPdf) {
-        strReason = CountThings(nContained, u"PDF file is", u"PDF files are") + u" below Viewer, " +
-                    (nPdf == 0 ? CString(u"none") : u"more than the " + FormatNumber(nPdf)) + u" below Data";
+        strReason = u"Viewer holds " + CountThings(nContained, u"PDF file", u"PDF files") + u", Data " + FormatNumber(nPdf);
         return u"pdfcont";
     }
     if (nPdf == 0) {

@@ -4,53 +4,24 @@
 #include "disc/NameDistance.h"
 #include "disc/TextCase.h"
 #include "EntryPlaces.h"
+#include "Memory.h"
 #include "SettingsDraft.h"
 #include "Utf8.h"
 
-#include <algorithm>
-#include <functional>
-
 namespace {
-
-// A node of the disc and a kept entry that names it or lies inside it.
-struct CNodeMark {
-    const CDiscNode* pNode;
-    INT_PTR iEntry;
-};
-
-// Marks on nodes, looked up by node: for each node the latest entry.
-class CNodeMarks {
-public:
-    void Add(const CDiscNode* pNode, INT_PTR iEntry) { m_aMarks.Add(CNodeMark{pNode, iEntry}); }
-    // Orders the marks for Find; by node, and each node's latest entry first.
-    void Seal()
-    {
-        auto isBefore = [](const CNodeMark& m1, const CNodeMark& m2) {
-            return m1.pNode != m2.pNode ? std::less<const CDiscNode*>()(m1.pNode, m2.pNode) : m1.iEntry > m2.iEntry;
-        };
-        if (m_aMarks.GetSize() > 1)
-            std::sort(&m_aMarks[0], &m_aMarks[0] + m_aMarks.GetSize(), isBefore);
-    }
-    // The latest entry that marked the node, or -1.
-    INT_PTR Find(const CDiscNode* pNode) const
-    {
-        const CNodeMark* pEnd = m_aMarks.GetData() + m_aMarks.GetSize();
-        auto isBefore = [](const CNodeMark& m, const CDiscNode* p) { return std::less<const CDiscNode*>()(m.pNode, p); };
-        const CNodeMark* pFound = std::lower_bound(m_aMarks.GetData(), pEnd, pNode, isBefore);
-        return pFound != pEnd && pFound->pNode == pNode ? pFound->iEntry : -1;
-    }
-
-private:
-    CArray<CNodeMark> m_aMarks;
-};
 
 // Keeps the entries that name something on the disc, as Windows finds it,
 // and drops the others, noting where each stood: before which kept entry.
-// Marks in named the files and folders below the documents folder that kept
-// entries name.
+// Marks in aNamed, by iIndex, the files and folders below the documents
+// folder that kept entries name.
 void KeepOrDrop(const CDiscTree& disc, const CDiscNode* pDocuments, const CStringArray& astrOld,
-                CStringArray& astrKept, CStringArray& astrDropped, CArray<INT_PTR>& aDroppedSlots, CNodeMarks& named)
+                CStringArray& astrKept, CStringArray& astrDropped, CArray<INT_PTR>& aDroppedSlots,
+                CArray<bool>& aNamed)
 {
+    if (!aNamed.SetSize(disc.GetNodeCount()))
+        AfxFailOutOfMemory();
+    for (INT_PTR i = 0; i < aNamed.GetSize(); ++i)
+        aNamed[i] = false;
     for (INT_PTR i = 0; i < astrOld.GetSize(); ++i) {
         const CString& strEntry = astrOld[i];
         bool bExactCase;
@@ -60,15 +31,14 @@ void KeepOrDrop(const CDiscTree& disc, const CDiscNode* pDocuments, const CStrin
             aDroppedSlots.Add(astrKept.GetSize());
             continue;
         }
-        INT_PTR iKept = astrKept.Add(strEntry);
+        astrKept.Add(strEntry);
         // ".." can lead above the documents folder, which names nothing.
         const CDiscNode* pAbove = pNode;
         while (pAbove != nullptr && pAbove != pDocuments)
             pAbove = pAbove->pParent;
         if (pAbove != nullptr && pNode != pDocuments)
-            named.Add(pNode, iKept);
+            aNamed[pNode->iIndex] = true;
     }
-    named.Seal();
 }
 
 bool IsDigit(char16_t ch)
@@ -113,10 +83,10 @@ const CDiscNode* FindDroppedFolder(const CDiscTree& disc, const CDiscNode* pDocu
 }
 
 // True when a kept entry names the document, or a folder above it.
-bool IsNamed(const CDiscNode* pDocument, const CDiscNode* pDocuments, const CNodeMarks& named)
+bool IsNamed(const CDiscNode* pDocument, const CDiscNode* pDocuments, const CArray<bool>& aNamed)
 {
     for (const CDiscNode* p = pDocument; p != pDocuments; p = p->pParent) {
-        if (named.Find(p) >= 0)
+        if (aNamed[p->iIndex])
             return true;
     }
     return false;
@@ -172,8 +142,8 @@ void UpdateSettings(const CDiscTree& disc, const CSettingsText* pOld, const CStr
         pDocuments = nullptr;
     CStringArray astrKept, astrDropped;
     CArray<INT_PTR> aDroppedSlots;
-    CNodeMarks named;
-    KeepOrDrop(disc, pDocuments, old.astrEntries, astrKept, astrDropped, aDroppedSlots, named);
+    CArray<bool> aNamed;
+    KeepOrDrop(disc, pDocuments, old.astrEntries, astrKept, astrDropped, aDroppedSlots, aNamed);
     CStringArray astrDraft;
     DraftEntries(disc, strType, bAll, astrDraft);
 
@@ -183,7 +153,7 @@ void UpdateSettings(const CDiscTree& disc, const CSettingsText* pOld, const CStr
     for (INT_PTR i = 0; i < astrDraft.GetSize(); ++i) {
         bool bExactCase;
         const CDiscNode* pDocument = disc.Find(pDocuments, astrDraft[i], bExactCase);
-        if (!IsNamed(pDocument, pDocuments, named)) {
+        if (!IsNamed(pDocument, pDocuments, aNamed)) {
             aNew.Add(pDocument);
             astrNew.Add(astrDraft[i]);
         }
@@ -195,8 +165,12 @@ void UpdateSettings(const CDiscTree& disc, const CSettingsText* pOld, const CStr
     CArray<INT_PTR> aRenamedAs;  // for each new document, the dropped entry it renames, or -1
     for (INT_PTR i = 0; i < aNew.GetSize(); ++i)
         aRenamedAs.Add(-1);
-    bool bSameFolder = CString(pszFolder) == GetDocumentFolderName(old.strViewerType);
-    for (INT_PTR iDropped = 0; iDropped < astrDropped.GetSize() && bSameFolder; ++iDropped) {
+    // Only a bounded number of names is compared, so that a huge disc with
+    // many gone entries is updated in bounded time.
+    const INT_PTR kMaxRenameComparisons = 4000000;
+    bool bSearch = CString(pszFolder) == GetDocumentFolderName(old.strViewerType) &&
+                   (aNew.IsEmpty() || astrDropped.GetSize() <= kMaxRenameComparisons / aNew.GetSize());
+    for (INT_PTR iDropped = 0; iDropped < astrDropped.GetSize() && bSearch; ++iDropped) {
         CString strName;
         const CDiscNode* pFolder = FindDroppedFolder(disc, pDocuments, astrDropped[iDropped], strName);
         for (INT_PTR i = 0; i < aNew.GetSize() && pFolder != nullptr; ++i) {

@@ -88,12 +88,12 @@ class InitInvariant(unittest.TestCase):
              "en;pdf;Notes for printer.docx;Обзор.pdf;Архив\\2019\\a.pdf;Новинки\\Astronomy.pdf;"
              "Новинки\\2026\\Весна.kvpdf",
              "Viewer type pdf: Data holds 4 PDF files, which the disc's PDF reader opens; 1 other document (.docx) "
-             "will open in the user's own programs for their types."),
+             "will open in the user's own programs."),
             ("presentations and no PDF files", ["Pagemere.exe", "Data/PPTVIEW.EXE", "Data/b.ppt", "Data/a.pptx"], [],
              "en;ppt;a.pptx;b.ppt",
              "Viewer type ppt: Data holds 2 presentations, no PDF files and no 2010 viewer installer."),
             ("PDF files below Viewer", ["Pagemere.exe", "Viewer/KorvaneReader.exe", "Viewer/m.pdf", "Viewer/G/n.pdf"],
-             [], "en;pdfcont;m.pdf;G\\n.pdf", "Viewer type pdfcont: 2 PDF files are below Viewer, none below Data."),
+             [], "en;pdfcont;m.pdf;G\\n.pdf", "Viewer type pdfcont: Viewer holds 2 PDF files, Data 0."),
             ("names Windows cannot open are left out",
              READER + ["Data/a.pdf", "Data/d.pdf", "Data/CON.pdf", "Data/b?.pdf", "Data/c.pdf "], [], "en;pdf;a.pdf;d.pdf",
              "Viewer type pdf: Data holds 2 PDF files, which the disc's PDF reader opens."),

@@ -150,7 +150,7 @@ class MasterImage(unittest.TestCase):
         result = make_master(self.disc, self.image)
         err = result.stderr.decode("utf-8")
         self.assertEqual(result.returncode, 1, err)
-        self.assertIn('"Data\\Thumbs.db", "Pagemere.ini.bak"', err)
+        self.assertIn('"Pagemere.ini.bak", "Data\\Thumbs.db"', err)
         self.assertIn("--force", err)
         self.assertEqual(sorted(os.listdir(self.temp.name)), ["disc"])
         forced = make_master(self.disc, self.image, "--force")

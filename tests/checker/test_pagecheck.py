@@ -333,9 +333,9 @@ class Pagecheck(unittest.TestCase):
                     with open(os.path.join(disc, "autorun.inf"), "rb") as f:
                         self.assertEqual(f.read(), autorun)
                     if status:
-                        self.assertIn(b"exists already; give --force too to replace it: Pagecheck init %s --autorun "
-                                      b"--force --label Disc replaces it and leaves the settings as they are.\n"
-                                      % disc.encode(), result.stderr)
+                        self.assertIn(b"exists already; give --force too to replace it (Pagecheck init %s --autorun "
+                                      b"--force --label Disc; the settings stay as they are).\n" % disc.encode(),
+                                      result.stderr)
 
     def test_init_for_a_renamed_menu_as_json(self):
         """--menu names the settings and the autorun entry's program;

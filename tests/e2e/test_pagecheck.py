@@ -268,7 +268,7 @@ class Pagecheck(harness.WineCase):
         self.assertTrue(output.startswith(
             "Viewer type pdf: Data holds 1 PDF file and 1 presentation, and the disc's PDF reader opens the PDF "
             "files; 1 presentation (.pptx) will open in the user's own presentation program; 1 other document "
-            "(.docx) will open in the user's own programs for their types.\n"), output)
+            "(.docx) will open in the user's own programs.\n"), output)
 
     def test_init_update_renames_in_place(self):
         """A presentation renamed for the new year takes its old entry's

@@ -731,8 +731,8 @@ TEST(Findings, EntryTextAndPathOfEachFinding)
     }
 }
 
-// Files left over from making the disc are one finding that names them in
-// the order of their paths, its path the first; a lock file is no document
+// Files left over from making the disc are one finding that names them,
+// each folder's in name order before its subfolders', its path the first; a lock file is no document
 // that an entry should name. Past ten the rest are counted.
 TEST(Findings, LeftoverFilesAreOneFinding)
 {
@@ -745,9 +745,9 @@ TEST(Findings, LeftoverFilesAreOneFinding)
         {"none", kPdfDisc, nullptr, nullptr},
         {"backups, caches, lock and temporary files",
          With(kPdfDisc, {"Pagemere.ini.bak", "Data\\Thumbs.db", "Data\\~$Show.pptx", ".DS_Store", "Data\\G\\x.TMP"}),
-         "5 files left over from making it (backups, temporary files, Office's lock files, thumbnail caches), which its "
-         "users should not get: \".DS_Store\", \"Data\\G\\x.TMP\", \"Data\\Thumbs.db\", \"Data\\~$Show.pptx\", "
-         "\"Pagemere.ini.bak\". Delete them",
+         "5 files left over from making it, which its "
+         "users should not get: \".DS_Store\", \"Pagemere.ini.bak\", \"Data\\Thumbs.db\", \"Data\\~$Show.pptx\", "
+         "\"Data\\G\\x.TMP\". Delete them",
          ".DS_Store"},
         {"twelve", With(kPdfDisc, {"1.bak", "2.bak", "3.bak", "4.bak", "5.bak", "6.bak", "7.bak", "8.bak", "9.bak",
                                    "a.bak", "b.bak", "c.bak"}),

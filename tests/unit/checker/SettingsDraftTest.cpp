@@ -113,9 +113,9 @@ TEST(SettingsDraft, ViewerTypeFromWhatTheDiscHolds)
         {"presentations without the installer", {"Data\\s.ppt", "Data\\PPTVIEW.EXE", "Data\\~$s.pdf"},
          "ppt: Data holds 1 presentation, no PDF files and no 2010 viewer installer"},
         {"PDF files only below Viewer", {"Viewer\\KorvaneReader.exe", "Viewer\\G\\m.pdf"},
-         "pdfcont: 1 PDF file is below Viewer, none below Data"},
+         "pdfcont: Viewer holds 1 PDF file, Data 0"},
         {"more PDF files below Viewer than below Data", {"Viewer\\m.pdf", "Viewer\\n.pdf", "Data\\a.pdf"},
-         "pdfcont: 2 PDF files are below Viewer, more than the 1 below Data"},
+         "pdfcont: Viewer holds 2 PDF files, Data 1"},
         {"a lock file is no presentation", {"Data\\a.pdf", "Data\\~$Show.pptx"},
          "pdf: Data holds 1 PDF file, which the disc's PDF reader opens"},
         {"an empty disc", {"Pagemere.exe"}, "pdf: Data holds no PDF files or presentations yet"},
@@ -161,8 +161,8 @@ TEST(SettingsDraft, DocumentsForTheUsersPrograms)
          u"pdf",
          {u"G\\s.PPT", u"t.pptx", u"u.ppt", u"notes.docx", u"read me.txt", u"Forms\\", u"list.docx"},
          "3 presentations (.ppt, .pptx) will open in the user's own presentation program; 3 other documents (.docx, .txt) "
-         "will open in the user's own programs for their types"},
-        {"a folder.name has no type", u"pdf", {u"v1.0\\README"}, "1 other document will open in the user's own programs for their types"},
+         "will open in the user's own programs"},
+        {"a folder.name has no type", u"pdf", {u"v1.0\\README"}, "1 other document will open in the user's own programs"},
         {"the presentation viewer opens everything itself", u"ppt", {u"a.pdf", u"s.pptx"}, ""},
     };
     for (const auto& row : kCases) {
