@@ -278,7 +278,7 @@ class Pagecheck(harness.WineCase):
         status, output = self.run_init("--update --json")
         self.assertEqual(status, 0, output)
         self.assertTrue(output.startswith(
-            "Viewer type pdf, as the settings have it: 1 presentation (.pptx) will open in the user's own "
+            "Viewer type pdf: 1 presentation (.pptx) will open in the user's own "
             "presentation program.\n"
             'Renamed "Show 2025.pptx" to "Show 2026.pptx".\n'), output)
         self.assertEqual(self.disc.path("Pagemere.ini").read_bytes(),
