@@ -33,6 +33,12 @@ CTarget GetBackupTarget(const CTarget& target)
     return CTarget{target.strShown + u".bak", target.strAccess + u".bak"};
 }
 
+CString DescribeBackup(const CTarget& target)
+{
+    return u"the old file is " + QuoteVisibly(GetBackupTarget(target).strShown) +
+           u" (delete it before you master the disc)";
+}
+
 bool ReplaceSettings(const CTarget& target, const CArray<BYTE>* pOldBytes, const CSettingsText& settings)
 {
     if (pOldBytes != nullptr && !WriteTarget(GetBackupTarget(target), reinterpret_cast<const char*>(pOldBytes->GetData()),

@@ -23,6 +23,10 @@ bool WriteTarget(const CTarget& target, const CArray<char>& bytes);
 
 // The target's name with ".bak" added, where the old settings are kept.
 CTarget GetBackupTarget(const CTarget& target);
+// Where the old settings were kept, and that the backup must not go onto
+// the medium (the check lists it as left over): for the line that tells
+// what was written.
+CString DescribeBackup(const CTarget& target);
 
 // Writes the settings as the settings file, one line of UTF-8
 // (ComposeSettings); with pOldBytes first the old file's bytes to its backup

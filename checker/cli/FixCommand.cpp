@@ -92,7 +92,7 @@ int RunFix(const CFixOptions& options)
         if (!ReplaceSettings(target, &oldBytes, fixed))
             return kExitErrors;
         WriteOutput(u"Wrote " + QuoteVisibly(target.strShown) + u" with " + FormatNumber(fixed.astrEntries.GetSize()) +
-                    u" documents; the old file is " + QuoteVisibly(GetBackupTarget(target).strShown) + u".\n");
+                    u" documents; " + DescribeBackup(target) + u".\n");
     }
     if (options.bDryRun)
         return kExitClean;

@@ -3,13 +3,18 @@
 #include "DiscWrite.h"
 #include "disc/DiscAccess.h"
 #include "disc/DiscNames.h"
+#include "disc/VolumeLabel.h"
 #include "init/AutorunDraft.h"
+#include "init/ListedDocuments.h"
+#include "init/SettingsDraft.h"
 #include "init/SettingsUpdate.h"
 #include "Pagecheck.h"
 #include "paths/PathHelpers.h"
 #include "report/Console.h"
 #include "report/TextFormat.h"
 #include "settings/SettingsFile.h"
+#include "viewers/CommandLine.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -44,8 +49,26 @@ void ReportChanges(const CInitOptions& options, const CSettingsUpdate& update)
 {
     for (INT_PTR i = 0; i < update.astrDropped.GetSize(); ++i)
         Tell(options, u"Dropped " + QuoteVisibly(update.astrDropped[i]) + u": not on the disc.\n");
+    for (INT_PTR i = 0; i < update.astrRenamedFrom.GetSize(); ++i)
+        Tell(options, u"Renamed " + QuoteVisibly(update.astrRenamedFrom[i]) + u" to " +
+                          QuoteVisibly(update.astrRenamedTo[i]) + u".\n");
     for (INT_PTR i = 0; i < update.astrAdded.GetSize(); ++i)
         Tell(options, u"Added " + QuoteVisibly(update.astrAdded[i]) + u".\n");
+}
+
+// Tells the user which viewer type the settings get and why, when init
+// chose it, and which documents the menu then hands to the user's own
+// programs; nothing when the type was given or kept and none are.
+void ReportViewerType(const CInitOptions& options, const CSettingsUpdate& update)
+{
+    const CSettingsText& settings = update.settings;
+    CString strUsers = DescribeUserOpenings(settings.strViewerType, settings.astrEntries);
+    if (update.strViewerReason.IsEmpty() && strUsers.IsEmpty())
+        return;
+    CString strLine = u"Viewer type " + settings.strViewerType + u": " + update.strViewerReason;
+    if (!strUsers.IsEmpty())
+        strLine += (update.strViewerReason.IsEmpty() ? u"" : u"; ") + strUsers;
+    Tell(options, strLine + u".\n");
 }
 
 // Writes the settings file from the documents on the disc, or with --update
@@ -68,8 +91,7 @@ bool WriteSettings(const CInitOptions& options, const CDiscTree& disc, const CTa
     const CSettingsText& settings = update.settings;
     strLanguage = settings.strLanguage;
     strLanguage.MakeLower();
-    if (!update.strViewerReason.IsEmpty())
-        Tell(options, u"Viewer type " + settings.strViewerType + u": " + update.strViewerReason + u".\n");
+    ReportViewerType(options, update);
     if (options.bUpdate)
         ReportChanges(options, update);
     if (!update.bChanged) {
@@ -85,10 +107,12 @@ bool WriteSettings(const CInitOptions& options, const CDiscTree& disc, const CTa
     CString strWrote = u"Wrote " + QuoteVisibly(target.strShown) + u" with " + FormatNumber(settings.astrEntries.GetSize()) +
                        u" documents";
     if (options.bUpdate)
-        strWrote += u": " + FormatNumber(update.astrAdded.GetSize()) + u" added, " +
+        strWrote += u": " + (update.astrRenamedTo.IsEmpty() ? CString()
+                                                            : FormatNumber(update.astrRenamedTo.GetSize()) + u" renamed, ") +
+                    FormatNumber(update.astrAdded.GetSize()) + u" added, " +
                     FormatNumber(update.astrDropped.GetSize()) + u" dropped";
     if (pOld != nullptr)
-        strWrote += u"; the old file is " + QuoteVisibly(GetBackupTarget(target).strShown);
+        strWrote += u"; " + DescribeBackup(target);
     Tell(options, strWrote + u".\n");
     return true;
 }
@@ -118,6 +142,35 @@ CString GetAutorunLabel(const CInitOptions& options)
     return strName;
 }
 
+// The init command of this disc that does what the switches say, as the user
+// would type it: the disc, --menu when it is another, the switches, and
+// --label when it was given.
+CString ComposeInitCommand(const CInitOptions& options, const char16_t* pszSwitches)
+{
+    CString strCommand = u"Pagecheck init " + QuoteArgumentIfNeeded(options.strDisc);
+    if (options.strMenuName != kMenuProgramName)
+        strCommand += u" --menu " + QuoteArgumentIfNeeded(options.strMenuName);
+    strCommand += u" " + CString(pszSwitches);
+    if (!options.strLabel.IsEmpty())
+        strCommand += u" --label " + QuoteArgumentIfNeeded(options.strLabel);
+    return strCommand;
+}
+
+// Refuses the options that choose what goes into the settings where
+// --autorun leaves the settings as they are: they would change nothing.
+// True when none was given; the user has been told otherwise.
+bool RefuseSettingsOptions(const CInitOptions& options)
+{
+    const char16_t* pszOption = !options.strLanguage.IsEmpty()     ? u"--language"
+                                : !options.strViewerType.IsEmpty() ? u"--viewer"
+                                : options.bAll                     ? u"--all"
+                                                                   : nullptr;
+    if (pszOption != nullptr)
+        WriteErrorOutput(u"Pagecheck: --autorun leaves the settings that exist as they are, so " + CString(pszOption) +
+                         u" changes nothing: give --update too, or leave it out.\n");
+    return pszOption == nullptr;
+}
+
 }  // namespace
 
 int RunInit(const CInitOptions& options)
@@ -130,10 +183,15 @@ int RunInit(const CInitOptions& options)
     // The files keep the letter case they have on the disc.
     CString strSettingsName = GetSettingsPath(options.strMenuName);
     const CDiscNode* pSettings = disc.FindChild(disc.GetRoot(), strSettingsName);
-    // --autorun alone on a disc that has its settings adds the entry to them.
-    bool bKeepSettings = pSettings != nullptr && options.bAutorun && !options.bForce && !options.bUpdate;
+    // --autorun on a disc that has its settings writes the autorun entry
+    // alone, --force or not, and leaves the settings byte for byte.
+    bool bKeepSettings = pSettings != nullptr && options.bAutorun && !options.bUpdate;
+    if (bKeepSettings && !RefuseSettingsOptions(options))
+        return kExitUsage;
     strSettingsName = bKeepSettings ? pSettings->strName
-                                    : GetTargetName(options, disc, strSettingsName, options.bForce || options.bUpdate);
+                                    : GetTargetName(options, disc, strSettingsName, options.bForce || options.bUpdate,
+                                                    u"give --update to keep it current with the disc, or --force to "
+                                                    u"write it anew");
     if (strSettingsName.IsEmpty())
         return kExitErrors;
     CString strAutorunName, strLabel;
@@ -144,9 +202,10 @@ int RunInit(const CInitOptions& options)
                              QuoteVisibly(options.strDisc) + u"; give --label.\n");
             return kExitErrors;
         }
-        strAutorunName = GetTargetName(options, disc, kAutorunName, options.bForce,
-                                       bKeepSettings ? u"it was left as it was (--force replaces it, and the settings too)"
-                                                     : u"give --force to replace it");
+        CString strHint = u"give --force too to replace it (" +
+                          ComposeInitCommand(options, options.bUpdate ? u"--update --autorun --force" : u"--autorun --force") +
+                          (bKeepSettings ? u"; the settings stay as they are)" : u")");
+        strAutorunName = GetTargetName(options, disc, kAutorunName, options.bForce, strHint.GetString());
         if (strAutorunName.IsEmpty())
             return kExitErrors;
     }
@@ -156,7 +215,7 @@ int RunInit(const CInitOptions& options)
     if (bKeepSettings) {
         strLanguage = ReadSettingsLanguage(settings);
         Tell(options, u"Left " + QuoteVisibly(settings.strShown) +
-                          u" as it was (--update adds new documents to it, --force writes it anew).\n");
+                          u" as it was (--update keeps it current).\n");
     } else if (!WriteSettings(options, disc, settings, pSettings != nullptr, strLanguage)) {
         return kExitErrors;
     }
@@ -169,6 +228,11 @@ int RunInit(const CInitOptions& options)
             return kExitErrors;
         Tell(options, u"Wrote " + QuoteVisibly(JoinPath(options.strDisc, strAutorunName)) + u" with the label " +
                           QuoteVisibly(strLabel) + u".\n");
+        CString strShown = GetShownVolumeLabel(strLabel);
+        if (strShown != strLabel)
+            Tell(options, u"A disc's volume label keeps 16 characters: made of this label, as make_master.py "
+                          u"does, it shows in Windows as " +
+                              QuoteVisibly(strShown) + u". Give a shorter --label to have one name everywhere.\n");
     }
     if (!options.bJson)
         WriteOutput(u"\n");

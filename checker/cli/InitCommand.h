@@ -7,8 +7,8 @@ struct CInitOptions {
     CString strLanguage;    // --language; empty: "en", or with bUpdate the settings' own
     CString strViewerType;  // empty: chosen from what the disc holds
     CString strLabel;       // --label: the autorun entry's label; empty: the disc folder's name
-    bool bAll;              // --all: also the documents that the viewer type does not show
-    bool bForce;            // --force: replace the files that exist
+    bool bAll;              // --all: also other document files, which pdf hands to the user's programs
+    bool bForce;            // --force: replace the settings, or with bAutorun the autorun entry
     bool bAutorun;          // --autorun: also write the autorun entry
     bool bUpdate;           // --update: keep the settings' entries, add and drop documents
     bool bDryRun;           // --dry-run: with bUpdate, tell what would change and write nothing
@@ -20,10 +20,12 @@ struct CInitOptions {
 // Writes the menu's settings file from the documents on the disc, and with
 // bAutorun the autorun entry that starts the menu, then checks the disc;
 // returns the exit status. Nothing is written when a file exists already
-// and bForce is not given, except that bAutorun on a disc that has its
-// settings writes the autorun entry alone and leaves the settings as they
-// are. With bUpdate the settings file is kept current instead
-// (UpdateSettings), the old one kept beside it with ".bak" added to its
-// name, and nothing is written when nothing would change; with bDryRun
-// nothing is written and nothing checked.
+// and neither bForce nor bUpdate says what to do with it. bAutorun on a
+// disc that has its settings writes the autorun entry alone, replacing one
+// only with bForce, and leaves the settings byte for byte; the options that
+// choose the settings' contents are then refused. With bUpdate the settings
+// file is kept current instead (UpdateSettings), the old one kept beside it
+// with ".bak" added to its name, and nothing is written when nothing would
+// change; with bDryRun nothing is written and nothing checked. A label that
+// a disc's volume label would cut is told, with what Windows shows.
 int RunInit(const CInitOptions& options);

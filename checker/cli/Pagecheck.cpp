@@ -29,9 +29,11 @@ CString GetUsage()
            u"       Pagecheck --version\n"
            u"check: shows the menu of the disc folder DISC as the menu program will show it, and what is wrong;\n"
            u"       on Linux DISC may be a disc image file, read as Windows reads it.\n"
-           u"init: writes Pagemere.ini from the documents on the disc (with --autorun also autorun.inf), then checks it;\n"
-           u"      with --autorun on a disc that has its settings, writes only autorun.inf.\n"
-           u"      --update keeps its entries, adds new documents, drops gone ones; --dry-run writes nothing.\n"
+           u"init: writes Pagemere.ini from the documents on the disc, then checks the disc; --update keeps\n"
+           u"      its entries, adds new documents, drops gone ones (--dry-run only tells); --force writes it anew;\n"
+           u"      --all also lists Word, Excel, text and web documents (viewer type pdf only). --autorun also\n"
+           u"      writes autorun.inf; where Pagemere.ini exists, only autorun.inf. The label alone:\n"
+           u"      init DISC --autorun --label TEXT --force (the settings stay as they are).\n"
            u"fix: makes every edit of Pagemere.ini that the findings advise, keeps the old file as Pagemere.ini.bak,\n"
            u"     then checks the disc; --dry-run only tells the edits.\n"
            u"--html FILE also writes the report as one page for a browser.\n"
@@ -172,8 +174,8 @@ int RunInitArguments(const CStringArray& astrArgs)
         return FailUsage(u"--label is the autorun entry's; give --autorun too.");
     if (options.bDryRun && !options.bUpdate)
         return FailUsage(u"--dry-run is --update's; give --update too.");
-    if (options.bUpdate && options.bForce)
-        return FailUsage(u"give --update or --force, not both.");
+    if (options.bUpdate && options.bForce && !options.bAutorun)
+        return FailUsage(u"--update keeps the settings and --force writes them anew: give one of them.");
     if (options.bDryRun && options.bJson)
         return FailUsage(u"--dry-run checks nothing, so it has no JSON to give; leave out --json.");
     return RunInit(options);

@@ -23,10 +23,11 @@ PathKind GetPathKind(const CString& strPath);
 CString JoinPath(const CString& strFolder, const CString& strName);
 
 // Receives the entries of a folder, one call each, with a file's size in
-// bytes (0 for a folder, or when it cannot be asked).
+// bytes (0 for a folder, or when it cannot be asked) and whether it is
+// hidden or a system file (Windows only: POSIX has no such attributes).
 class CFolderVisitor {
 public:
-    virtual void OnEntry(const CString& strName, bool bFolder, uint64_t nSize) = 0;
+    virtual void OnEntry(const CString& strName, bool bFolder, uint64_t nSize, bool bHidden) = 0;
 
 protected:
     ~CFolderVisitor() {}

@@ -29,6 +29,7 @@ CDiscNode* CDiscTree::AddNode(CDiscNode* pParent, const CString& strName, bool b
     pNode->strName = strName;
     pNode->bFolder = bFolder;
     pNode->bUnlisted = false;
+    pNode->bHidden = false;
     pNode->nSize = bFolder ? 0 : nSize;
     pNode->pParent = pParent;
     pNode->iIndex = m_aNodes.GetSize();

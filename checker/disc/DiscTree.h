@@ -14,6 +14,7 @@ struct CDiscNode {
     CString strName;
     bool bFolder;
     bool bUnlisted;              // a folder whose listing failed (GetListingFault)
+    bool bHidden;                // hidden or a system file on Windows, which Explorer does not show
     uint64_t nSize;              // a file's size in bytes; 0 for a folder
     CDiscNode* pParent;          // null for the disc folder itself
     CArray<CDiscNode*> aChildren;  // in name order once the tree is sealed
@@ -21,10 +22,11 @@ struct CDiscNode {
 };
 
 // Hands each file below the folder, at any depth, to visit (which takes a
-// const CDiscNode*) until visit returns true; returns whether one did. Deep
-// folders cost heap, not stack.
-template <typename VISIT>
-bool VisitFilesBelow(const CDiscNode* pFolder, VISIT visit)
+// const CDiscNode*) until visit returns true; returns whether one did. The
+// files and folders that skip names (it takes a const CDiscNode*) are left
+// out, a folder with everything in it. Deep folders cost heap, not stack.
+template <typename VISIT, typename SKIP>
+bool VisitFilesBelow(const CDiscNode* pFolder, VISIT visit, SKIP skip)
 {
     CArray<const CDiscNode*> aPending;
     aPending.Add(pFolder);
@@ -32,6 +34,8 @@ bool VisitFilesBelow(const CDiscNode* pFolder, VISIT visit)
         const CDiscNode* p = aPending.RemoveLast();
         for (INT_PTR i = 0; i < p->aChildren.GetSize(); ++i) {
             const CDiscNode* pChild = p->aChildren[i];
+            if (skip(pChild))
+                continue;
             if (pChild->bFolder)
                 aPending.Add(pChild);
             else if (visit(pChild))
@@ -39,6 +43,13 @@ bool VisitFilesBelow(const CDiscNode* pFolder, VISIT visit)
         }
     }
     return false;
+}
+
+// The same for every file below the folder.
+template <typename VISIT>
+bool VisitFilesBelow(const CDiscNode* pFolder, VISIT visit)
+{
+    return VisitFilesBelow(pFolder, visit, [](const CDiscNode*) { return false; });
 }
 
 class CDiscTree {

@@ -24,8 +24,9 @@ bool HasType(const CString& strName, const char16_t* const* ppszTypes)
 
 bool IsDocumentFile(const CString& strName)
 {
-    return HasType(strName, kPdfTypes) || HasType(strName, kPresentationTypes) ||
-           HasType(strName, kOtherDocumentTypes);
+    // Office's lock file "~$Show.pptx" is no presentation.
+    return !IsLeftoverFile(strName) && (HasType(strName, kPdfTypes) || HasType(strName, kPresentationTypes) ||
+           HasType(strName, kOtherDocumentTypes));
 }
 
 bool IsViewerDocument(const CString& strName, const CString& strViewerType)

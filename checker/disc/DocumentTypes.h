@@ -5,7 +5,8 @@
 // with its own program, and which are left over from making the disc.
 
 // True for a file that a menu entry could sensibly name: PDF, branded PDF,
-// presentations, office and web documents, plain text.
+// presentations, office and web documents, plain text; never a file left
+// over from making the disc (IsLeftoverFile).
 bool IsDocumentFile(const CString& strName);
 // True for the documents that the viewer type's program shows: PDF and
 // branded PDF, or presentations.

@@ -8,9 +8,9 @@ namespace {
 class CNodeFiller : public CFolderVisitor {
 public:
     CNodeFiller(CDiscTree& tree, CDiscNode* pFolder) : m_tree(tree), m_pFolder(pFolder) {}
-    void OnEntry(const CString& strName, bool bFolder, uint64_t nSize) override
+    void OnEntry(const CString& strName, bool bFolder, uint64_t nSize, bool bHidden) override
     {
-        m_tree.AddChild(m_pFolder, strName, bFolder, nSize);
+        m_tree.AddChild(m_pFolder, strName, bFolder, nSize)->bHidden = bHidden;
     }
 
 private:

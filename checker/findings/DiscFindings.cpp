@@ -1,10 +1,11 @@
 // Findings about the disc as a whole: its names as Windows and the mastering
 // take them, the folders that could not be listed, its size against the
-// medium, and its autorun entry.
+// medium, the files left over from making it, and its autorun entry.
 #include "Findings.h"
 
 #include "disc/AutorunFile.h"
 #include "disc/DiscNames.h"
+#include "disc/DocumentTypes.h"
 #include "disc/TextCase.h"
 #include "disc/WindowsNames.h"
 #include "menuhost/CheckedDisc.h"
@@ -59,9 +60,10 @@ void MarkStartedFiles(const CDiscTree& disc, const CDiscReport& report, CNamedBy
 
 // What the mastering does to each file and folder, and the folders that
 // could not be listed, in the order of their paths; fills aNotWindows with
-// the names that Windows cannot open.
+// the names that Windows cannot open and aLeftovers with the files left
+// over from making the disc, each folder's before its subfolders'.
 void FindMasteringFaults(const CDiscTree& disc, const CNamedBy& named, CArray<const CDiscNode*>& aNotWindows,
-                         CDiscReport& report)
+                         CArray<const CDiscNode*>& aLeftovers, CDiscReport& report)
 {
     CArray<const CDiscNode*> aPending;
     aPending.Add(disc.GetRoot());
@@ -83,6 +85,8 @@ void FindMasteringFaults(const CDiscTree& disc, const CNamedBy& named, CArray<co
             const CDiscNode* pNode = pFolder->aChildren[i];
             if (!DescribeWindowsNameFault(pNode->strName).IsEmpty())
                 aNotWindows.Add(pNode);
+            if (!pNode->bFolder && IsLeftoverFile(pNode->strName))
+                aLeftovers.Add(pNode);
             if (pNode->strName.GetLength() > kMaxJolietName)
                 report.AddFinding(kWarning, u"name-too-long-for-joliet", named[pNode],
                                   u"The name of the " + DescribeNode(pNode) + u" has " +
@@ -119,6 +123,26 @@ void FindNotWindowsNames(const CCheckInput& input, const CArray<const CDiscNode*
                               (bNeeded ? u", though the menu needs it" : u"") + u": rename it.",
                           GetDiscPath(pNode));
     }
+}
+
+// The files that making the disc left behind (IsLeftoverFile), as
+// FindMasteringFaults found them: one finding names them all.
+void FindLeftoverFiles(const CArray<const CDiscNode*>& aLeftovers, CDiscReport& report)
+{
+    // More names than a reader takes in at once are counted, not listed.
+    const INT_PTR kMaxNamed = 10;
+    if (aLeftovers.IsEmpty())
+        return;
+    CString strNames;
+    for (INT_PTR i = 0; i < aLeftovers.GetSize() && i < kMaxNamed; ++i)
+        strNames += (i == 0 ? u"" : u", ") + QuoteVisibly(GetDiscPath(aLeftovers[i]));
+    if (aLeftovers.GetSize() > kMaxNamed)
+        strNames += u" and " + FormatNumber(aLeftovers.GetSize() - kMaxNamed) + u" more";
+    report.AddFinding(kWarning, u"leftover-file", 0,
+                      u"The disc holds " + CountThings(aLeftovers.GetSize(), u"file", u"files") +
+                          u" left over from making it, which its users should not get: " +
+                          strNames + u". Delete them before you master the disc.",
+                      GetDiscPath(aLeftovers[0]));
 }
 
 // The disc's file that a path of the autorun entry names, relative to the
@@ -290,9 +314,10 @@ void FindDiscFaults(const CCheckInput& input, CNamedBy& named, CDiscReport& repo
     report.strMedium = pMedium != nullptr ? CString(pMedium->pszName) : CString();
     report.nMediumBytes = pMedium != nullptr ? pMedium->nCapacity : 0;
     MeasureDisc(input.disc, report);
-    CArray<const CDiscNode*> aNotWindows;
-    FindMasteringFaults(input.disc, named, aNotWindows, report);
+    CArray<const CDiscNode*> aNotWindows, aLeftovers;
+    FindMasteringFaults(input.disc, named, aNotWindows, aLeftovers, report);
     FindMediumFaults(pMedium, report);
     FindNotWindowsNames(input, aNotWindows, named, report);
+    FindLeftoverFiles(aLeftovers, report);
     FindAutorunFaults(input, report);
 }

@@ -3,6 +3,7 @@
 
 #include "disc/Blanks.h"
 #include "disc/DocumentTypes.h"
+#include "disc/NameDistance.h"
 #include "disc/TextCase.h"
 #include "report/TextFormat.h"
 
@@ -66,44 +67,6 @@ void CollectUnlisted(const CDiscNode* pDocuments, const CNamedBy& named, CArray<
         aUnlisted.Add(aFound[aOrder[i]]);
         astrPaths.Add(astrFound[aOrder[i]]);
     }
-}
-
-// Whether one text becomes the other, letter case aside, by at most two
-// characters inserted, removed or replaced.
-bool IsWithinTwoEdits(const CString& str1, const CString& str2)
-{
-    const int kMaxEdits = 2;
-    int n1 = str1.GetLength(), n2 = str2.GetLength();
-    if (n1 - n2 > kMaxEdits || n2 - n1 > kMaxEdits)
-        return false;
-    // Only the band of the distance table within kMaxEdits of its diagonal;
-    // anything outside it costs more.
-    const int kOutside = kMaxEdits + 1;
-    int aRow[2 * kMaxEdits + 1], aNext[2 * kMaxEdits + 1];
-    for (int d = -kMaxEdits; d <= kMaxEdits; ++d)
-        aRow[d + kMaxEdits] = d >= 0 ? d : kOutside;
-    for (int i = 1; i <= n1; ++i) {
-        int nBest = kOutside;
-        for (int d = -kMaxEdits; d <= kMaxEdits; ++d) {
-            int j = i + d;  // the column of this band cell
-            int nCost = kOutside;
-            if (j == 0) {
-                nCost = i;
-            } else if (j > 0 && j <= n2) {
-                // aRow holds row i - 1: its cell for column j is at band d + 1.
-                int nReplace = aRow[d + kMaxEdits] + (FoldCase(str1[i - 1]) != FoldCase(str2[j - 1]));
-                int nRemove = d + 1 <= kMaxEdits ? aRow[d + 1 + kMaxEdits] + 1 : kOutside;
-                int nInsert = d - 1 >= -kMaxEdits ? aNext[d - 1 + kMaxEdits] + 1 : kOutside;
-                nCost = std::min(nReplace, std::min(nRemove, nInsert));
-            }
-            aNext[d + kMaxEdits] = std::min(nCost, kOutside);
-            nBest = std::min(nBest, aNext[d + kMaxEdits]);
-        }
-        if (nBest > kMaxEdits)
-            return false;
-        std::copy(aNext, aNext + 2 * kMaxEdits + 1, aRow);
-    }
-    return aRow[n2 - n1 + kMaxEdits] <= kMaxEdits;
 }
 
 // The text after the last backslash.

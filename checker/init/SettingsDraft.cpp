@@ -1,23 +1,22 @@
 #include "SettingsDraft.h"
 
 #include "disc/DocumentTypes.h"
+#include "ListedDocuments.h"
 #include "NaturalOrder.h"
+#include "report/TextFormat.h"
 
 #include <algorithm>
 
 namespace {
 
-bool IsProgram(const CString& strName)
-{
-    return EndsWithNoCase(strName, u".exe") || EndsWithNoCase(strName, u".dll") ||
-           EndsWithNoCase(strName, u".msi");
-}
-
-// True when a file below the folder (at any depth) passes the test.
+// How many files below the folder (at any depth) init may list and the test passes.
 template <typename TEST>
-bool HoldsFile(const CDiscNode* pFolder, TEST test)
+INT_PTR CountFiles(const CDiscNode* pFolder, TEST test)
 {
-    return VisitFilesBelow(pFolder, [&](const CDiscNode* pFile) { return test(pFile->strName); });
+    INT_PTR nFiles = 0;
+    if (pFolder != nullptr)
+        VisitListableFiles(pFolder, [&](const CDiscNode* pFile) { nFiles += test(pFile->strName) ? 1 : 0; });
+    return nFiles;
 }
 
 const CDiscNode* FindFolder(const CDiscTree& disc, const char16_t* pszName)
@@ -50,22 +49,31 @@ void GetSortedChildren(const CDiscNode* pFolder, TEST test, CArray<const CDiscNo
 CString ChooseViewerType(const CDiscTree& disc, CString& strReason)
 {
     const CDiscNode* pData = FindFolder(disc, u"Data");
-    const CDiscNode* pViewer = FindFolder(disc, u"Viewer");
     auto isPresentation = [](const CString& strName) { return IsViewerDocument(strName, u"ppt"); };
     auto isPdf = [](const CString& strName) { return IsViewerDocument(strName, u"pdf"); };
-    if (pData != nullptr && HoldsFile(pData, isPresentation)) {
-        if (disc.FindChild(pData, u"PowerPointViewer.exe") != nullptr) {
-            strReason = u"Data holds presentations and the 2010 viewer's installer";
-            return u"pptx";
-        }
-        strReason = u"Data holds presentations and no 2010 viewer installer";
-        return u"ppt";
+    INT_PTR nPdf = CountFiles(pData, isPdf);
+    INT_PTR nPresentations = CountFiles(pData, isPresentation);
+    INT_PTR nContained = CountFiles(FindFolder(disc, u"Viewer"), isPdf);
+    CString strPresentations = CountThings(nPresentations, u"presentation", u"presentations");
+    // Under ppt and pptx the presentation viewer would get the PDF files too;
+    // under pdf the presentations open in the user's own program.
+    if (nPdf == 0 && nPresentations > 0 && nPresentations >= nContained) {
+        bool bInstaller = pData != nullptr && disc.FindChild(pData, u"PowerPointViewer.exe") != nullptr;
+        strReason = u"Data holds " + strPresentations + u", no PDF files and " +
+                    (bInstaller ? u"the 2010 viewer's installer" : u"no 2010 viewer installer");
+        return bInstaller ? u"pptx" : u"ppt";
     }
-    if ((pData == nullptr || !HoldsFile(pData, isPdf)) && pViewer != nullptr && HoldsFile(pViewer, isPdf)) {
-        strReason = u"the PDF documents are below Viewer";
+    if (nContained > nPdf) {
+        strReason = u"Viewer holds " + CountThings(nContained, u"PDF file", u"PDF files") + u", Data " + FormatNumber(nPdf);
         return u"pdfcont";
     }
-    strReason = u"the documents are PDF documents below Data";
+    if (nPdf == 0) {
+        strReason = u"Data holds no PDF files or presentations yet";
+        return u"pdf";
+    }
+    strReason = u"Data holds " + CountThings(nPdf, u"PDF file", u"PDF files") +
+                (nPresentations > 0 ? u" and " + strPresentations + u", and the disc's PDF reader opens the PDF files"
+                                    : CString(u", which the disc's PDF reader opens"));
     return u"pdf";
 }
 
@@ -74,11 +82,8 @@ void DraftEntries(const CDiscTree& disc, const CString& strViewerType, bool bAll
     const CDiscNode* pDocuments = FindFolder(disc, GetDocumentFolderName(strViewerType));
     if (pDocuments == nullptr)
         return;
-    auto isEntry = [&](const CDiscNode* p) {
-        return !p->bFolder && p->strName.Find(u';') < 0 && !IsProgram(p->strName) &&
-               (bAll || IsViewerDocument(p->strName, strViewerType));
-    };
-    auto isFolder = [](const CDiscNode* p) { return p->bFolder && p->strName.Find(u';') < 0; };
+    auto isEntry = [&](const CDiscNode* p) { return IsListedDocument(p, strViewerType, bAll); };
+    auto isFolder = [](const CDiscNode* p) { return p->bFolder && !IsNeverListed(p); };
 
     // Folders still to write, with their prefixes; the last one added is
     // written next, so the subfolders go in last to first.

@@ -1,98 +1,92 @@
 #include "SettingsUpdate.h"
 
 #include "disc/DocumentTypes.h"
+#include "disc/NameDistance.h"
+#include "disc/TextCase.h"
+#include "EntryPlaces.h"
 #include "Memory.h"
 #include "SettingsDraft.h"
 #include "Utf8.h"
 
-#include <algorithm>
-#include <functional>
-
 namespace {
 
-// A node of the disc and a kept entry that names it or lies inside it.
-struct CNodeMark {
-    const CDiscNode* pNode;
-    INT_PTR iEntry;
-};
-
-// Marks on nodes, looked up by node: for each node the latest entry.
-class CNodeMarks {
-public:
-    void Add(const CDiscNode* pNode, INT_PTR iEntry) { m_aMarks.Add(CNodeMark{pNode, iEntry}); }
-    // Orders the marks for Find; by node, and each node's latest entry first.
-    void Seal()
-    {
-        auto isBefore = [](const CNodeMark& m1, const CNodeMark& m2) {
-            return m1.pNode != m2.pNode ? std::less<const CDiscNode*>()(m1.pNode, m2.pNode) : m1.iEntry > m2.iEntry;
-        };
-        if (m_aMarks.GetSize() > 1)
-            std::sort(&m_aMarks[0], &m_aMarks[0] + m_aMarks.GetSize(), isBefore);
-    }
-    // The latest entry that marked the node, or -1.
-    INT_PTR Find(const CDiscNode* pNode) const
-    {
-        const CNodeMark* pEnd = m_aMarks.GetData() + m_aMarks.GetSize();
-        auto isBefore = [](const CNodeMark& m, const CDiscNode* p) { return std::less<const CDiscNode*>()(m.pNode, p); };
-        const CNodeMark* pFound = std::lower_bound(m_aMarks.GetData(), pEnd, pNode, isBefore);
-        return pFound != pEnd && pFound->pNode == pNode ? pFound->iEntry : -1;
-    }
-
-private:
-    CArray<CNodeMark> m_aMarks;
-};
-
 // Keeps the entries that name something on the disc, as Windows finds it,
-// and drops the others. Marks in named the files and folders below the
-// documents folder that kept entries name; in runs, since the menu groups
-// entries at "\" only, each folder that a kept entry's names before a "\"
-// lead to from the documents folder, with the last kept entry inside it,
-// where the folder's run ends. Returns the last kept entry at the top, or -1.
-INT_PTR KeepOrDrop(const CDiscTree& disc, const CDiscNode* pDocuments, const CStringArray& astrOld,
-                   CStringArray& astrKept, CStringArray& astrDropped, CNodeMarks& named, CNodeMarks& runs)
+// and drops the others, noting where each stood: before which kept entry.
+// Marks in aNamed, by iIndex, the files and folders below the documents
+// folder that kept entries name.
+void KeepOrDrop(const CDiscTree& disc, const CDiscNode* pDocuments, const CStringArray& astrOld,
+                CStringArray& astrKept, CStringArray& astrDropped, CArray<INT_PTR>& aDroppedSlots,
+                CArray<bool>& aNamed)
 {
-    INT_PTR iLastAtTop = -1;
-    for (INT_PTR i = 0; i < astrOld.GetSize() && pDocuments != nullptr; ++i) {
+    if (!aNamed.SetSize(disc.GetNodeCount()))
+        AfxFailOutOfMemory();
+    for (INT_PTR i = 0; i < aNamed.GetSize(); ++i)
+        aNamed[i] = false;
+    for (INT_PTR i = 0; i < astrOld.GetSize(); ++i) {
         const CString& strEntry = astrOld[i];
         bool bExactCase;
-        const CDiscNode* pNode = disc.Find(pDocuments, strEntry, bExactCase);
+        const CDiscNode* pNode = pDocuments != nullptr ? disc.Find(pDocuments, strEntry, bExactCase) : nullptr;
         if (pNode == nullptr) {
             astrDropped.Add(strEntry);
+            aDroppedSlots.Add(astrKept.GetSize());
             continue;
         }
-        INT_PTR iKept = astrKept.Add(strEntry);
+        astrKept.Add(strEntry);
         // ".." can lead above the documents folder, which names nothing.
         const CDiscNode* pAbove = pNode;
         while (pAbove != nullptr && pAbove != pDocuments)
             pAbove = pAbove->pParent;
         if (pAbove != nullptr && pNode != pDocuments)
-            named.Add(pNode, iKept);
-        int iStart = 0;
-        const CDiscNode* pFolder = pDocuments;
-        for (int iSlash = strEntry.Find(u'\\'); iSlash >= 0; iSlash = strEntry.Find(u'\\', iStart)) {
-            pFolder = disc.FindChild(pFolder, CString(strEntry.GetString() + iStart, iSlash - iStart));
-            if (pFolder == nullptr || !pFolder->bFolder)
-                break;
-            runs.Add(pFolder, iKept);
-            iStart = iSlash + 1;
+            aNamed[pNode->iIndex] = true;
+    }
+}
+
+bool IsDigit(char16_t ch)
+{
+    return ch >= u'0' && ch <= u'9';
+}
+
+// Whether the names are the same but for their numbers (a year, a part),
+// letter case aside, and have at least one.
+bool DiffersInNumbersOnly(const CString& str1, const CString& str2)
+{
+    int i1 = 0, i2 = 0;
+    bool bNumber = false;
+    while (i1 < str1.GetLength() && i2 < str2.GetLength()) {
+        if (IsDigit(str1[i1]) && IsDigit(str2[i2])) {
+            while (i1 < str1.GetLength() && IsDigit(str1[i1]))
+                ++i1;
+            while (i2 < str2.GetLength() && IsDigit(str2[i2]))
+                ++i2;
+            bNumber = true;
+        } else if (FoldCase(str1[i1++]) != FoldCase(str2[i2++])) {
+            return false;
         }
-        if (strEntry.Find(u'\\') < 0)
-            iLastAtTop = iKept;
     }
-    if (pDocuments == nullptr) {
-        for (INT_PTR i = 0; i < astrOld.GetSize(); ++i)
-            astrDropped.Add(astrOld[i]);
-    }
-    named.Seal();
-    runs.Seal();
-    return iLastAtTop;
+    return bNumber && i1 == str1.GetLength() && i2 == str2.GetLength();
+}
+
+// The folder that a dropped entry was in, as Windows finds it, or null; a
+// folder entry ("Forms\") has none, since only documents are renamed.
+const CDiscNode* FindDroppedFolder(const CDiscTree& disc, const CDiscNode* pDocuments, const CString& strEntry,
+                                   CString& strName)
+{
+    int iEnd = strEntry.GetLength();
+    while (iEnd > 0 && strEntry[iEnd - 1] != u'\\' && strEntry[iEnd - 1] != u'/')
+        --iEnd;
+    strName = strEntry.Mid(iEnd);
+    if (strName.IsEmpty())
+        return nullptr;
+    bool bExactCase;
+    const CDiscNode* pFolder = iEnd == 0 ? pDocuments : disc.Find(pDocuments, strEntry.Left(iEnd), bExactCase);
+    return pFolder != nullptr && pFolder->bFolder ? pFolder : nullptr;
 }
 
 // True when a kept entry names the document, or a folder above it.
-bool IsNamed(const CDiscNode* pDocument, const CDiscNode* pDocuments, const CNodeMarks& named)
+bool IsNamed(const CDiscNode* pDocument, const CDiscNode* pDocuments, const CArray<bool>& aNamed)
 {
     for (const CDiscNode* p = pDocument; p != pDocuments; p = p->pParent) {
-        if (named.Find(p) >= 0)
+        if (aNamed[p->iIndex])
             return true;
     }
     return false;
@@ -142,47 +136,92 @@ void UpdateSettings(const CDiscTree& disc, const CSettingsText* pOld, const CStr
     // The menu reads the viewer type in any letter case.
     CString strType = settings.strViewerType;
     strType.MakeLower();
-    const CDiscNode* pDocuments = disc.FindChild(disc.GetRoot(), GetDocumentFolderName(strType));
+    const char16_t* pszFolder = GetDocumentFolderName(strType);
+    const CDiscNode* pDocuments = disc.FindChild(disc.GetRoot(), pszFolder);
     if (pDocuments != nullptr && !pDocuments->bFolder)
         pDocuments = nullptr;
-    CStringArray astrKept;
-    CNodeMarks named, runs;
-    INT_PTR iLastAtTop = KeepOrDrop(disc, pDocuments, old.astrEntries, astrKept, update.astrDropped, named, runs);
-
-    // Each document that no kept entry names goes in after the end of the
-    // run of its deepest folder that kept entries are in, or at the end:
-    // lists by the kept entry they follow (the end last), in the draft's order.
+    CStringArray astrKept, astrDropped;
+    CArray<INT_PTR> aDroppedSlots;
+    CArray<bool> aNamed;
+    KeepOrDrop(disc, pDocuments, old.astrEntries, astrKept, astrDropped, aDroppedSlots, aNamed);
     CStringArray astrDraft;
     DraftEntries(disc, strType, bAll, astrDraft);
-    CArray<INT_PTR> aFirst, aLast, aNext;
-    if (!aFirst.SetSize(astrKept.GetSize() + 1) || !aLast.SetSize(astrKept.GetSize() + 1) ||
-        !aNext.SetSize(astrDraft.GetSize()))
-        AfxFailOutOfMemory();
-    for (INT_PTR i = 0; i <= astrKept.GetSize(); ++i)
-        aFirst[i] = -1;
+
+    // The documents that no kept entry names, nor a folder entry above them.
+    CArray<const CDiscNode*> aNew;
+    CStringArray astrNew;
     for (INT_PTR i = 0; i < astrDraft.GetSize(); ++i) {
         bool bExactCase;
         const CDiscNode* pDocument = disc.Find(pDocuments, astrDraft[i], bExactCase);
-        if (IsNamed(pDocument, pDocuments, named))
-            continue;
-        INT_PTR iAnchor = pDocument->pParent == pDocuments ? iLastAtTop : -1;
-        for (const CDiscNode* p = pDocument->pParent; p != pDocuments && iAnchor < 0; p = p->pParent)
-            iAnchor = runs.Find(p);
-        INT_PTR iList = iAnchor >= 0 ? iAnchor : astrKept.GetSize();
-        aNext[i] = -1;
-        (aFirst[iList] < 0 ? aFirst[iList] : aNext[aLast[iList]]) = i;
-        aLast[iList] = i;
-    }
-    for (INT_PTR iList = 0; iList <= astrKept.GetSize(); ++iList) {
-        if (iList < astrKept.GetSize())
-            settings.astrEntries.Add(astrKept[iList]);
-        for (INT_PTR i = aFirst[iList]; i >= 0; i = aNext[i]) {
-            settings.astrEntries.Add(astrDraft[i]);
-            update.astrAdded.Add(astrDraft[i]);
+        if (!IsNamed(pDocument, pDocuments, aNamed)) {
+            aNew.Add(pDocument);
+            astrNew.Add(astrDraft[i]);
         }
     }
 
+    // A dropped entry and a new document of the same folder, with a name
+    // close to it, are one document renamed, while the entries stay below
+    // the same folder: the first such document, in the draft's order.
+    CArray<INT_PTR> aRenamedAs;  // for each new document, the dropped entry it renames, or -1
+    for (INT_PTR i = 0; i < aNew.GetSize(); ++i)
+        aRenamedAs.Add(-1);
+    // Only a bounded number of names is compared, so that a huge disc with
+    // many gone entries is updated in bounded time.
+    const INT_PTR kMaxRenameComparisons = 4000000;
+    bool bSearch = CString(pszFolder) == GetDocumentFolderName(old.strViewerType) &&
+                   (aNew.IsEmpty() || astrDropped.GetSize() <= kMaxRenameComparisons / aNew.GetSize());
+    for (INT_PTR iDropped = 0; iDropped < astrDropped.GetSize() && bSearch; ++iDropped) {
+        CString strName;
+        const CDiscNode* pFolder = FindDroppedFolder(disc, pDocuments, astrDropped[iDropped], strName);
+        for (INT_PTR i = 0; i < aNew.GetSize() && pFolder != nullptr; ++i) {
+            const CString& strNewName = aNew[i]->strName;
+            if (aRenamedAs[i] < 0 && aNew[i]->pParent == pFolder &&
+                (IsWithinTwoEdits(strName, strNewName) || DiffersInNumbersOnly(strName, strNewName))) {
+                aRenamedAs[i] = iDropped;
+                break;
+            }
+        }
+    }
+
+    if (pDocuments != nullptr) {
+        CEntryPlaces places(disc, pDocuments, astrKept);
+        // A renamed document takes the old entry's place where it can.
+        CArray<const CDiscNode*> aRenamed;
+        CStringArray astrRenamed;
+        CArray<INT_PTR> aSlots;
+        CArray<bool> aPlaced;
+        for (INT_PTR i = 0; i < aNew.GetSize(); ++i) {
+            if (aRenamedAs[i] >= 0) {
+                aRenamed.Add(aNew[i]);
+                astrRenamed.Add(astrNew[i]);
+                aSlots.Add(aDroppedSlots[aRenamedAs[i]]);
+            }
+        }
+        places.PlaceAtSlots(aRenamed, astrRenamed, aSlots, aPlaced);
+        for (INT_PTR i = 0, iRenamed = 0; i < aNew.GetSize(); ++i) {
+            if (aRenamedAs[i] < 0 || !aPlaced[iRenamed++])
+                places.Place(aNew[i], astrNew[i]);
+        }
+        places.GetEntries(settings.astrEntries);
+    }
+
+    CArray<bool> aRenamedFrom;
+    for (INT_PTR i = 0; i < astrDropped.GetSize(); ++i)
+        aRenamedFrom.Add(false);
+    for (INT_PTR i = 0; i < aNew.GetSize(); ++i) {
+        if (aRenamedAs[i] < 0) {
+            update.astrAdded.Add(astrNew[i]);
+        } else {
+            update.astrRenamedFrom.Add(astrDropped[aRenamedAs[i]]);
+            update.astrRenamedTo.Add(astrNew[i]);
+            aRenamedFrom[aRenamedAs[i]] = true;
+        }
+    }
+    for (INT_PTR i = 0; i < astrDropped.GetSize(); ++i) {
+        if (!aRenamedFrom[i])
+            update.astrDropped.Add(astrDropped[i]);
+    }
+
     update.bChanged = pOld == nullptr || settings.strLanguage != old.strLanguage ||
-                      settings.strViewerType != old.strViewerType || !update.astrAdded.IsEmpty() ||
-                      !update.astrDropped.IsEmpty();
+                      settings.strViewerType != old.strViewerType || !aNew.IsEmpty() || !astrDropped.IsEmpty();
 }

@@ -15,8 +15,10 @@ struct CSettingsText {
 // The update of a settings file, and what it changed.
 struct CSettingsUpdate {
     CSettingsText settings;    // what to write
-    CStringArray astrAdded;    // in the order they were added
-    CStringArray astrDropped;  // in the file's order
+    CStringArray astrAdded;        // in the draft's order, the renamed ones left out
+    CStringArray astrDropped;      // in the file's order, the renamed ones left out
+    CStringArray astrRenamedFrom;  // entries whose document was renamed...
+    CStringArray astrRenamedTo;    // ...and the entries of their new names, one for each
     CString strViewerReason;   // why the viewer type was chosen; empty when it was not
     bool bChanged;             // false: the file would be written as it is
 };
@@ -32,12 +34,13 @@ bool SplitSettings(const BYTE* pBytes, size_t nBytes, CSettingsText& settings);
 // (empty when not given) names another, or the token is missing (then "en",
 // or the type ChooseViewerType finds); every entry that still names a file
 // or folder below the documents folder, as Windows finds it, with its text
-// unchanged. Every document that DraftEntries would write and that no kept
-// entry names, nor a folder entry above it, goes in after the last kept
-// entry of the deepest folder it shares with them, so that each folder
-// stays one run; a document in a folder that no kept entry names goes at the
-// end, and so does one at the top when no kept entry is at the top. Added
-// documents keep DraftEntries' order among themselves. pOld is null when
-// there is no settings file: then every document is added.
+// unchanged, whatever the document's type. Every document that DraftEntries
+// would write and that no kept entry names, nor a folder entry above it, is
+// added where CEntryPlaces puts it, in DraftEntries' order. A dropped entry
+// and an added document in the same folder whose names are at most two
+// edits apart (IsWithinTwoEdits) or differ only in their numbers are one
+// document renamed, while the documents folder stays: the new entry takes
+// the old one's place where the menu shows it in order there. pOld is null
+// when there is no settings file: then every document is added.
 void UpdateSettings(const CDiscTree& disc, const CSettingsText* pOld, const CString& strLanguage,
                     const CString& strViewerType, bool bAll, CSettingsUpdate& update);

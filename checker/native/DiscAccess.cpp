@@ -60,7 +60,7 @@ DWORD ListFolder(const CString& strPath, CFolderVisitor& visitor)
             nSize = uint64_t(st.st_size);
         CString strName;
         ConvertUtf8ToUtf16(pEntry->d_name, int(strlen(pEntry->d_name)), strName);
-        visitor.OnEntry(strName, bFolder, nSize);
+        visitor.OnEntry(strName, bFolder, nSize, false);
     }
     DWORD dwError = DWORD(errno);
     closedir(pDir);

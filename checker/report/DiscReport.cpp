@@ -6,7 +6,7 @@ CFinding& CDiscReport::AddFinding(Severity severity, const char16_t* pszCode, IN
                                   const CString& strMessage, const CString& strPath)
 {
     CString strEntry = iEntry > 0 ? astrEntries[iEntry - 1] : CString();
-    return *findings.Add(new CFinding{severity, pszCode, iEntry, strEntry, strMessage, strPath});
+    return *findings.Add(new CFinding{severity, pszCode, iEntry, strEntry, strMessage, strPath, {}, {}});
 }
 
 CSettingsEdit& CFinding::AddEdit(EditKind kind, INT_PTR iEditEntry, const CString& strText)

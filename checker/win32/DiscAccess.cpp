@@ -79,7 +79,10 @@ DWORD ListFolder(const CString& strPath, CFolderVisitor& visitor)
         // A junction or link to a folder is not followed: it could lead in a circle.
         bool bFolder = (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
                        (fd.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0;
-        visitor.OnEntry(strName, bFolder, uint64_t(fd.nFileSizeHigh) << 32 | fd.nFileSizeLow);
+        // Explorer shows neither hidden nor system files (thumbnail caches,
+        // desktop.ini, the recycle bin) unless asked to.
+        bool bHidden = (fd.dwFileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0;
+        visitor.OnEntry(strName, bFolder, uint64_t(fd.nFileSizeHigh) << 32 | fd.nFileSizeLow, bHidden);
     } while (FindNextFileW(hFind, &fd));
     DWORD dwError = GetLastError();
     return dwError == ERROR_NO_MORE_FILES ? 0 : dwError;

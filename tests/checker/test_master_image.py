@@ -4,8 +4,9 @@ same files under the same names as the disc folder, Cyrillic names and a
 name of exactly 64 characters included, and Pagecheck must show the same
 menu and the same openings on it, with no errors. A disc on which Pagecheck
 finds names that Joliet would cut gets no image, nor does one with errors
-unless given --force. The volume label that Windows shows, read from the
-image's Joliet descriptor, is the one the tool announces. A program that
+unless given --force, nor one with files left over from making it. The
+volume label that Windows shows, read from the image's Joliet descriptor,
+is the one the tool announces, and the one Pagecheck's init warns of. A program that
 the tool cannot run is named in one line.
 
 Usage: test_master_image.py <pagecheck program> <make_master.py>"""
@@ -140,6 +141,23 @@ class MasterImage(unittest.TestCase):
         self.assertIn("document-missing", forced.stderr.decode("utf-8"))
         self.assertTrue(os.path.isfile(self.image))
 
+    def test_leftover_files_refused_unless_forced(self):
+        """The settings' backup and a thumbnail cache: named, no image; with
+        --force named all the same, and an image."""
+        make_disc(self.disc, DISC + ["Data/Thumbs.db"], settings=b"en;pdf;Welcome.pdf")
+        with open(os.path.join(self.disc, "Pagemere.ini.bak"), "wb") as f:
+            f.write(b"en;pdf")
+        result = make_master(self.disc, self.image)
+        err = result.stderr.decode("utf-8")
+        self.assertEqual(result.returncode, 1, err)
+        self.assertIn('"Pagemere.ini.bak", "Data\\Thumbs.db"', err)
+        self.assertIn("--force", err)
+        self.assertEqual(sorted(os.listdir(self.temp.name)), ["disc"])
+        forced = make_master(self.disc, self.image, "--force")
+        self.assertEqual(forced.returncode, 0, forced.stderr)
+        self.assertIn("Pagemere.ini.bak", forced.stderr.decode("utf-8"))
+        self.assertTrue(os.path.isfile(self.image))
+
     def test_volume_labels(self):
         """Where the label comes from, and a label that is cut: the tool says
         what Windows will show, and the Joliet descriptor holds exactly that."""
@@ -168,6 +186,12 @@ class MasterImage(unittest.TestCase):
                 self.assertEqual(volume_labels(self.image), {"iso": iso, "joliet": joliet})
                 self.assertEqual("Windows will show %r" % joliet in out, cut, out)
                 os.remove(self.image)
+                # init cuts a label by the same rule.
+                label = given if given is not None else autorun_label or "disc"
+                init = subprocess.run([PAGECHECK, "init", self.disc, "--autorun", "--force", "--label", label],
+                                      capture_output=True, timeout=60)
+                self.assertEqual(init.returncode, 0, init.stderr)
+                self.assertEqual('it shows in Windows as "%s"' % joliet in init.stdout.decode("utf-8"), cut)
 
     def test_labels_that_cannot_be_made_named(self):
         make_disc(self.disc, DISC, settings=b"en;pdf;Welcome.pdf", autorun=None)

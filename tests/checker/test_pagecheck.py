@@ -306,19 +306,22 @@ class Pagecheck(unittest.TestCase):
         self.assertEqual(run("init", self.disc, "--autorun", "--label", "two\nlines", "--force").returncode, 2)
 
     def test_init_autorun_beside_existing_settings(self):
-        """--autorun alone writes only the autorun entry beside settings that
-        exist, in their language, and never replaces an entry without
-        --force; --force and --update still write the settings."""
+        """--autorun writes only the autorun entry beside settings that
+        exist, in their language, and replaces an entry only with --force,
+        which leaves the settings byte for byte; --update still keeps them
+        current."""
         hand_ordered = "ru;pdf;Руководства\\Установка.pdf;a.pdf".encode()
         russian = "Открыть меню документов"
         old_entry = b"[autorun]\r\nopen=setup.exe\r\n"
         cases = [
             ("settings kept, entry written", None, [], 0, hand_ordered, utf16(autorun_text("Disc", russian))),
             ("an entry there already", old_entry, [], 1, hand_ordered, old_entry),
-            ("--update keeps the entries and adds the new", None, ["--update"], 0, hand_ordered + b";b.pdf",
+            ("--update keeps the entries and adds the new where the menu shows it", None, ["--update"], 0,
+             b"ru;pdf;b.pdf;" + hand_ordered[len(b"ru;pdf;"):], utf16(autorun_text("Disc", russian))),
+            ("--force replaces the entry alone", old_entry, ["--force"], 0, hand_ordered,
              utf16(autorun_text("Disc", russian))),
-            ("--force writes both anew", old_entry, ["--force"], 0, "en;pdf;a.pdf;b.pdf;Руководства\\Установка.pdf".encode(),
-             autorun_text("Disc").encode("ascii")),
+            ("--update --force keeps the settings current and replaces the entry", old_entry, ["--update", "--force"], 0,
+             b"ru;pdf;b.pdf;" + hand_ordered[len(b"ru;pdf;"):], utf16(autorun_text("Disc", russian))),
         ]
         for name, entry, args, status, settings, autorun in cases:
             with self.subTest(name):
@@ -331,7 +334,9 @@ class Pagecheck(unittest.TestCase):
                     with open(os.path.join(disc, "autorun.inf"), "rb") as f:
                         self.assertEqual(f.read(), autorun)
                     if status:
-                        self.assertIn(b"it was left as it was (--force replaces it, and the settings too)", result.stderr)
+                        self.assertIn(b"exists already; give --force too to replace it (Pagecheck init %s --autorun "
+                                      b"--force --label Disc; the settings stay as they are).\n" % disc.encode(),
+                                      result.stderr)
 
     def test_init_for_a_renamed_menu_as_json(self):
         """--menu names the settings and the autorun entry's program;
@@ -356,18 +361,19 @@ class Pagecheck(unittest.TestCase):
         """What --update prints and writes, and that it writes nothing when
         nothing changed or on a dry run; the old file kept as .bak."""
         old = "ru;pdf;Руководства\\Установка.pdf;a.pdf;gone.pdf".encode()
-        updated = "ru;pdf;Руководства\\Установка.pdf;Руководства\\Обзор.pdf;a.pdf;b.pdf".encode()
+        updated = "ru;pdf;b.pdf;Руководства\\Установка.pdf;Руководства\\Обзор.pdf;a.pdf".encode()
         changes = ('Dropped "gone.pdf": not on the disc.\n'
-                   'Added "Руководства\\Обзор.pdf".\nAdded "b.pdf".\n')
+                   'Added "b.pdf".\nAdded "Руководства\\Обзор.pdf".\n')
         cases = [
             ("nothing changed", PDF_DISC, PDF_SETTINGS, [], PDF_SETTINGS, False,
              'Nothing to change: "%s" was left as it was.\n'),
             ("added and dropped", PDF_DISC + ["Data/b.pdf", "Data/Руководства/Обзор.pdf"], old, [], updated, True,
-             changes + 'Wrote "%s" with 4 documents: 2 added, 1 dropped; the old file is "%s.bak".\n'),
+             changes + 'Wrote "%s" with 4 documents: 2 added, 1 dropped; the old file is "%s.bak" '
+             '(delete it before you master the disc).\n'),
             ("a dry run", PDF_DISC + ["Data/b.pdf", "Data/Руководства/Обзор.pdf"], old, ["--dry-run"], old, False,
              changes + "Dry run: nothing written.\n"),
             ("no settings file: as init writes it", PDF_DISC, None, ["--language", "ru"], PDF_SETTINGS, False,
-             'Viewer type pdf: the documents are PDF documents below Data.\n'
+             "Viewer type pdf: Data holds 2 PDF files, which the disc's PDF reader opens.\n"
              'Added "a.pdf".\nAdded "Руководства\\Установка.pdf".\nWrote "%s" with 2 documents: 2 added, 0 dropped.\n'),
         ]
         for name, files, settings, args, expected, backup, output in cases:
@@ -450,7 +456,8 @@ class Pagecheck(unittest.TestCase):
                     result = run("fix", disc, *args)
                     text = result.stdout.decode("utf-8")
                     self.assertTrue(text.startswith(output.replace("%s", ini)), text)
-                    last = ('Wrote "%s" with 3 documents; the old file is "%s.bak".\n' if backup
+                    last = ('Wrote "%s" with 3 documents; the old file is "%s.bak" '
+                            '(delete it before you master the disc).\n' if backup
                             else "Dry run: nothing written.\n" if args else 'Nothing to fix: "%s" was left as it was.\n')
                     self.assertIn(last.replace("%s", ini), text)
                     self.assertEqual("Summary:" in text, "--dry-run" not in args)
@@ -461,6 +468,12 @@ class Pagecheck(unittest.TestCase):
                     if backup:
                         with open(ini + ".bak", "rb") as f:
                             self.assertEqual(f.read(), settings)
+                        # The backup is the one new finding, until it is
+                        # deleted as the line that told of it says.
+                        report = json.loads(run(disc, "--json").stdout)
+                        self.assertEqual([f["code"] for f in report["findings"]],
+                                         ["unsigned-program", "document-missing", "leftover-file"])
+                        os.remove(ini + ".bak")
                         report = json.loads(run(disc, "--json").stdout)
                         self.assertEqual([f["code"] for f in report["findings"]],
                                          ["unsigned-program", "document-missing"])

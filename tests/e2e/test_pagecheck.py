@@ -4,8 +4,10 @@ JSON report read back from a redirected output, a Cyrillic name written as
 UTF-8 when the output goes to a file, what it reads from the headers of the
 tier's own programs on the disc, a UTF-16 autorun.inf read back, init
 --update keeping a settings file current, fix writing through long paths
-and leaving a read-only file, init adding the autorun entry of a
-renamed menu beside its settings, --version, the HTML page, the same bytes as
+and leaving a read-only file, init leaving out hidden and system files and
+a renamed presentation taking its old place, init adding the autorun entry
+of a renamed menu beside its settings and --force replacing it alone,
+--version, the HTML page, the same bytes as
 the native pagecheck writes, paths of more than 300 characters with the disc
 named in every way a user names it, a folder that cannot be listed, an
 output that cannot be written, and the wait for Enter on a console of its
@@ -221,7 +223,8 @@ class Pagecheck(harness.WineCase):
         self.assertEqual(answer["exit_code"], 0, self.disc.path("Tools/out.txt").read_bytes())
         self.assertTrue(self.disc.path("Tools/out.txt").read_bytes().decode("utf-8").startswith(
             'Dropped "gone.pdf": not on the disc.\nAdded "Руководства\\Обзор.pdf".\n'
-            f'Wrote "{ini}" with 3 documents: 1 added, 1 dropped; the old file is "{ini}.bak".\n'))
+            f'Wrote "{ini}" with 3 documents: 1 added, 1 dropped; the old file is "{ini}.bak" '
+            '(delete it before you master the disc).\n'))
         self.assertEqual(self.disc.path("Pagemere.ini").read_bytes(),
                          "ru;pdf;Руководства\\Установка.pdf;Руководства\\Обзор.pdf;a.pdf".encode())
         self.assertEqual(self.disc.path("Pagemere.ini.bak").read_bytes(), old.encode())
@@ -239,6 +242,53 @@ class Pagecheck(harness.WineCase):
         self.assertEqual(self.disc.path("Pagemere.ini.bak").read_bytes(), updated)
         self.assertFalse(self.disc.path("Pagemere.ini.tmp").exists())
 
+    def run_init(self, arguments):
+        """Runs Pagecheck init through the command interpreter, its output
+        and errors to one file; returns the exit code and that text."""
+        command = f'"{self.disc.win("Tools/Pagecheck.exe")}" init "{self.disc.win()}" {arguments}'
+        answer = self.run_program(self.disc, f'cmd.exe /s /c "{command} > "{self.disc.win("Tools/out.txt")}" 2>&1"',
+                                  inject=False, timeout=30.0)
+        return answer["exit_code"], self.disc.path("Tools/out.txt").read_bytes().decode("utf-8")
+
+    def test_init_leaves_out_hidden_and_system_files(self):
+        """Files that Explorer hides (the hidden or system attribute, set
+        with attrib as a user sets it) and a hidden folder's documents are
+        no documents for init, nor do they count for the viewer type; the
+        presentation beside the PDF files opens in the user's program."""
+        self.disc.path("Data/a.pdf").unlink()
+        for name in ("Data/Hidden.pdf", "Data/System.pdf", "Data/Old/Archive.pdf", "Data/Show.pptx",
+                     "Data/Thumbs.db", "Data/Notes.docx"):
+            self.disc.add_file(name)
+        for name, flags in (("Data\\Hidden.pdf", "+h"), ("Data\\System.pdf", "+s"), ("Data\\Old", "+h")):
+            command = f'attrib {flags} "{self.disc.win(name)}"'
+            self.assertEqual(self.run_program(self.disc, f'cmd.exe /s /c "{command}"', inject=False,
+                                              timeout=30.0)["exit_code"], 0)
+        status, output = self.run_init("--all")
+        self.assertEqual(status, 0, output)
+        self.assertEqual(self.disc.path("Pagemere.ini").read_bytes(),
+                         "en;pdf;Notes.docx;Show.pptx;Руководства\\Установка.pdf".encode())
+        self.assertTrue(output.startswith(
+            "Viewer type pdf: Data holds 1 PDF file and 1 presentation, and the disc's PDF reader opens the PDF "
+            "files; 1 presentation (.pptx) will open in the user's own presentation program; 1 other document "
+            "(.docx) will open in the user's own programs.\n"), output)
+
+    def test_init_update_renames_in_place(self):
+        """A presentation renamed for the new year takes its old entry's
+        place, and init says so; the check after it raises nothing about it."""
+        self.disc.add_file("Pagemere.ini", "en;pdf;a.pdf;Show 2025.pptx;Руководства\\Установка.pdf".encode())
+        self.disc.add_file("Data/Show 2026.pptx")
+        status, output = self.run_init("--update --json")
+        self.assertEqual(status, 0, output)
+        self.assertTrue(output.startswith(
+            "Viewer type pdf: 1 presentation (.pptx) will open in the user's own "
+            "presentation program.\n"
+            'Renamed "Show 2025.pptx" to "Show 2026.pptx".\n'), output)
+        self.assertEqual(self.disc.path("Pagemere.ini").read_bytes(),
+                         "en;pdf;a.pdf;Show 2026.pptx;Руководства\\Установка.pdf".encode())
+        report = json.loads(output[output.index("{"):])
+        self.assertEqual([(f["code"], f.get("entry")) for f in report["findings"] if f["code"] != "unsigned-program"
+                          and f["code"] != "program-64-bit"],
+                         [("association-needed", 2), ("leftover-file", None)])
 
     def test_fix_through_long_paths_and_a_read_only_file(self):
         """fix writes a disc's settings file whose path runs past 300
@@ -294,6 +344,13 @@ class Pagecheck(harness.WineCase):
         native = subprocess.run([os.environ["PAGEMERE_NATIVE_PAGECHECK"], "--version"], capture_output=True, timeout=60)
         self.assertEqual(report["version"].encode(), native.stdout.split()[1])
         self.assertEqual(self.check("--version"), (0, native.stdout))
+        # --force replaces the autorun entry alone: the settings keep their bytes.
+        status, output = self.check(f'init "{self.disc.win()}" --menu Catalogue.exe --autorun --label "Catalogue 2026" '
+                                    '--force')
+        self.assertEqual(status, 0, self.disc.path("Tools/errors.txt").read_bytes())
+        self.assertEqual(self.disc.path("CATALOGUE.INI").read_bytes(), hand_ordered)
+        self.assertEqual(self.disc.path("autorun.inf").read_bytes(),
+                         b"\xff\xfe" + autorun.replace("label=Disc", "label=Catalogue 2026").encode("utf-16-le"))
 
     def map_disc_drive(self):
         """Maps the drive DISC_DRIVE to the disc folder until the case ends."""

@@ -3,9 +3,11 @@
 so that files of 4 GiB or more fit) with Joliet names, which Windows reads,
 and Rock Ridge names, which Linux and macOS read. It first checks the disc
 with Pagecheck and prints the check's summary line. It refuses a disc on
-which Pagecheck finds errors (the menu would fail its users) unless given
---force, and always one with names that Joliet would cut (more than 64
-characters): the menu's entries would then name nothing. It then checks the
+which Pagecheck finds errors (the menu would fail its users) or files left
+over from making it (backups, Office's lock files, thumbnail caches, which
+its users should not get) unless given --force, and always one with names
+that Joliet would cut (more than 64 characters): the menu's entries would
+then name nothing. It then checks the
 image it made as Windows reads it, and refuses the image when that check
 finds errors that the disc folder's did not (a link in the folder to a file
 outside it, say, which the image leaves out): the image is moved aside to
@@ -16,7 +18,8 @@ a failure leaves no half-written image. The volume label is the one given,
 else the autorun entry's label, else the disc folder's name. ISO 9660 keeps
 up to 32 bytes of it in UTF-8 (32 ASCII characters, 16 Cyrillic ones) and
 Joliet, whose label Windows shows, its first 16 characters; a longer label
-is cut, and the tool says what Windows will show.
+is cut, and the tool says what Windows will show (Pagecheck's init warns of
+such a label by the same rule, checker/disc/VolumeLabel.cpp).
 
 Usage: make_master.py DISC IMAGE [--label TEXT] [--force] [--pagecheck PROGRAM]
 (PROGRAM: the native pagecheck, build/native/checker/pagecheck by default)"""
@@ -31,6 +34,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 from programs import BUILD_HINT, NATIVE_PAGECHECK, run_program  # noqa: E402
 
 TOO_LONG_FOR_JOLIET = "name-too-long-for-joliet"
+LEFTOVER_FILE = "leftover-file"
 ISO_LABEL_BYTES = 32  # of UTF-8 in the primary volume descriptor
 JOLIET_LABEL_UNITS = 16  # of UTF-16 in the Joliet volume descriptor, the label Windows shows
 
@@ -118,7 +122,8 @@ def main():
     parser.add_argument("image", type=Path)
     parser.add_argument("--label", help="the volume label; the autorun entry's label, else the disc folder's name, "
                                         "by default")
-    parser.add_argument("--force", action="store_true", help="make the image even when the check finds errors")
+    parser.add_argument("--force", action="store_true",
+                        help="make the image even when the check finds errors or files left over")
     parser.add_argument("--pagecheck", type=Path, default=NATIVE_PAGECHECK, help="the native pagecheck program")
     args = parser.parse_args()
     if not args.disc.is_dir():
@@ -139,10 +144,14 @@ def main():
                                                           args.disc), file=sys.stderr)
         for finding in errors:
             print("  %s%s: %s" % (where(finding), finding["code"], finding["message"]), file=sys.stderr)
-        if not args.force:
-            print("make_master: no image was made; correct the disc, or give --force to master it as it is",
-                  file=sys.stderr)
-            return 1
+    # Pagecheck's one finding names the files.
+    leftovers = [f for f in report["findings"] if f["code"] == LEFTOVER_FILE]
+    for finding in leftovers:
+        print("make_master: %s" % finding["message"], file=sys.stderr)
+    if (errors or leftovers) and not args.force:
+        print("make_master: no image was made; correct the disc, or give --force to master it as it is",
+              file=sys.stderr)
+        return 1
 
     label, source = choose_label(args, report)
     refusal = label_refusal(label)

@@ -874,3 +874,44 @@ TEST(Fix, WritesWhatTheFindingsAdvise)
         ExpectFixHolds(row);
     }
 }
+
+// Files left over from making the disc are one finding that names them,
+// each folder's in name order before its subfolders', its path the first; a lock file is no document
+// that an entry should name. Past ten the rest are counted.
+TEST(Findings, LeftoverFilesAreOneFinding)
+{
+    const struct {
+        const char* pszName;
+        std::vector<const char*> astrFiles;
+        const char* pszNames;  // as the message lists them
+        const char* pszPath;   // the finding's: the first
+    } kCases[] = {
+        {"none", kPdfDisc, nullptr, nullptr},
+        {"backups, caches, lock and temporary files",
+         With(kPdfDisc, {"Pagemere.ini.bak", "Data\\Thumbs.db", "Data\\~$Show.pptx", ".DS_Store", "Data\\G\\x.TMP"}),
+         "5 files left over from making it, which its "
+         "users should not get: \".DS_Store\", \"Pagemere.ini.bak\", \"Data\\Thumbs.db\", \"Data\\~$Show.pptx\", "
+         "\"Data\\G\\x.TMP\". Delete them",
+         ".DS_Store"},
+        {"twelve", With(kPdfDisc, {"1.bak", "2.bak", "3.bak", "4.bak", "5.bak", "6.bak", "7.bak", "8.bak", "9.bak",
+                                   "a.bak", "b.bak", "c.bak"}),
+         "\"9.bak\", \"a.bak\" and 2 more. Delete them", "1.bak"},
+    };
+    for (const auto& row : kCases) {
+        CDiscReport report;
+        CheckRow({row.pszName, kSettingsRead, kPdfSettings, row.astrFiles, {}}, report);
+        std::vector<const CFinding*> aLeftover;
+        for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
+            EXPECT_NE(CString(report.findings[i].pszCode), u"unlisted-document") << row.pszName;
+            if (CString(report.findings[i].pszCode) == u"leftover-file")
+                aLeftover.push_back(&report.findings[i]);
+        }
+        ASSERT_EQ(aLeftover.size(), row.pszNames != nullptr ? 1u : 0u) << row.pszName;
+        if (row.pszNames == nullptr)
+            continue;
+        EXPECT_EQ(aLeftover[0]->severity, kWarning);
+        EXPECT_NE(ToUtf8(aLeftover[0]->strMessage).find(row.pszNames), std::string::npos)
+            << row.pszName << ": " << ToUtf8(aLeftover[0]->strMessage);
+        EXPECT_EQ(ToUtf8(aLeftover[0]->strPath), row.pszPath) << row.pszName;
+    }
+}

@@ -41,7 +41,7 @@ DWORD ListFolder(const CString& strPath, CFolderVisitor& visitor)
         return 3;  // ERROR_PATH_NOT_FOUND
     for (const std::u16string& strEntry : it->second.astrEntries) {
         bool bFolder = strEntry.back() == u'\\';
-        visitor.OnEntry(CString(strEntry.data(), int(strEntry.size()) - (bFolder ? 1 : 0)), bFolder, 0);
+        visitor.OnEntry(CString(strEntry.data(), int(strEntry.size()) - (bFolder ? 1 : 0)), bFolder, 0, false);
     }
     return it->second.dwError;
 }

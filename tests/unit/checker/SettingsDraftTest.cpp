@@ -1,5 +1,6 @@
 // What init writes: the entries drawn from a disc tree, in the order and with
 // the choices that the menu needs, and the viewer type chosen for a disc.
+#include "init/ListedDocuments.h"
 #include "init/SettingsDraft.h"
 #include "Utf8.h"
 
@@ -59,15 +60,24 @@ TEST(SettingsDraft, EntriesInExplorerOrderEachFolderOnce)
          "en;pdf;part2\\b.pdf;Part10\\a.pdf"},
         {"Cyrillic names, case ignored", {"Data\\Бета.pdf", "Data\\альфа.pdf", "Data\\Гамма\\в.pdf"}, u"pdf", false,
          "en;pdf;альфа.pdf;Бета.pdf;Гамма\\в.pdf"},
-        {"only what the viewer type shows", {"Data\\a.pdf", "Data\\b.kvpdf", "Data\\c.pptx", "Data\\d.txt"}, u"pdf",
-         false, "en;pdf;a.pdf;b.kvpdf"},
-        {"every document with --all, no programs",
+        {"PDF files and presentations under pdf, other documents not",
+         {"Data\\a.pdf", "Data\\b.kvpdf", "Data\\c.pptx", "Data\\d.txt"}, u"pdf", false, "en;pdf;a.pdf;b.kvpdf;c.pptx"},
+        {"every document with --all under pdf, no programs",
          {"Data\\a.pdf", "Data\\d.txt", "Data\\PPTVIEW.EXE", "Data\\PowerPointViewer.exe", "Data\\x.dll"}, u"pdf",
          true, "en;pdf;a.pdf;d.txt"},
-        {"presentations below Data", {"Data\\s.pptx", "Data\\t.PPS", "Data\\PPTVIEW.EXE", "Data\\a.pdf"}, u"pptx",
-         false, "en;pptx;s.pptx;t.PPS"},
-        {"pdfcont reads below Viewer", {"Viewer\\KorvaneReader.exe", "Viewer\\m.pdf", "Data\\a.pdf"}, u"pdfcont",
-         false, "en;pdfcont;m.pdf"},
+        {"presentations below Data, no PDF files under pptx",
+         {"Data\\s.pptx", "Data\\t.PPS", "Data\\PPTVIEW.EXE", "Data\\a.pdf"}, u"pptx", false, "en;pptx;s.pptx;t.PPS"},
+        {"--all adds nothing that the presentation viewer would get", {"Data\\s.pptx", "Data\\a.pdf", "Data\\d.txt"},
+         u"ppt", true, "en;ppt;s.pptx"},
+        {"pdfcont reads below Viewer, its PDF files only",
+         {"Viewer\\KorvaneReader.exe", "Viewer\\m.pdf", "Viewer\\s.pptx", "Data\\a.pdf"}, u"pdfcont", true,
+         "en;pdfcont;m.pdf"},
+        {"no documents, not even with --all",
+         {"Data\\a.pdf", "Data\\Thumbs.db", "Data\\desktop.ini", "Data\\.DS_Store", "Data\\~$c.pptx",
+          "Data\\old.pdf.bak", "Data\\x.tmp", "Data\\autorun.inf", "Data\\setup.msi", "Data\\G\\THUMBS.DB"},
+         u"pdf", true, "en;pdf;a.pdf"},
+        {"names that Windows cannot open", {"Data\\a.pdf", "Data\\CON.pdf", "Data\\b?.pdf", "Data\\c.pdf ", "Data\\d:\\e.pdf"},
+         u"pdf", false, "en;pdf;a.pdf"},
         {"a name with a separator is left out", {"Data\\a;b.pdf", "Data\\c.pdf"}, u"pdf", false, "en;pdf;c.pdf"},
         {"no documents folder", {"Pagemere.exe"}, u"pdf", false, "en;pdf"},
     };
@@ -85,20 +95,81 @@ TEST(SettingsDraft, ViewerTypeFromWhatTheDiscHolds)
     struct {
         const char* pszName;
         std::vector<const char*> astrFiles;
-        const char* pszExpected;
+        const char* pszExpected;  // the type, ": ", the reason
     } const kCases[] = {
-        {"PDF documents below Data", {"Data\\a.pdf", "Viewer\\KorvaneReader.exe"}, "pdf"},
+        {"PDF files below Data", {"Data\\a.pdf", "Data\\G\\b.kvpdf", "Viewer\\KorvaneReader.exe"},
+         "pdf: Data holds 2 PDF files, which the disc's PDF reader opens"},
+        {"PDF files and presentations: the presentations go to the user's program",
+         {"Data\\a.pdf", "Data\\s.pptx", "Data\\t.ppt", "Data\\PPTVIEW.EXE"},
+         "pdf: Data holds 1 PDF file and 2 presentations, and the disc's PDF reader opens the PDF files"},
+        {"nine PDF files and one presentation",
+         {"Data\\1.pdf", "Data\\2.pdf", "Data\\3.pdf", "Data\\4.pdf", "Data\\5.pdf", "Data\\Новинки\\6.pdf",
+          "Data\\Новинки\\7.pdf", "Data\\8.kvpdf", "Data\\9.pdf", "Data\\Show.pptx", "Data\\PPTVIEW.EXE"},
+         "pdf: Data holds 9 PDF files and 1 presentation, and the disc's PDF reader opens the PDF files"},
+        {"more presentations than PDF files", {"Data\\a.pdf", "Data\\s.pptx", "Data\\t.pptx", "Data\\u.pptx"},
+         "pdf: Data holds 1 PDF file and 3 presentations, and the disc's PDF reader opens the PDF files"},
         {"presentations with the installer", {"Data\\s.pptx", "Data\\PPTVIEW.EXE", "Data\\PowerPointViewer.exe"},
-         "pptx"},
-        {"presentations without the installer", {"Data\\s.ppt", "Data\\PPTVIEW.EXE"}, "ppt"},
-        {"PDF documents only below Viewer", {"Viewer\\KorvaneReader.exe", "Viewer\\G\\m.pdf"}, "pdfcont"},
-        {"an empty disc", {"Pagemere.exe"}, "pdf"},
+         "pptx: Data holds 1 presentation, no PDF files and the 2010 viewer's installer"},
+        {"presentations without the installer", {"Data\\s.ppt", "Data\\PPTVIEW.EXE", "Data\\~$s.pdf"},
+         "ppt: Data holds 1 presentation, no PDF files and no 2010 viewer installer"},
+        {"PDF files only below Viewer", {"Viewer\\KorvaneReader.exe", "Viewer\\G\\m.pdf"},
+         "pdfcont: Viewer holds 1 PDF file, Data 0"},
+        {"more PDF files below Viewer than below Data", {"Viewer\\m.pdf", "Viewer\\n.pdf", "Data\\a.pdf"},
+         "pdfcont: Viewer holds 2 PDF files, Data 1"},
+        {"a lock file is no presentation", {"Data\\a.pdf", "Data\\~$Show.pptx"},
+         "pdf: Data holds 1 PDF file, which the disc's PDF reader opens"},
+        {"an empty disc", {"Pagemere.exe"}, "pdf: Data holds no PDF files or presentations yet"},
     };
     for (const auto& row : kCases) {
         CDiscTree disc;
         FillDisc(disc, row.astrFiles);
         CString strReason;
-        EXPECT_EQ(ToUtf8(ChooseViewerType(disc, strReason)), row.pszExpected) << row.pszName;
+        CString strType = ChooseViewerType(disc, strReason);
+        EXPECT_EQ(ToUtf8(strType + u": " + strReason), row.pszExpected) << row.pszName;
+    }
+}
+
+// Explorer hides hidden and system files; init lists none of them, nor
+// anything in a hidden folder, and counts none for the viewer type.
+TEST(SettingsDraft, HiddenFilesAreNoDocuments)
+{
+    CDiscTree disc;
+    FillDisc(disc, {"Data\\a.pdf", "Data\\b.pdf", "Data\\Old\\c.pdf", "Data\\s.pptx"});
+    for (const char16_t* pszHidden : {u"b.pdf", u"Old"})
+        const_cast<CDiscNode*>(disc.FindChild(disc.FindChild(disc.GetRoot(), u"Data"), pszHidden))->bHidden = true;
+    CStringArray astrEntries;
+    DraftEntries(disc, u"pdf", true, astrEntries);
+    EXPECT_EQ(ToUtf8(ComposeSettings(u"en", u"pdf", astrEntries)), "en;pdf;a.pdf;s.pptx");
+    CString strReason;
+    ChooseViewerType(disc, strReason);
+    EXPECT_EQ(ToUtf8(strReason), "Data holds 1 PDF file and 1 presentation, and the disc's PDF reader opens the PDF files");
+}
+
+// What init says of the documents that the menu hands to the user's own
+// programs, by kind.
+TEST(SettingsDraft, DocumentsForTheUsersPrograms)
+{
+    struct {
+        const char* pszName;
+        const char16_t* pszViewerType;
+        std::vector<const char16_t*> astrEntries;
+        const char* pszExpected;
+    } const kCases[] = {
+        {"PDF files only", u"pdf", {u"a.pdf", u"b.KVPDF"}, ""},
+        {"one presentation", u"pdf", {u"a.pdf", u"Show.pptx"}, "1 presentation (.pptx) will open in the user's own presentation program"},
+        {"presentations and other documents, each type once",
+         u"pdf",
+         {u"G\\s.PPT", u"t.pptx", u"u.ppt", u"notes.docx", u"read me.txt", u"Forms\\", u"list.docx"},
+         "3 presentations (.ppt, .pptx) will open in the user's own presentation program; 3 other documents (.docx, .txt) "
+         "will open in the user's own programs"},
+        {"a folder.name has no type", u"pdf", {u"v1.0\\README"}, "1 other document will open in the user's own programs"},
+        {"the presentation viewer opens everything itself", u"ppt", {u"a.pdf", u"s.pptx"}, ""},
+    };
+    for (const auto& row : kCases) {
+        CStringArray astrEntries;
+        for (const char16_t* pszEntry : row.astrEntries)
+            astrEntries.Add(pszEntry);
+        EXPECT_EQ(ToUtf8(DescribeUserOpenings(row.pszViewerType, astrEntries)), row.pszExpected) << row.pszName;
     }
 }
 

@@ -20,12 +20,40 @@ CString JoinTexts(const CStringArray& astr)
     return str;
 }
 
+// The documents of most rows: two at the top, two folders.
+const std::vector<const char16_t*> kDisc = {u"Pagemere.exe", u"Viewer\\KorvaneReader.exe", u"Data\\a.pdf",
+                                            u"Data\\b.pdf", u"Data\\G\\g1.pdf", u"Data\\G\\g2.pdf",
+                                            u"Data\\H\\h1.pdf"};
+
+// Updates the settings text pszOld (null: no settings file) on kDisc with
+// the extra files.
+void RunUpdate(const std::vector<const char16_t*>& astrExtra, const char16_t* pszOld, const char16_t* pszLanguage,
+               const char16_t* pszViewerType, bool bAll, CSettingsUpdate& update)
+{
+    CDiscTree disc;
+    for (const char16_t* pszFile : kDisc)
+        disc.AddFile(pszFile);
+    for (const char16_t* pszFile : astrExtra)
+        disc.AddFile(pszFile);
+    disc.Seal();
+    CSettingsText old;
+    if (pszOld != nullptr) {
+        CArray<char> bytes;
+        CString strOld(pszOld);
+        AppendUtf8(bytes, strOld.GetString(), strOld.GetLength());
+        ASSERT_TRUE(SplitSettings(reinterpret_cast<const BYTE*>(bytes.GetData()), size_t(bytes.GetSize()), old));
+    }
+    UpdateSettings(disc, pszOld != nullptr ? &old : nullptr, pszLanguage, pszViewerType, bAll, update);
+}
+
+CString ComposeUpdated(const CSettingsUpdate& update)
+{
+    const CSettingsText& settings = update.settings;
+    return ComposeSettings(settings.strLanguage, settings.strViewerType, settings.astrEntries);
+}
+
 TEST(SettingsUpdate, KeepsAddsAndDrops)
 {
-    // The documents of most rows: two at the top, two folders.
-    const std::vector<const char16_t*> kDisc = {u"Pagemere.exe", u"Viewer\\KorvaneReader.exe", u"Data\\a.pdf",
-                                                u"Data\\b.pdf", u"Data\\G\\g1.pdf", u"Data\\G\\g2.pdf",
-                                                u"Data\\H\\h1.pdf"};
     struct {
         const char* pszName;
         std::vector<const char16_t*> astrExtra;  // more files on the disc
@@ -55,20 +83,16 @@ TEST(SettingsUpdate, KeepsAddsAndDrops)
         {"a new folder inside a kept one stays in the kept one's run", {u"Data\\G\\S\\s.pdf"},
          u"en;pdf;G\\g1.pdf;G\\g2.pdf;a.pdf;H\\h1.pdf;b.pdf", u"", u"", false,
          u"en;pdf;G\\g1.pdf;G\\g2.pdf;G\\S\\s.pdf;a.pdf;H\\h1.pdf;b.pdf", u"G\\S\\s.pdf", u"", true},
-        {"added at the top: after the last entry at the top", {u"Data\\c.pdf"},
+        {"added at the top: before the first folder, where the menu shows it", {u"Data\\c.pdf"},
          u"en;pdf;a.pdf;G\\g1.pdf;G\\g2.pdf;b.pdf;H\\h1.pdf", u"", u"", false,
-         u"en;pdf;a.pdf;G\\g1.pdf;G\\g2.pdf;b.pdf;c.pdf;H\\h1.pdf", u"c.pdf", u"", true},
-        {"added at the top with none there: at the end", {}, u"en;pdf;G\\g1.pdf;G\\g2.pdf;H\\h1.pdf", u"", u"",
-         false, u"en;pdf;G\\g1.pdf;G\\g2.pdf;H\\h1.pdf;a.pdf;b.pdf", u"a.pdf|b.pdf", u"", true},
-        {"renamed: dropped, and added at the end of its folder's run", {u"Data\\G\\Prices 2026.pdf"},
-         u"en;pdf;a.pdf;b.pdf;G\\g1.pdf;G\\Prices 2025.pdf;G\\g2.pdf;H\\h1.pdf", u"", u"", false,
-         u"en;pdf;a.pdf;b.pdf;G\\g1.pdf;G\\g2.pdf;G\\Prices 2026.pdf;H\\h1.pdf", u"G\\Prices 2026.pdf",
-         u"G\\Prices 2025.pdf", true},
+         u"en;pdf;a.pdf;c.pdf;G\\g1.pdf;G\\g2.pdf;b.pdf;H\\h1.pdf", u"c.pdf", u"", true},
+        {"added at the top with none there: first", {}, u"en;pdf;G\\g1.pdf;G\\g2.pdf;H\\h1.pdf", u"", u"",
+         false, u"en;pdf;a.pdf;b.pdf;G\\g1.pdf;G\\g2.pdf;H\\h1.pdf", u"a.pdf|b.pdf", u"", true},
         {"gone documents and folders dropped", {}, u"en;pdf;a.pdf;old.pdf;b.pdf;Old\\x.pdf;G\\g1.pdf;G\\g2.pdf;H\\h1.pdf",
          u"", u"", false, u"en;pdf;a.pdf;b.pdf;G\\g1.pdf;G\\g2.pdf;H\\h1.pdf", u"", u"old.pdf|Old\\x.pdf", true},
-        {"entries with faults kept as written, and their folder's run found", {u"Data\\G\\g3.pdf"},
+        {"entries with faults kept as written; a folder spelt otherwise is another for the menu", {u"Data\\G\\g3.pdf"},
          u"en;pdf;A.PDF;b.pdf.;g\\G1.pdf;g/g2.pdf;H\\h1.pdf", u"", u"", false,
-         u"en;pdf;A.PDF;b.pdf.;g\\G1.pdf;G\\g3.pdf;g/g2.pdf;H\\h1.pdf", u"G\\g3.pdf", u"", true},
+         u"en;pdf;A.PDF;b.pdf.;g\\G1.pdf;g/g2.pdf;H\\h1.pdf;G\\g3.pdf", u"G\\g3.pdf", u"", true},
         {"a folder entry names the documents below it", {u"Data\\G\\g3.pdf"}, u"en;pdf;a.pdf;b.pdf;G\\;H\\h1.pdf",
          u"", u"", false, u"en;pdf;a.pdf;b.pdf;G\\;H\\h1.pdf", u"", u"", false},
         {"no settings file: as init writes it", {}, nullptr, u"", u"", false,
@@ -87,30 +111,89 @@ TEST(SettingsUpdate, KeepsAddsAndDrops)
          true},
     };
     for (const auto& row : kCases) {
-        CDiscTree disc;
-        for (const char16_t* pszFile : kDisc)
-            disc.AddFile(pszFile);
-        for (const char16_t* pszFile : row.astrExtra)
-            disc.AddFile(pszFile);
-        disc.Seal();
-        CSettingsText old;
-        if (row.pszOld != nullptr) {
-            CArray<char> bytes;
-            CString strOld(row.pszOld);
-            AppendUtf8(bytes, strOld.GetString(), strOld.GetLength());
-            ASSERT_TRUE(SplitSettings(reinterpret_cast<const BYTE*>(bytes.GetData()), size_t(bytes.GetSize()), old))
-                << row.pszName;
-        }
         CSettingsUpdate update;
-        UpdateSettings(disc, row.pszOld != nullptr ? &old : nullptr, row.pszLanguage, row.pszViewerType, row.bAll,
-                       update);
-        const CSettingsText& settings = update.settings;
-        EXPECT_EQ(ComposeSettings(settings.strLanguage, settings.strViewerType, settings.astrEntries),
-                  CString(row.pszExpected))
-            << row.pszName;
+        RunUpdate(row.astrExtra, row.pszOld, row.pszLanguage, row.pszViewerType, row.bAll, update);
+        EXPECT_EQ(ComposeUpdated(update), CString(row.pszExpected)) << row.pszName;
         EXPECT_EQ(JoinTexts(update.astrAdded), CString(row.pszAdded)) << row.pszName;
         EXPECT_EQ(JoinTexts(update.astrDropped), CString(row.pszDropped)) << row.pszName;
         EXPECT_EQ(update.bChanged, row.bChanged) << row.pszName;
+    }
+}
+
+// Where --update puts new entries and renamed ones: where the menu shows
+// them in the settings' order, whatever the kept entries' own order; a
+// renamed document in the old entry's place where the menu shows it in
+// order there. Files that are no documents are never added.
+TEST(SettingsUpdate, PlacesNewAndRenamedEntries)
+{
+    struct {
+        const char* pszName;
+        std::vector<const char16_t*> astrExtra;
+        const char16_t* pszOld;
+        bool bAll;
+        const char16_t* pszExpected;
+        const char16_t* pszRenamed;  // "old>new", "|" between
+        const char16_t* pszAdded;
+        const char16_t* pszDropped;
+    } const kCases[] = {
+        {"a year changed: the old entry's place", {u"Data\\G\\Prices 2026.pdf"},
+         u"en;pdf;a.pdf;b.pdf;G\\g1.pdf;G\\Prices 2025.pdf;G\\g2.pdf;H\\h1.pdf", false,
+         u"en;pdf;a.pdf;b.pdf;G\\g1.pdf;G\\Prices 2026.pdf;G\\g2.pdf;H\\h1.pdf", u"G\\Prices 2025.pdf>G\\Prices 2026.pdf",
+         u"", u""},
+        {"the presentation among the top documents", {u"Data\\Catalogue presentation 2026.pptx"},
+         u"en;pdf;a.pdf;Catalogue presentation 2025.pptx;b.pdf;G\\g1.pdf;G\\g2.pdf;H\\h1.pdf", false,
+         u"en;pdf;a.pdf;Catalogue presentation 2026.pptx;b.pdf;G\\g1.pdf;G\\g2.pdf;H\\h1.pdf",
+         u"Catalogue presentation 2025.pptx>Catalogue presentation 2026.pptx", u"", u""},
+        {"other numbers, more than two edits apart", {u"Data\\H\\Report 2025-2026.pdf"},
+         u"en;pdf;a.pdf;b.pdf;G\\g1.pdf;G\\g2.pdf;H\\Report 2019-2020.pdf;H\\h1.pdf", false,
+         u"en;pdf;a.pdf;b.pdf;G\\g1.pdf;G\\g2.pdf;H\\Report 2025-2026.pdf;H\\h1.pdf",
+         u"H\\Report 2019-2020.pdf>H\\Report 2025-2026.pdf", u"", u""},
+        {"alone in its folder: the folder keeps its place", {u"Data\\P\\Show 2026.pptx"},
+         u"en;pdf;a.pdf;b.pdf;P\\Show 2025.pptx;G\\g1.pdf;G\\g2.pdf;H\\h1.pdf", false,
+         u"en;pdf;a.pdf;b.pdf;P\\Show 2026.pptx;G\\g1.pdf;G\\g2.pdf;H\\h1.pdf", u"P\\Show 2025.pptx>P\\Show 2026.pptx",
+         u"", u""},
+        {"where the menu shows it out of order: placed as a new one", {u"Data\\Cat 2026.pdf"},
+         u"en;pdf;a.pdf;G\\g1.pdf;G\\g2.pdf;Cat 2025.pdf;H\\h1.pdf;b.pdf", false,
+         u"en;pdf;a.pdf;Cat 2026.pdf;G\\g1.pdf;G\\g2.pdf;H\\h1.pdf;b.pdf", u"Cat 2025.pdf>Cat 2026.pdf", u"", u""},
+        {"in another folder, or not close: dropped and added", {u"Data\\G\\Tariffs.pdf", u"Data\\H\\Prices 2026.pdf"},
+         u"en;pdf;a.pdf;b.pdf;G\\g1.pdf;G\\Prices 2025.pdf;G\\g2.pdf;H\\h1.pdf", false,
+         u"en;pdf;a.pdf;b.pdf;G\\g1.pdf;G\\g2.pdf;G\\Tariffs.pdf;H\\h1.pdf;H\\Prices 2026.pdf", u"",
+         u"G\\Tariffs.pdf|H\\Prices 2026.pdf", u"G\\Prices 2025.pdf"},
+        {"a document of a kept folder goes before its subfolders", {u"Data\\G\\S\\s1.pdf", u"Data\\G\\g0.pdf"},
+         u"en;pdf;a.pdf;b.pdf;G\\g1.pdf;G\\S\\s1.pdf;G\\g2.pdf;H\\h1.pdf", false,
+         u"en;pdf;a.pdf;b.pdf;G\\g1.pdf;G\\g0.pdf;G\\S\\s1.pdf;G\\g2.pdf;H\\h1.pdf", u"", u"G\\g0.pdf", u""},
+        {"a new subfolder at the end of its folder's run", {u"Data\\G\\S\\s1.pdf", u"Data\\G\\T\\t.pdf"},
+         u"en;pdf;a.pdf;b.pdf;G\\g1.pdf;G\\g2.pdf;G\\S\\s1.pdf;H\\h1.pdf", false,
+         u"en;pdf;a.pdf;b.pdf;G\\g1.pdf;G\\g2.pdf;G\\S\\s1.pdf;G\\T\\t.pdf;H\\h1.pdf", u"", u"G\\T\\t.pdf", u""},
+        {"a split folder: new entries join its first run", {u"Data\\G\\g3.pdf"},
+         u"en;pdf;G\\g1.pdf;a.pdf;b.pdf;G\\g2.pdf;H\\h1.pdf", false,
+         u"en;pdf;G\\g1.pdf;G\\g3.pdf;a.pdf;b.pdf;G\\g2.pdf;H\\h1.pdf", u"", u"G\\g3.pdf", u""},
+        {"kept documents after the folders: new ones before the folders", {},
+         u"en;pdf;G\\g1.pdf;G\\g2.pdf;a.pdf;H\\h1.pdf", false, u"en;pdf;b.pdf;G\\g1.pdf;G\\g2.pdf;a.pdf;H\\h1.pdf",
+         u"", u"b.pdf", u""},
+        {"files that are no documents never, other types only with --all",
+         {u"Data\\notes.docx", u"Data\\Notes for printer.docx", u"Data\\Thumbs.db", u"Data\\~$b.pptx",
+          u"Data\\desktop.ini", u"Data\\a.pdf.bak"},
+         u"en;pdf;a.pdf;b.pdf;notes.docx;G\\g1.pdf;G\\g2.pdf;H\\h1.pdf", false,
+         u"en;pdf;a.pdf;b.pdf;notes.docx;G\\g1.pdf;G\\g2.pdf;H\\h1.pdf", u"", u"", u""},
+        {"--all adds the other documents, and nothing else",
+         {u"Data\\notes.docx", u"Data\\Notes for printer.docx", u"Data\\Thumbs.db", u"Data\\~$b.pptx"},
+         u"en;pdf;a.pdf;b.pdf;notes.docx;G\\g1.pdf;G\\g2.pdf;H\\h1.pdf", true,
+         u"en;pdf;a.pdf;b.pdf;notes.docx;Notes for printer.docx;G\\g1.pdf;G\\g2.pdf;H\\h1.pdf", u"",
+         u"Notes for printer.docx", u""},
+        {"a presentation under ppt keeps its entry; a PDF file is not added", {u"Data\\s.pptx"},
+         u"en;ppt;a.pdf;s.pptx", false, u"en;ppt;a.pdf;s.pptx", u"", u"", u""},
+    };
+    for (const auto& row : kCases) {
+        CSettingsUpdate update;
+        RunUpdate(row.astrExtra, row.pszOld, u"", u"", row.bAll, update);
+        EXPECT_EQ(ComposeUpdated(update), CString(row.pszExpected)) << row.pszName;
+        CString strRenamed;
+        for (INT_PTR i = 0; i < update.astrRenamedFrom.GetSize(); ++i)
+            strRenamed += (i == 0 ? u"" : u"|") + update.astrRenamedFrom[i] + u">" + update.astrRenamedTo[i];
+        EXPECT_EQ(strRenamed, CString(row.pszRenamed)) << row.pszName;
+        EXPECT_EQ(JoinTexts(update.astrAdded), CString(row.pszAdded)) << row.pszName;
+        EXPECT_EQ(JoinTexts(update.astrDropped), CString(row.pszDropped)) << row.pszName;
     }
 }
 

@@ -1,0 +1,9 @@
+#pragma once
+#include "CString.h"
+
+// How far apart two names are, for telling a likely meant name: the check's
+// "did you mean" and init's renamed documents.
+
+// Whether one text becomes the other, letter case aside (FoldCase), by at
+// most two characters inserted, removed or replaced.
+bool IsWithinTwoEdits(const CString& str1, const CString& str2);

@@ -1,0 +1,10 @@
+#pragma once
+#include "CString.h"
+
+// The volume label of a disc as a master keeps it and Windows shows it.
+
+// ISO 9660 keeps 32 bytes of the label's UTF-8, never part of a character,
+// with the blanks at the end of a cut label dropped; Joliet, whose label
+// Windows shows, the first 16 UTF-16 units of that, never half a pair.
+// tools/disc/make_master.py cuts the label it writes the same way.
+CString GetShownVolumeLabel(const CString& strLabel);
