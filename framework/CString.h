@@ -10,6 +10,9 @@ public:
     CString();
     CString(const char16_t* psz);
     CString(const char16_t* pch, int nLength);
+    // A UTF-8 literal of the program's own source, decoded (Utf8Literals.cpp):
+    // texts kept as UTF-8 take half the room in the program.
+    CString(const char* pszUtf8);
     CString(const CString& str);
     CString(CString&& str) noexcept;
     ~CString();

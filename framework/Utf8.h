@@ -19,3 +19,12 @@ void AppendUtf8(CArray<char>& bytes, const char16_t* pch, int nLength);
 // The offset of the first byte that does not belong to a well-formed UTF-8
 // sequence, or -1 when all nBytes are well-formed.
 long long FindInvalidUtf8(const unsigned char* pBytes, size_t nBytes);
+
+// Texts that the program's own source writes as UTF-8 literals, half the
+// size of UTF-16 ones in the program, joined to a CString as they are
+// decoded. Like the CString operators they end the process when memory runs
+// out (AfxFailOutOfMemory).
+CString& operator+=(CString& str, const char* pszUtf8);
+CString operator+(CString&& str, const char* pszUtf8);
+CString operator+(const CString& str, const char* pszUtf8);
+CString operator+(const char* pszUtf8, const CString& str);

@@ -13,6 +13,7 @@
 #include "settings/SettingsFile.h"
 
 #include <string.h>
+#include "Utf8.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ bool WritePage(const CCheckOptions& options, const CDiscReport& report)
     WriteHtmlReport(options.strDisc, report, page);
     DWORD dwError = WriteFileAtomically(options.strHtml, page.GetBytes().GetData(), size_t(page.GetBytes().GetSize()));
     if (dwError != 0) {
-        WriteErrorOutput(u"Pagecheck: the page " + QuoteVisibly(options.strHtml) + u" cannot be written (error " +
+        WriteErrorOutput("Pagecheck: the page " + QuoteVisibly(options.strHtml) + " cannot be written (error " +
                          FormatNumber(dwError) + u").\n");
         return false;
     }
@@ -71,13 +72,13 @@ int LoadDisc(const CString& strDisc, CString& strDiscPath, CDiscTree& disc)
     strDiscPath = GetAccessPath(strDisc);
     PathKind kind = GetPathKind(strDiscPath);
     if (kind != kPathFolder) {
-        WriteErrorOutput(u"Pagecheck: " + QuoteVisibly(strDisc) +
-                         (kind == kPathMissing ? u" does not exist.\n" : u" is a file, not a disc folder.\n"));
+        WriteErrorOutput("Pagecheck: " + QuoteVisibly(strDisc) +
+                         (kind == kPathMissing ? " does not exist.\n" : " is a file, not a disc folder.\n"));
         return kExitUsage;
     }
     DWORD dwError = ScanDisc(strDiscPath, disc);
     if (dwError != 0) {
-        WriteErrorOutput(u"Pagecheck: the folder " + QuoteVisibly(strDisc) + u" cannot be read: " +
+        WriteErrorOutput("Pagecheck: the folder " + QuoteVisibly(strDisc) + " cannot be read: " +
                          DescribeSystemError(dwError) + u".\n");
         return kExitErrors;
     }

@@ -15,9 +15,9 @@ bool WriteTarget(const CTarget& target, const char* pBytes, size_t nBytes)
 {
     DWORD dwError = WriteFileAtomically(target.strAccess, pBytes, nBytes);
     if (dwError != 0) {
-        WriteErrorOutput(u"Pagecheck: " + QuoteVisibly(target.strShown) + u" cannot be written (" +
-                         DescribeSystemError(dwError) + u", error " + FormatNumber(dwError) +
-                         u"); it was left as it was.\n");
+        WriteErrorOutput("Pagecheck: " + QuoteVisibly(target.strShown) + " cannot be written (" +
+                         DescribeSystemError(dwError) + ", error " + FormatNumber(dwError) +
+                         "); it was left as it was.\n");
         return false;
     }
     return true;
@@ -35,8 +35,8 @@ CTarget GetBackupTarget(const CTarget& target)
 
 CString DescribeBackup(const CTarget& target)
 {
-    return u"the old file is " + QuoteVisibly(GetBackupTarget(target).strShown) +
-           u" (delete it before you master the disc)";
+    return "the old file is " + QuoteVisibly(GetBackupTarget(target).strShown) +
+           " (delete it before you master the disc)";
 }
 
 bool ReplaceSettings(const CTarget& target, const CArray<BYTE>* pOldBytes, const CSettingsText& settings)

@@ -11,6 +11,7 @@
 #include "report/Reports.h"
 #include "report/TextFormat.h"
 #include "settings/SettingsFile.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ INT_PTR TellFindings(const CDiscReport& report, bool bLeft)
         const CFinding& finding = report.findings[aOrder[i]];
         if (finding.edits.IsEmpty() != bLeft)
             continue;
-        WriteOutput(bLeft ? u"Left to you: " + NameFinding(finding) + u"\n    " + finding.strMessage + u"\n"
+        WriteOutput(bLeft ? "Left to you: " + NameFinding(finding) + u"\n    " + finding.strMessage + u"\n"
                           : u"Fixes " + NameFinding(finding) + u": " + DescribeFix(finding, report) + u".\n");
         ++nTold;
     }
@@ -45,14 +46,14 @@ int RunFix(const CFixOptions& options)
     CString strSettingsName = GetSettingsPath(options.strMenuName);
     const CDiscNode* pSettings = disc.FindChild(disc.GetRoot(), strSettingsName);
     if (pSettings == nullptr || pSettings->bFolder) {
-        WriteErrorOutput(u"Pagecheck: there is no settings file " + QuoteVisibly(JoinPath(options.strDisc, strSettingsName)) +
-                         u" to fix; Pagecheck init writes one from the documents.\n");
+        WriteErrorOutput("Pagecheck: there is no settings file " + QuoteVisibly(JoinPath(options.strDisc, strSettingsName)) +
+                         " to fix; Pagecheck init writes one from the documents.\n");
         return kExitErrors;
     }
     CTarget target = MakeTarget(options.strDisc, strDiscPath, pSettings->strName);
     CArray<BYTE> oldBytes;
     if (!ReadSettingsBytes(target.strAccess, oldBytes)) {
-        WriteErrorOutput(u"Pagecheck: " + QuoteVisibly(target.strShown) + u" cannot be read; it was left as it was.\n");
+        WriteErrorOutput("Pagecheck: " + QuoteVisibly(target.strShown) + " cannot be read; it was left as it was.\n");
         return kExitErrors;
     }
 
@@ -80,11 +81,11 @@ int RunFix(const CFixOptions& options)
     CSettingsText tokens, fixed;
     if (!SplitSettings(pBytes->GetData(), size_t(pBytes->GetSize()), tokens) ||
         tokens.astrEntries.GetSize() != final.astrEntries.GetSize()) {
-        WriteErrorOutput(u"Pagecheck: " + QuoteVisibly(target.strShown) + u" cannot be read; it was left as it was.\n");
+        WriteErrorOutput("Pagecheck: " + QuoteVisibly(target.strShown) + " cannot be read; it was left as it was.\n");
         return kExitErrors;
     }
     if (nFixed == 0) {
-        WriteOutput(u"Nothing to fix: " + QuoteVisibly(target.strShown) + u" was left as it was.\n");
+        WriteOutput("Nothing to fix: " + QuoteVisibly(target.strShown) + " was left as it was.\n");
     } else if (options.bDryRun) {
         WriteOutput(u"Dry run: nothing written.\n");
     } else {
@@ -92,7 +93,7 @@ int RunFix(const CFixOptions& options)
         if (!ReplaceSettings(target, &oldBytes, fixed))
             return kExitErrors;
         WriteOutput(u"Wrote " + QuoteVisibly(target.strShown) + u" with " + FormatNumber(fixed.astrEntries.GetSize()) +
-                    u" documents; " + DescribeBackup(target) + u".\n");
+                    " documents; " + DescribeBackup(target) + u".\n");
     }
     if (options.bDryRun)
         return kExitClean;

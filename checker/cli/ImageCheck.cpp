@@ -8,6 +8,7 @@
 #include "Pagecheck.h"
 #include "report/Console.h"
 #include "report/TextFormat.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -41,14 +42,14 @@ CString DescribeImageFault(ImageFault fault, const CImageSystems& systems)
 {
     switch (fault) {
     case kImageUnopenable:
-        return u" cannot be read.";
+        return " cannot be read.";
     case kImageEmpty:
-        return u" is empty, not a disc image.";
+        return " is empty, not a disc image.";
     case kImageCutShort:
-        return u" is a disc image cut short: its file system spans " + FormatNumber((long long)systems.nVolumeBytes) +
-               u" bytes, the file has " + FormatNumber((long long)systems.nImageBytes) + u". Copy or make it again.";
+        return " is a disc image cut short: its file system spans " + FormatNumber((long long)systems.nVolumeBytes) +
+               " bytes, the file has " + FormatNumber((long long)systems.nImageBytes) + ". Copy or make it again.";
     default:
-        return u" is neither an ISO 9660 nor a UDF disc image, or is cut short before its volume descriptors.";
+        return " is neither an ISO 9660 nor a UDF disc image, or is cut short before its volume descriptors.";
     }
 }
 
@@ -60,7 +61,7 @@ int LoadImage(const CString& strImage, CDiscImage*& pImage, CDiscTree& disc, CDi
     ImageFault fault = kImageReadable;
     pImage = OpenDiscImage(strImage, input.systems, fault);
     if (pImage == nullptr) {
-        WriteErrorOutput(u"Pagecheck: " + QuoteVisibly(strImage) + DescribeImageFault(fault, input.systems) + u"\n");
+        WriteErrorOutput("Pagecheck: " + QuoteVisibly(strImage) + DescribeImageFault(fault, input.systems) + u"\n");
         return kExitUsage;
     }
     const CImageSystems& systems = input.systems;
@@ -77,7 +78,7 @@ int LoadImage(const CString& strImage, CDiscImage*& pImage, CDiscTree& disc, CDi
     if (!bRead) {
         delete pImage;
         pImage = nullptr;
-        WriteErrorOutput(u"Pagecheck: the disc image " + QuoteVisibly(strImage) + u" cannot be read: " + strProblem +
+        WriteErrorOutput("Pagecheck: the disc image " + QuoteVisibly(strImage) + " cannot be read: " + strProblem +
                          u".\n");
         return kExitUsage;
     }

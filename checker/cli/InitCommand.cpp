@@ -37,8 +37,8 @@ CString GetTargetName(const CInitOptions& options, const CDiscTree& disc, const 
 {
     const CDiscNode* pExisting = disc.FindChild(disc.GetRoot(), strName);
     if (pExisting != nullptr && !bReplace) {
-        WriteErrorOutput(u"Pagecheck: " + QuoteVisibly(JoinPath(options.strDisc, pExisting->strName)) +
-                         u" exists already; " + pszHint + u".\n");
+        WriteErrorOutput("Pagecheck: " + QuoteVisibly(JoinPath(options.strDisc, pExisting->strName)) +
+                         " exists already; " + pszHint + u".\n");
         return CString();
     }
     return pExisting != nullptr ? pExisting->strName : strName;
@@ -48,9 +48,9 @@ CString GetTargetName(const CInitOptions& options, const CDiscTree& disc, const 
 void ReportChanges(const CInitOptions& options, const CSettingsUpdate& update)
 {
     for (INT_PTR i = 0; i < update.astrDropped.GetSize(); ++i)
-        Tell(options, u"Dropped " + QuoteVisibly(update.astrDropped[i]) + u": not on the disc.\n");
+        Tell(options, "Dropped " + QuoteVisibly(update.astrDropped[i]) + ": not on the disc.\n");
     for (INT_PTR i = 0; i < update.astrRenamedFrom.GetSize(); ++i)
-        Tell(options, u"Renamed " + QuoteVisibly(update.astrRenamedFrom[i]) + u" to " +
+        Tell(options, "Renamed " + QuoteVisibly(update.astrRenamedFrom[i]) + u" to " +
                           QuoteVisibly(update.astrRenamedTo[i]) + u".\n");
     for (INT_PTR i = 0; i < update.astrAdded.GetSize(); ++i)
         Tell(options, u"Added " + QuoteVisibly(update.astrAdded[i]) + u".\n");
@@ -65,7 +65,7 @@ void ReportViewerType(const CInitOptions& options, const CSettingsUpdate& update
     CString strUsers = DescribeUserOpenings(settings.strViewerType, settings.astrEntries);
     if (update.strViewerReason.IsEmpty() && strUsers.IsEmpty())
         return;
-    CString strLine = u"Viewer type " + settings.strViewerType + u": " + update.strViewerReason;
+    CString strLine = "Viewer type " + settings.strViewerType + u": " + update.strViewerReason;
     if (!strUsers.IsEmpty())
         strLine += (update.strViewerReason.IsEmpty() ? u"" : u"; ") + strUsers;
     Tell(options, strLine + u".\n");
@@ -83,7 +83,7 @@ bool WriteSettings(const CInitOptions& options, const CDiscTree& disc, const CTa
     const CSettingsText* pOld = options.bUpdate && bExists ? &old : nullptr;
     if (pOld != nullptr && (!ReadSettingsBytes(target.strAccess, oldBytes) ||
                             !SplitSettings(oldBytes.GetData(), size_t(oldBytes.GetSize()), old))) {
-        WriteErrorOutput(u"Pagecheck: " + QuoteVisibly(target.strShown) + u" cannot be read; it was left as it was.\n");
+        WriteErrorOutput("Pagecheck: " + QuoteVisibly(target.strShown) + " cannot be read; it was left as it was.\n");
         return false;
     }
     CSettingsUpdate update;
@@ -95,22 +95,22 @@ bool WriteSettings(const CInitOptions& options, const CDiscTree& disc, const CTa
     if (options.bUpdate)
         ReportChanges(options, update);
     if (!update.bChanged) {
-        Tell(options, u"Nothing to change: " + QuoteVisibly(target.strShown) + u" was left as it was.\n");
+        Tell(options, "Nothing to change: " + QuoteVisibly(target.strShown) + " was left as it was.\n");
         return true;
     }
     if (options.bDryRun) {
-        Tell(options, u"Dry run: nothing written.\n");
+        Tell(options, "Dry run: nothing written.\n");
         return true;
     }
     if (!ReplaceSettings(target, pOld != nullptr ? &oldBytes : nullptr, settings))
         return false;
     CString strWrote = u"Wrote " + QuoteVisibly(target.strShown) + u" with " + FormatNumber(settings.astrEntries.GetSize()) +
-                       u" documents";
+                       " documents";
     if (options.bUpdate)
         strWrote += u": " + (update.astrRenamedTo.IsEmpty() ? CString()
-                                                            : FormatNumber(update.astrRenamedTo.GetSize()) + u" renamed, ") +
-                    FormatNumber(update.astrAdded.GetSize()) + u" added, " +
-                    FormatNumber(update.astrDropped.GetSize()) + u" dropped";
+                                                            : FormatNumber(update.astrRenamedTo.GetSize()) + " renamed, ") +
+                    FormatNumber(update.astrAdded.GetSize()) + " added, " +
+                    FormatNumber(update.astrDropped.GetSize()) + " dropped";
     if (pOld != nullptr)
         strWrote += u"; " + DescribeBackup(target);
     Tell(options, strWrote + u".\n");
@@ -147,12 +147,12 @@ CString GetAutorunLabel(const CInitOptions& options)
 // --label when it was given.
 CString ComposeInitCommand(const CInitOptions& options, const char16_t* pszSwitches)
 {
-    CString strCommand = u"Pagecheck init " + QuoteArgumentIfNeeded(options.strDisc);
+    CString strCommand = "Pagecheck init " + QuoteArgumentIfNeeded(options.strDisc);
     if (options.strMenuName != kMenuProgramName)
-        strCommand += u" --menu " + QuoteArgumentIfNeeded(options.strMenuName);
+        strCommand += " --menu " + QuoteArgumentIfNeeded(options.strMenuName);
     strCommand += u" " + CString(pszSwitches);
     if (!options.strLabel.IsEmpty())
-        strCommand += u" --label " + QuoteArgumentIfNeeded(options.strLabel);
+        strCommand += " --label " + QuoteArgumentIfNeeded(options.strLabel);
     return strCommand;
 }
 
@@ -166,8 +166,8 @@ bool RefuseSettingsOptions(const CInitOptions& options)
                                 : options.bAll                     ? u"--all"
                                                                    : nullptr;
     if (pszOption != nullptr)
-        WriteErrorOutput(u"Pagecheck: --autorun leaves the settings that exist as they are, so " + CString(pszOption) +
-                         u" changes nothing: give --update too, or leave it out.\n");
+        WriteErrorOutput("Pagecheck: --autorun leaves the settings that exist as they are, so " + CString(pszOption) +
+                         " changes nothing: give --update too, or leave it out.\n");
     return pszOption == nullptr;
 }
 
@@ -191,18 +191,18 @@ int RunInit(const CInitOptions& options)
     strSettingsName = bKeepSettings ? pSettings->strName
                                     : GetTargetName(options, disc, strSettingsName, options.bForce || options.bUpdate,
                                                     u"give --update to keep it current with the disc, or --force to "
-                                                    u"write it anew");
+                                                    "write it anew");
     if (strSettingsName.IsEmpty())
         return kExitErrors;
     CString strAutorunName, strLabel;
     if (options.bAutorun) {
         strLabel = GetAutorunLabel(options);
         if (strLabel.IsEmpty()) {
-            WriteErrorOutput(u"Pagecheck: the disc folder's name cannot be told from " +
-                             QuoteVisibly(options.strDisc) + u"; give --label.\n");
+            WriteErrorOutput("Pagecheck: the disc folder's name cannot be told from " +
+                             QuoteVisibly(options.strDisc) + "; give --label.\n");
             return kExitErrors;
         }
-        CString strHint = u"give --force too to replace it (" +
+        CString strHint = "give --force too to replace it (" +
                           ComposeInitCommand(options, options.bUpdate ? u"--update --autorun --force" : u"--autorun --force") +
                           (bKeepSettings ? u"; the settings stay as they are)" : u")");
         strAutorunName = GetTargetName(options, disc, kAutorunName, options.bForce, strHint.GetString());
@@ -215,7 +215,7 @@ int RunInit(const CInitOptions& options)
     if (bKeepSettings) {
         strLanguage = ReadSettingsLanguage(settings);
         Tell(options, u"Left " + QuoteVisibly(settings.strShown) +
-                          u" as it was (--update keeps it current).\n");
+                          " as it was (--update keeps it current).\n");
     } else if (!WriteSettings(options, disc, settings, pSettings != nullptr, strLanguage)) {
         return kExitErrors;
     }
@@ -226,13 +226,13 @@ int RunInit(const CInitOptions& options)
         EncodeAutorun(ComposeAutorun(options.strMenuName, strLabel, strLanguage), autorun);
         if (!WriteTarget(MakeTarget(options.strDisc, strDiscPath, strAutorunName), autorun))
             return kExitErrors;
-        Tell(options, u"Wrote " + QuoteVisibly(JoinPath(options.strDisc, strAutorunName)) + u" with the label " +
+        Tell(options, u"Wrote " + QuoteVisibly(JoinPath(options.strDisc, strAutorunName)) + " with the label " +
                           QuoteVisibly(strLabel) + u".\n");
         CString strShown = GetShownVolumeLabel(strLabel);
         if (strShown != strLabel)
-            Tell(options, u"A disc's volume label keeps 16 characters: made of this label, as make_master.py "
-                          u"does, it shows in Windows as " +
-                              QuoteVisibly(strShown) + u". Give a shorter --label to have one name everywhere.\n");
+            Tell(options, "A disc's volume label keeps 16 characters: made of this label, as make_master.py "
+                          "does, it shows in Windows as " +
+                              QuoteVisibly(strShown) + ". Give a shorter --label to have one name everywhere.\n");
     }
     if (!options.bJson)
         WriteOutput(u"\n");

@@ -9,6 +9,7 @@
 #include "report/CheckerVersion.h"
 #include "report/Console.h"
 #include "viewers/ViewerTypes.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -17,32 +18,32 @@ const char16_t kMenuRefusal[] = u"--menu needs the menu program's file name.";
 
 CString GetUsage()
 {
-    return u"Usage: Pagecheck [check] DISC [--menu NAME.exe] [--media " + ListMediumNames(u"|") +
-           u"] [--json] [--strict]\n"
-           u"                     [--html FILE]\n"
-           u"       Pagecheck init DISC [--language ru|en] [--viewer " +
+    return "Usage: Pagecheck [check] DISC [--menu NAME.exe] [--media " + ListMediumNames(u"|") +
+           "] [--json] [--strict]\n"
+           "                     [--html FILE]\n"
+           "       Pagecheck init DISC [--language ru|en] [--viewer " +
            ListViewerTypeNames(u"|", u"|") +
-           u"] [--all] [--force]\n"
-           u"                     [--autorun [--label TEXT]] [--update [--dry-run]] [--menu NAME.exe]\n"
-           u"                     [--json] [--html FILE]\n"
-           u"       Pagecheck fix DISC [--dry-run] [--menu NAME.exe]\n"
-           u"       Pagecheck --version\n"
-           u"check: shows the menu of the disc folder DISC as the menu program will show it, and what is wrong;\n"
-           u"       on Linux DISC may be a disc image file, read as Windows reads it.\n"
-           u"init: writes Pagemere.ini from the documents on the disc, then checks the disc; --update keeps\n"
-           u"      its entries, adds new documents, drops gone ones (--dry-run only tells); --force writes it anew;\n"
-           u"      --all also lists Word, Excel, text and web documents (viewer type pdf only). --autorun also\n"
-           u"      writes autorun.inf; where Pagemere.ini exists, only autorun.inf. The label alone:\n"
-           u"      init DISC --autorun --label TEXT --force (the settings stay as they are).\n"
-           u"fix: makes every edit of Pagemere.ini that the findings advise, keeps the old file as Pagemere.ini.bak,\n"
-           u"     then checks the disc; --dry-run only tells the edits.\n"
-           u"--html FILE also writes the report as one page for a browser.\n"
-           u"Exit status: 0 no error, 1 errors (with --strict also warnings), 2 wrong usage.\n";
+           "] [--all] [--force]\n"
+           "                     [--autorun [--label TEXT]] [--update [--dry-run]] [--menu NAME.exe]\n"
+           "                     [--json] [--html FILE]\n"
+           "       Pagecheck fix DISC [--dry-run] [--menu NAME.exe]\n"
+           "       Pagecheck --version\n"
+           "check: shows the menu of the disc folder DISC as the menu program will show it, and what is wrong;\n"
+           "       on Linux DISC may be a disc image file, read as Windows reads it.\n"
+           "init: writes Pagemere.ini from the documents on the disc, then checks the disc; --update keeps\n"
+           "      its entries, adds new documents, drops gone ones (--dry-run only tells); --force writes it anew;\n"
+           "      --all also lists Word, Excel, text and web documents (viewer type pdf only). --autorun also\n"
+           "      writes autorun.inf; where Pagemere.ini exists, only autorun.inf. The label alone:\n"
+           "      init DISC --autorun --label TEXT --force (the settings stay as they are).\n"
+           "fix: makes every edit of Pagemere.ini that the findings advise, keeps the old file as Pagemere.ini.bak,\n"
+           "     then checks the disc; --dry-run only tells the edits.\n"
+           "--html FILE also writes the report as one page for a browser.\n"
+           "Exit status: 0 no error, 1 errors (with --strict also warnings), 2 wrong usage.\n";
 }
 
 int FailUsage(const CString& strProblem)
 {
-    WriteErrorOutput(u"Pagecheck: " + strProblem + u"\n" + GetUsage());
+    WriteErrorOutput("Pagecheck: " + strProblem + u"\n" + GetUsage());
     return kExitUsage;
 }
 
@@ -122,7 +123,7 @@ ParseResult ParseArguments(const CStringArray& astrArgs, INT_PTR iFirst, const C
             }
             options.*pOption->pstrValue = astrArgs[iArg];
         } else if (strArg.GetLength() > 1 && strArg[0] == u'-') {
-            FailUsage(u"unknown option " + strArg + u".");
+            FailUsage("unknown option " + strArg + u".");
             return kRefused;
         } else if (options.strDisc.IsEmpty()) {
             options.strDisc = strArg;
@@ -132,7 +133,7 @@ ParseResult ParseArguments(const CStringArray& astrArgs, INT_PTR iFirst, const C
         }
     }
     if (options.strDisc.IsEmpty()) {
-        FailUsage(u"no disc folder given.");
+        FailUsage("no disc folder given.");
         return kRefused;
     }
     return kParsed;
@@ -156,10 +157,10 @@ int RunInitArguments(const CStringArray& astrArgs)
         {u"--autorun", &CInitOptions::bAutorun, nullptr, nullptr, CString()},
         {u"--update", &CInitOptions::bUpdate, nullptr, nullptr, CString()},
         {u"--dry-run", &CInitOptions::bDryRun, nullptr, nullptr, CString()},
-        {u"--label", nullptr, &CInitOptions::strLabel, IsLabelText, u"--label takes one line of text."},
-        {u"--language", nullptr, &CInitOptions::strLanguage, IsLanguageName, u"--language takes ru or en."},
+        {u"--label", nullptr, &CInitOptions::strLabel, IsLabelText, "--label takes one line of text."},
+        {u"--language", nullptr, &CInitOptions::strLanguage, IsLanguageName, "--language takes ru or en."},
         {u"--viewer", nullptr, &CInitOptions::strViewerType, IsViewerTypeName,
-         u"--viewer takes " + ListViewerTypeNames(u", ", u" or ") + u"."},
+         "--viewer takes " + ListViewerTypeNames(u", ", u" or ") + u"."},
         {u"--json", &CInitOptions::bJson, nullptr, nullptr, CString()},
         {u"--menu", nullptr, &CInitOptions::strMenuName, IsAnyName, kMenuRefusal},
         {u"--html", nullptr, &CInitOptions::strHtml, IsAnyName, kHtmlRefusal},
@@ -171,13 +172,13 @@ int RunInitArguments(const CStringArray& astrArgs)
     if (result != kParsed)
         return FinishUnparsed(result);
     if (!options.strLabel.IsEmpty() && !options.bAutorun)
-        return FailUsage(u"--label is the autorun entry's; give --autorun too.");
+        return FailUsage("--label is the autorun entry's; give --autorun too.");
     if (options.bDryRun && !options.bUpdate)
-        return FailUsage(u"--dry-run is --update's; give --update too.");
+        return FailUsage("--dry-run is --update's; give --update too.");
     if (options.bUpdate && options.bForce && !options.bAutorun)
-        return FailUsage(u"--update keeps the settings and --force writes them anew: give one of them.");
+        return FailUsage("--update keeps the settings and --force writes them anew: give one of them.");
     if (options.bDryRun && options.bJson)
-        return FailUsage(u"--dry-run checks nothing, so it has no JSON to give; leave out --json.");
+        return FailUsage("--dry-run checks nothing, so it has no JSON to give; leave out --json.");
     return RunInit(options);
 }
 
@@ -200,7 +201,7 @@ int RunCheckArguments(const CStringArray& astrArgs, INT_PTR iFirst)
         {u"--json", &CCheckOptions::bJson, nullptr, nullptr, CString()},
         {u"--strict", &CCheckOptions::bStrict, nullptr, nullptr, CString()},
         {u"--menu", nullptr, &CCheckOptions::strMenuName, IsAnyName, kMenuRefusal},
-        {u"--media", nullptr, &CCheckOptions::strMedia, IsMediumName, u"--media takes " + ListMediumNames(u", ") + u"."},
+        {u"--media", nullptr, &CCheckOptions::strMedia, IsMediumName, "--media takes " + ListMediumNames(u", ") + u"."},
         {u"--html", nullptr, &CCheckOptions::strHtml, IsAnyName, kHtmlRefusal},
     };
     CCheckOptions options{};
@@ -216,7 +217,7 @@ int RunPagecheck(const CStringArray& astrArgs)
 {
     int nExit = kExitClean;
     if (astrArgs.GetSize() == 1 && astrArgs[0] == u"--version")
-        WriteOutput(u"Pagecheck " + CString(GetCheckerVersion()) + u"\n");
+        WriteOutput("Pagecheck " + CString(GetCheckerVersion()) + u"\n");
     else if (astrArgs.GetSize() > 0 && astrArgs[0] == u"init")
         nExit = RunInitArguments(astrArgs);
     else if (astrArgs.GetSize() > 0 && astrArgs[0] == u"fix")
@@ -227,7 +228,7 @@ int RunPagecheck(const CStringArray& astrArgs)
     DWORD dwError = GetOutputError();
     if (dwError == 0)
         return nExit;
-    WriteErrorOutput(u"Pagecheck: the output could not be written: " + DescribeSystemError(dwError) +
-                     u". It is incomplete.\n");
+    WriteErrorOutput("Pagecheck: the output could not be written: " + DescribeSystemError(dwError) +
+                     ". It is incomplete.\n");
     return nExit == kExitClean ? kExitErrors : nExit;
 }

@@ -1,4 +1,5 @@
 #include "ImageSystems.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -168,11 +169,11 @@ CString DescribeImageSystems(const CImageSystems& systems)
     if (systems.bIso9660) {
         if (!str.IsEmpty())
             str += u" and ";
-        str += u"ISO 9660";
+        str += "ISO 9660";
         if (systems.bJoliet)
-            str += systems.bRockRidge ? u" with Joliet and Rock Ridge" : u" with Joliet";
+            str += systems.bRockRidge ? " with Joliet and Rock Ridge" : " with Joliet";
         else if (systems.bRockRidge)
-            str += u" with Rock Ridge";
+            str += " with Rock Ridge";
     }
     return str;
 }

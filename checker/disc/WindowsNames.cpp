@@ -1,6 +1,7 @@
 #include "WindowsNames.h"
 
 #include "TextCase.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -31,18 +32,18 @@ CString DescribeWindowsNameFault(const CString& strName)
     for (int i = 0; i < strName.GetLength(); ++i) {
         char16_t ch = strName[i];
         if (ch < 0x20)
-            return u"holds a control character";
+            return "holds a control character";
         if (ch == u'<' || ch == u'>' || ch == u':' || ch == u'"' || ch == u'|' || ch == u'?' || ch == u'*')
-            return u"holds the character '" + CString(&ch, 1) + u"'";
+            return "holds the character '" + CString(&ch, 1) + u"'";
     }
     if (strName.IsEmpty())
         return CString();
     char16_t chLast = strName[strName.GetLength() - 1];
     if (chLast == u'.')
-        return u"ends in a dot";
+        return "ends in a dot";
     if (chLast == u' ')
-        return u"ends in a blank";
+        return "ends in a blank";
     if (IsDeviceName(strName))
-        return u"is the name of a device";
+        return "is the name of a device";
     return CString();
 }

@@ -6,6 +6,7 @@
 #include "paths/PathHelpers.h"
 #include "report/TextFormat.h"
 #include "settings/SettingsParser.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -40,27 +41,27 @@ void CheckMenu(const CCheckInput& input, CNamedBy& named, CDiscReport& report)
     CString strSettingsPath = input.pSettings != nullptr ? input.pSettings->strName : CString();
     if (!input.HasMenuProgram())
         report.AddFinding(kError, u"program-missing", 0,
-                          u"The disc has no menu program " + QuoteVisibly(strMenuName) +
-                              u" at its top, so there is nothing to start: copy it there.");
+                          "The disc has no menu program " + QuoteVisibly(strMenuName) +
+                              " at its top, so there is nothing to start: copy it there.");
     FindProgramFaults(input, report);
     if (input.state == kSettingsMissing) {
         report.AddFinding(kError, u"settings-missing", 0,
-                          u"There is no settings file " + QuoteVisibly(report.strSettingsName) +
-                              u" beside the menu, so the menu shows an empty list in English: write one "
-                              u"(Pagecheck init" +
+                          "There is no settings file " + QuoteVisibly(report.strSettingsName) +
+                              " beside the menu, so the menu shows an empty list in English: write one "
+                              "(Pagecheck init" +
                               (strMenuName == kMenuProgramName   ? CString()
-                               : strMenuName.Find(u' ') >= 0 ? u" --menu " + QuoteVisibly(strMenuName)
-                                                             : u" --menu " + strMenuName) +
-                              u" writes it from the documents).");
+                               : strMenuName.Find(u' ') >= 0 ? " --menu " + QuoteVisibly(strMenuName)
+                                                             : " --menu " + strMenuName) +
+                              " writes it from the documents).");
         return;
     }
     if (input.state == kSettingsUnreadable ||
         !ParseSettings(input.pSettingsBytes, input.nSettingsBytes, report.strLanguage, report.strViewerType,
                        report.astrEntries)) {
         report.AddFinding(kError, u"settings-unreadable", 0,
-                          u"The settings file " + QuoteVisibly(report.strSettingsName) +
-                              u" cannot be read as a whole (locked, not a file, 2 GB or more), so the menu shows "
-                              u"an empty list in English: replace it with a small readable file.",
+                          "The settings file " + QuoteVisibly(report.strSettingsName) +
+                              " cannot be read as a whole (locked, not a file, 2 GB or more), so the menu shows "
+                              "an empty list in English: replace it with a small readable file.",
                           strSettingsPath);
         return;
     }

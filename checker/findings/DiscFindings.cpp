@@ -10,6 +10,7 @@
 #include "disc/WindowsNames.h"
 #include "menuhost/CheckedDisc.h"
 #include "report/TextFormat.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -39,9 +40,9 @@ void FindMediumFaults(const CMedium* pMedium, CDiscReport& report)
     uint64_t nBytes = report.GetMasteredBytes();
     if (pMedium != nullptr && nBytes > pMedium->nCapacity)
         report.AddFinding(kError, u"disc-too-large", 0,
-                          (report.bImage ? u"The image takes " : u"The disc's files take ") + FormatSize(nBytes) +
-                              u", more than the " + FormatSize(pMedium->nCapacity) + u" that a " + pMedium->pszName +
-                              u" holds: leave files out or choose a larger medium.");
+                          (report.bImage ? "The image takes " : "The disc's files take ") + FormatSize(nBytes) +
+                              ", more than the " + FormatSize(pMedium->nCapacity) + " that a " + pMedium->pszName +
+                              " holds: leave files out or choose a larger medium.");
 }
 
 // Marks what the items' starts need, so that a name Windows cannot open
@@ -71,10 +72,10 @@ void FindMasteringFaults(const CDiscTree& disc, const CNamedBy& named, CArray<co
         const CDiscNode* pFolder = aPending.RemoveLast();
         if (pFolder->bUnlisted)
             report.AddFinding(kError, u"folder-unreadable", named[pFolder],
-                              u"The " + DescribeNode(pFolder) + u" cannot be listed (" +
+                              u"The " + DescribeNode(pFolder) + " cannot be listed (" +
                                   disc.GetListingFault(pFolder) +
-                                  u"), so what it holds was not checked, and a master made from the disc folder "
-                                  u"can lack it: make it readable, then check again.",
+                                  "), so what it holds was not checked, and a master made from the disc folder "
+                                  "can lack it: make it readable, then check again.",
                               GetDiscPath(pFolder));
         // Folders in reverse, so that they are taken in name order.
         for (INT_PTR i = pFolder->aChildren.GetSize() - 1; i >= 0; --i) {
@@ -89,17 +90,17 @@ void FindMasteringFaults(const CDiscTree& disc, const CNamedBy& named, CArray<co
                 aLeftovers.Add(pNode);
             if (pNode->strName.GetLength() > kMaxJolietName)
                 report.AddFinding(kWarning, u"name-too-long-for-joliet", named[pNode],
-                                  u"The name of the " + DescribeNode(pNode) + u" has " +
-                                      FormatNumber(pNode->strName.GetLength()) + u" characters, more than the " +
+                                  "The name of the " + DescribeNode(pNode) + u" has " +
+                                      FormatNumber(pNode->strName.GetLength()) + " characters, more than the " +
                                       FormatNumber(kMaxJolietName) +
-                                      u" that an ISO 9660 master with Joliet names keeps: it is cut or refused "
-                                      u"there (UDF keeps it), so shorten it or master the disc as UDF.",
+                                      " that an ISO 9660 master with Joliet names keeps: it is cut or refused "
+                                      "there (UDF keeps it), so shorten it or master the disc as UDF.",
                                   GetDiscPath(pNode));
             if (!pNode->bFolder && pNode->nSize >= kMaxIsoFileSize)
                 report.AddFinding(kWarning, u"file-too-large-for-iso", named[pNode],
                                   u"The " + DescribeNode(pNode) + u" has " + FormatSize(pNode->nSize) +
-                                      u", 4 GiB or more, which an ISO 9660 master holds only at level 3: "
-                                      u"master the disc as UDF or ISO 9660 level 3.",
+                                      ", 4 GiB or more, which an ISO 9660 master holds only at level 3: "
+                                      "master the disc as UDF or ISO 9660 level 3.",
                                   GetDiscPath(pNode));
         }
     }
@@ -118,9 +119,9 @@ void FindNotWindowsNames(const CCheckInput& input, const CArray<const CDiscNode*
         const CDiscNode* pNode = aNotWindows[i];
         bool bNeeded = named[pNode] != 0 || pNode == input.pMenu || pNode == input.pSettings;
         report.AddFinding(bNeeded ? kError : kWarning, u"name-not-windows", named[pNode],
-                          u"The name of the " + DescribeNode(pNode) + u" " + DescribeWindowsNameFault(pNode->strName) +
-                              u", so Windows cannot open it" +
-                              (bNeeded ? u", though the menu needs it" : u"") + u": rename it.",
+                          "The name of the " + DescribeNode(pNode) + u" " + DescribeWindowsNameFault(pNode->strName) +
+                              ", so Windows cannot open it" +
+                              (bNeeded ? ", though the menu needs it" : "") + ": rename it.",
                           GetDiscPath(pNode));
     }
 }
@@ -139,9 +140,9 @@ void FindLeftoverFiles(const CArray<const CDiscNode*>& aLeftovers, CDiscReport& 
     if (aLeftovers.GetSize() > kMaxNamed)
         strNames += u" and " + FormatNumber(aLeftovers.GetSize() - kMaxNamed) + u" more";
     report.AddFinding(kWarning, u"leftover-file", 0,
-                      u"The disc holds " + CountThings(aLeftovers.GetSize(), u"file", u"files") +
-                          u" left over from making it, which its users should not get: " +
-                          strNames + u". Delete them before you master the disc.",
+                      "The disc holds " + CountThings(aLeftovers.GetSize(), u"file", u"files") +
+                          " left over from making it, which its users should not get: " +
+                          strNames + ". Delete them before you master the disc.",
                       GetDiscPath(aLeftovers[0]));
 }
 
@@ -208,11 +209,11 @@ public:
         if (m_entries.strIcon.IsEmpty() || FindAutorunFile(m_disc, GetIconFile(m_entries.strIcon)) != nullptr)
             return;
         report.AddFinding(kWarning, u"autorun-icon-missing", 0,
-                          u"autorun.inf's icon= names " + QuoteVisibly(GetIconFile(m_entries.strIcon)) +
-                              u", which is not on the disc, so the drive shows no icon of the disc: " +
+                          "autorun.inf's icon= names " + QuoteVisibly(GetIconFile(m_entries.strIcon)) +
+                              ", which is not on the disc, so the drive shows no icon of the disc: " +
                               (m_pMenu != nullptr
-                                   ? AdviseMenuKey(u"icon", report) + u", the menu program, whose icon it is."
-                                   : CString(u"name the menu program, whose icon it is.")),
+                                   ? AdviseMenuKey(u"icon", report) + ", the menu program, whose icon it is."
+                                   : CString("name the menu program, whose icon it is.")),
                           m_pInf->strName);
     }
 
@@ -220,16 +221,16 @@ public:
     {
         if (report.strAutorunStarts.IsEmpty())
             report.AddFinding(kNote, u"autorun-not-menu", 0,
-                              u"autorun.inf has neither open= nor shellexecute=, so inserting the disc starts "
-                              u"nothing: add open=" +
+                              "autorun.inf has neither open= nor shellexecute=, so inserting the disc starts "
+                              "nothing: add open=" +
                                   report.strMenuName + u".",
                               m_pInf->strName);
         else if (pStarted != nullptr && pStarted != m_pMenu)
             report.AddFinding(kNote, u"autorun-not-menu", 0,
-                              u"autorun.inf starts " + QuoteVisibly(report.strAutorunStarts) + u", not the menu " +
+                              "autorun.inf starts " + QuoteVisibly(report.strAutorunStarts) + ", not the menu " +
                                   QuoteVisibly(report.strMenuName) +
                                   (m_pMenu != nullptr
-                                       ? u": to offer the menu, " +
+                                       ? ": to offer the menu, " +
                                              AdviseMenuKey(m_entries.strOpen.IsEmpty() ? u"shellexecute" : u"open",
                                                            report) +
                                              u"."
@@ -244,11 +245,11 @@ private:
     CString AdviseMenuKey(const char16_t* pszKey, const CDiscReport& report) const
     {
         if (m_pMenu == nullptr)
-            return u"name the menu " + QuoteVisibly(report.strMenuName);
+            return "name the menu " + QuoteVisibly(report.strMenuName);
         bool bIconToo = CString(pszKey) != u"icon" && !m_entries.strIcon.IsEmpty() &&
                         FindAutorunFile(m_disc, GetIconFile(m_entries.strIcon)) != m_pMenu;
         return u"change " + CString(pszKey) + u"= to " + QuoteVisibly(m_pMenu->strName) +
-               (bIconToo ? u" (and icon= with it)" : u"");
+               (bIconToo ? " (and icon= with it)" : "");
     }
 
     // Checks the command of a key; returns the file it starts, or null when
@@ -260,8 +261,8 @@ private:
         const CDiscNode* pFile = FindAutorunFile(m_disc, strFile);
         if (pFile == nullptr)
             report.AddFinding(kError, u"autorun-target-missing", 0,
-                              u"autorun.inf's " + CString(pszKey) + u"= names " + QuoteVisibly(strFile) +
-                                  u", which is not on the disc, so inserting the disc starts nothing: " +
+                              "autorun.inf's " + CString(pszKey) + "= names " + QuoteVisibly(strFile) +
+                                  ", which is not on the disc, so inserting the disc starts nothing: " +
                                   AdviseMenuKey(pszKey, report) + u".",
                               m_pInf->strName);
         return pFile;
@@ -278,8 +279,8 @@ void FindAutorunFaults(const CCheckInput& input, CDiscReport& report)
     const CDiscNode* pInf = input.disc.FindChild(input.disc.GetRoot(), kAutorunName);
     if (pInf == nullptr || pInf->bFolder) {
         report.AddFinding(kNote, u"autorun-missing", 0,
-                          u"The disc has no autorun.inf at its top, so inserting it does not offer to start the "
-                          u"menu: write one (Pagecheck init --autorun).");
+                          "The disc has no autorun.inf at its top, so inserting it does not offer to start the "
+                          "menu: write one (Pagecheck init --autorun).");
         return;
     }
     CAutorunEntries entries;
@@ -287,12 +288,12 @@ void FindAutorunFaults(const CCheckInput& input, CDiscReport& report)
     bool bRead = ReadAutorunEntries(input.files, pInf, entries, state);
     if (!bRead || state != kAutorunRead) {
         report.AddFinding(kWarning, u"autorun-unreadable", 0,
-                          u"The disc's " + QuoteVisibly(pInf->strName) +
-                              (!bRead ? u" cannot be read"
+                          "The disc's " + QuoteVisibly(pInf->strName) +
+                              (!bRead ? " cannot be read"
                                : state == kAutorunNoSection
-                                   ? u" has no [autorun] section"
-                                   : u" is neither ANSI text nor UTF-16 with a byte-order mark") +
-                              u", so Windows offers nothing from it: write it anew (Pagecheck init --autorun).",
+                                   ? " has no [autorun] section"
+                                   : " is neither ANSI text nor UTF-16 with a byte-order mark") +
+                              ", so Windows offers nothing from it: write it anew (Pagecheck init --autorun).",
                           pInf->strName);
         return;
     }

@@ -8,6 +8,7 @@
 #include "report/TextFormat.h"
 
 #include <algorithm>
+#include "Utf8.h"
 
 namespace {
 
@@ -37,8 +38,8 @@ void FindDuplicates(CDiscReport& report)
     for (INT_PTR i = 0; i < astrEntries.GetSize(); ++i) {
         if (aFirstOf[i] != 0)
             report.AddFinding(kWarning, u"duplicate-entry", i + 1,
-                              u"The entry repeats entry " + FormatNumber(aFirstOf[i]) +
-                                  u", so the menu shows the document twice: remove one of them.")
+                              "The entry repeats entry " + FormatNumber(aFirstOf[i]) +
+                                  ", so the menu shows the document twice: remove one of them.")
                 .AddEdit(kEditRemoveEntry, i + 1);
     }
 }
@@ -105,11 +106,11 @@ void ReportMissingDocuments(const CDiscNode* pDocuments, const CString& strFolde
         bool bFolderEntry = strEntry.GetLength() > 0 && strEntry[strEntry.GetLength() - 1] == u'\\';
         CString strMessage, strCorrected;
         if (pDocuments == nullptr) {
-            strMessage = u"The disc has no folder " + QuoteVisibly(strFolder) +
-                         u", so opening the entry shows an error or nothing: put the documents there.";
+            strMessage = "The disc has no folder " + QuoteVisibly(strFolder) +
+                         ", so opening the entry shows an error or nothing: put the documents there.";
         } else {
-            strMessage = u"There is no such " + CString(bFolderEntry ? u"folder" : u"file") + u" in " +
-                         QuoteVisibly(strFolder) + u", so opening the entry shows an error or nothing";
+            strMessage = "There is no such " + CString(bFolderEntry ? u"folder" : u"file") + u" in " +
+                         QuoteVisibly(strFolder) + ", so opening the entry shows an error or nothing";
             INT_PTR iFound = -1;
             bool bMoved = false;
             if (!bFolderEntry && bSearch) {
@@ -125,15 +126,15 @@ void ReportMissingDocuments(const CDiscNode* pDocuments, const CString& strFolde
                 }
             }
             if (iFound < 0) {
-                strMessage += u": correct the entry or copy the document there.";
+                strMessage += ": correct the entry or copy the document there.";
             } else {
                 CString strFound = astrPaths[iFound].Mid(nFolderPrefix);
                 strCorrected = strFound;
                 const CDiscNode* pParent = aUnlisted[iFound]->pParent;
-                strMessage += bMoved ? u"; the disc has the document in " + QuoteVisibly(GetDiscPath(pParent)) +
-                                           u": moved? Correct the entry to " + QuoteVisibly(strFound) + u"."
-                                     : u"; did you mean " + QuoteVisibly(strFound) +
-                                           u", which no entry names? Correct the entry.";
+                strMessage += bMoved ? "; the disc has the document in " + QuoteVisibly(GetDiscPath(pParent)) +
+                                           ": moved? Correct the entry to " + QuoteVisibly(strFound) + u"."
+                                     : "; did you mean " + QuoteVisibly(strFound) +
+                                           ", which no entry names? Correct the entry.";
                 aFolded[iFound] = true;
             }
         }
@@ -144,9 +145,9 @@ void ReportMissingDocuments(const CDiscNode* pDocuments, const CString& strFolde
     for (INT_PTR i = 0; i < astrPaths.GetSize(); ++i) {
         if (!aFolded[i])
             report.AddFinding(kNote, u"unlisted-document", 0,
-                              u"The document " + QuoteVisibly(astrPaths[i]) +
-                                  u" is on the disc but no entry names it, so the menu does not offer it: add an "
-                                  u"entry or leave it out of the disc.",
+                              "The document " + QuoteVisibly(astrPaths[i]) +
+                                  " is on the disc but no entry names it, so the menu does not offer it: add an "
+                                  "entry or leave it out of the disc.",
                               astrPaths[i]);
     }
 }
@@ -169,14 +170,14 @@ void FindEntryFaults(const CDiscTree& disc, CNamedBy& named, CDiscReport& report
         INT_PTR iEntry = i + 1;
         if (strEntry.Find(u'/') >= 0)
             report.AddFinding(kWarning, u"forward-slash", iEntry,
-                              u"The entry holds \"/\", which the menu does not take as a folder separator: it "
-                              u"shows the entry with its slashes and no folder; write \"\\\" instead.")
+                              "The entry holds \"/\", which the menu does not take as a folder separator: it "
+                              "shows the entry with its slashes and no folder; write \"\\\" instead.")
                 .AddEdit(kEditEntry, iEntry);
         if (nPathPrefix + strEntry.GetLength() > kMaxPathLength)
             report.AddFinding(kWarning, u"path-too-long", iEntry,
-                              u"Even at the root of a drive the document's full path has " +
+                              "Even at the root of a drive the document's full path has " +
                                   FormatNumber(nPathPrefix + strEntry.GetLength()) +
-                                  u" characters, more than the 259 that Windows programs open: use shorter names.");
+                                  " characters, more than the 259 that Windows programs open: use shorter names.");
 
         bool bExactCase = true;
         const CDiscNode* pNode = pDocuments != nullptr ? disc.Find(pDocuments, strEntry, bExactCase) : nullptr;
@@ -197,8 +198,8 @@ void FindEntryFaults(const CDiscTree& disc, CNamedBy& named, CDiscReport& report
             // The entry as the disc spells it, a folder entry with its "\".
             CString strSpelt = GetDiscPath(pNode).Mid(strFolder.GetLength() + 1) + (bFolderEntry ? u"\\" : u"");
             report.AddFinding(kNote, u"case-differs", iEntry,
-                              u"The disc holds " + QuoteVisibly(GetDiscPath(pNode)) +
-                                  u" with other letter case; Windows finds it all the same.",
+                              "The disc holds " + QuoteVisibly(GetDiscPath(pNode)) +
+                                  " with other letter case; Windows finds it all the same.",
                               GetDiscPath(pNode))
                 .AddEdit(kEditEntry, iEntry, strSpelt);
         }

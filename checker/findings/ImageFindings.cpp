@@ -6,6 +6,7 @@
 #include "disc/DocumentTypes.h"
 #include "disc/TextCase.h"
 #include "report/TextFormat.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -34,19 +35,19 @@ CString DescribeTreeDifference(const CDiscTree& udf, const CDiscTree& joliet)
         for (INT_PTR i = 0, j = 0; i < aUdf.GetSize() || j < aJoliet.GetSize(); ++i, ++j) {
             int nOrder = i == aUdf.GetSize() ? 1 : j == aJoliet.GetSize() ? -1 : CompareNames(aUdf[i], aJoliet[j]);
             if (nOrder < 0)
-                return QuoteVisibly(GetDiscPath(aUdf[i])) + u" is only in the UDF tree";
+                return QuoteVisibly(GetDiscPath(aUdf[i])) + " is only in the UDF tree";
             if (nOrder > 0)
-                return QuoteVisibly(GetDiscPath(aJoliet[j])) + u" is only in the Joliet tree";
+                return QuoteVisibly(GetDiscPath(aJoliet[j])) + " is only in the Joliet tree";
             const CDiscNode* pUdf = aUdf[i];
             const CDiscNode* pJoliet = aJoliet[j];
             if (pUdf->bFolder != pJoliet->bFolder)
-                return QuoteVisibly(GetDiscPath(pUdf)) + (pUdf->bFolder ? u" is a folder in the UDF tree, a file in "
-                                                                          u"the Joliet tree"
-                                                                        : u" is a file in the UDF tree, a folder in "
-                                                                          u"the Joliet tree");
+                return QuoteVisibly(GetDiscPath(pUdf)) + (pUdf->bFolder ? " is a folder in the UDF tree, a file in "
+                                                                          "the Joliet tree"
+                                                                        : " is a file in the UDF tree, a folder in "
+                                                                          "the Joliet tree");
             if (pUdf->nSize != pJoliet->nSize)
                 return QuoteVisibly(GetDiscPath(pUdf)) + u" has " + FormatNumber((long long)pUdf->nSize) +
-                       u" bytes in the UDF tree, " + FormatNumber((long long)pJoliet->nSize) + u" in the Joliet tree";
+                       " bytes in the UDF tree, " + FormatNumber((long long)pJoliet->nSize) + " in the Joliet tree";
             if (pUdf->bFolder) {
                 aPending.Add(pUdf);
                 aPending.Add(pJoliet);
@@ -84,9 +85,9 @@ void BlameImageNames(const char16_t* pszCode, const CString& strCause, const CDi
             (pOther != nullptr && (finding.iEntry <= 0 ||
                                    pOther->Find(pDocuments, report.astrEntries[finding.iEntry - 1], bExactCase) == nullptr)))
             continue;
-        finding.strMessage = u"The image does not hold the document under the entry's name as Windows reads it, " +
-                             strCause + u", so opening the entry shows an error or nothing: see " + pszCode +
-                             u"; leave the entry as it is.";
+        finding.strMessage = "The image does not hold the document under the entry's name as Windows reads it, " +
+                             strCause + ", so opening the entry shows an error or nothing: see " + pszCode +
+                             "; leave the entry as it is.";
         finding.edits.RemoveAll();
     }
 }
@@ -99,32 +100,32 @@ void FindImageFaults(const CDiscTree& disc, const CImageInput& image, CDiscRepor
     if (ChooseWindowsTree(systems) == kTreeIso9660) {
         CString strExample;
         if (!image.strRockRidgeName.IsEmpty())
-            strExample = u" (" + QuoteVisibly(image.strRockRidgeName) + u" of the disc folder is " +
+            strExample = u" (" + QuoteVisibly(image.strRockRidgeName) + " of the disc folder is " +
                          QuoteVisibly(image.strIso9660Name) + u" there)";
         report.AddFinding(kError, u"image-names-cut", 0,
-                          u"The image carries neither UDF nor Joliet, so Windows shows its short ISO 9660 names" +
+                          "The image carries neither UDF nor Joliet, so Windows shows its short ISO 9660 names" +
                               strExample +
-                              u" and the menu's entries miss their documents: make the image with Joliet names "
-                              u"(-J).");
-        BlameImageNames(u"image-names-cut", u"since it has only short ISO 9660 names", nullptr, report);
+                              " and the menu's entries miss their documents: make the image with Joliet names "
+                              "(-J).");
+        BlameImageNames(u"image-names-cut", "since it has only short ISO 9660 names", nullptr, report);
     }
     if (image.pJoliet != nullptr) {
         CString strDifference = DescribeTreeDifference(disc, *image.pJoliet);
         if (!strDifference.IsEmpty()) {
             report.AddFinding(kWarning, u"image-trees-differ", 0,
-                              u"The image's UDF and Joliet trees differ: " + strDifference +
-                                  u". Windows reads the UDF tree (Windows XP only up to UDF 2.01), systems without "
-                                  u"UDF read the Joliet tree: make the image again from one disc folder.");
-            BlameImageNames(u"image-trees-differ", u"whose UDF tree, which Windows reads, differs from its Joliet tree",
+                              "The image's UDF and Joliet trees differ: " + strDifference +
+                                  ". Windows reads the UDF tree (Windows XP only up to UDF 2.01), systems without "
+                                  "UDF read the Joliet tree: make the image again from one disc folder.");
+            BlameImageNames(u"image-trees-differ", "whose UDF tree, which Windows reads, differs from its Joliet tree",
                             image.pJoliet, report);
         }
     }
     if (systems.bUdf && systems.nUdfRevision > kMaxXpUdfRevision)
         report.AddFinding(kWarning, u"image-udf-too-new", 0,
-                          u"The image's UDF revision is " + FormatUdfRevision(systems.nUdfRevision) +
-                              u", above the 2.01 that Windows XP reads, so XP shows " +
-                              (systems.bJoliet     ? u"its Joliet tree instead"
-                               : systems.bIso9660 ? u"its short ISO 9660 names instead"
-                                                  : u"nothing of it") +
-                              u": make the image with UDF 2.01 or lower.");
+                          "The image's UDF revision is " + FormatUdfRevision(systems.nUdfRevision) +
+                              ", above the 2.01 that Windows XP reads, so XP shows " +
+                              (systems.bJoliet     ? "its Joliet tree instead"
+                               : systems.bIso9660 ? "its short ISO 9660 names instead"
+                                                  : "nothing of it") +
+                              ": make the image with UDF 2.01 or lower.");
 }

@@ -5,6 +5,7 @@
 #include "report/TextFormat.h"
 
 #include <algorithm>
+#include "Utf8.h"
 
 namespace {
 
@@ -61,9 +62,9 @@ void FindSplitFolders(CDiscReport& report)
                 strRuns += (j == i ? u"" : u", ") + DescribeEntries(aEntries);
             }
             report.AddFinding(kWarning, u"folder-split", iSecondRunEntry,
-                              u"The folder " + QuoteVisibly(report.items[aGroups[i]].strText) + u" shows up " +
-                                  FormatNumber(iEnd - i) + u" times in the menu (" + strRuns +
-                                  u") because its entries are not one after the other: put them together.")
+                              "The folder " + QuoteVisibly(report.items[aGroups[i]].strText) + " shows up " +
+                                  FormatNumber(iEnd - i) + " times in the menu (" + strRuns +
+                                  ") because its entries are not one after the other: put them together.")
                 .AddEdit(kEditArrange);
         }
         i = iEnd;
@@ -74,7 +75,7 @@ void FindSplitFolders(CDiscReport& report)
 CString DescribeShownItem(const CDiscReport& report, const CMenuItem& item)
 {
     CString strEntry = u"entry " + FormatNumber(item.iEntry) + u" " + QuoteVisibly(report.astrEntries[item.iEntry - 1]);
-    return item.kind == kItemGroup ? u"the folder " + QuoteVisibly(item.strText) + u" of " + strEntry : strEntry;
+    return item.kind == kItemGroup ? "the folder " + QuoteVisibly(item.strText) + u" of " + strEntry : strEntry;
 }
 
 // Items that the menu shows after an item of a later entry on their level: a
@@ -104,11 +105,11 @@ void FindOrderFaults(CDiscReport& report)
         const CMenuItem& before = report.items[shown.iItem];
         report.AddFinding(
             kNote, u"order-differs", shown.iEntry,
-            u"The menu shows " + DescribeShownItem(report, before) + u" before " + DescribeShownItem(report, item) +
-                u", which comes earlier in the settings: a folder's item goes in where the run of its entries ends, "
-                u"so the documents listed before that end come first. To have the settings' order, list " +
-                (before.nLevel == 1 ? u"top-level documents" : u"the documents of a folder") +
-                u" before the folders they should precede.")
+            "The menu shows " + DescribeShownItem(report, before) + " before " + DescribeShownItem(report, item) +
+                ", which comes earlier in the settings: a folder's item goes in where the run of its entries ends, "
+                "so the documents listed before that end come first. To have the settings' order, list " +
+                (before.nLevel == 1 ? "top-level documents" : "the documents of a folder") +
+                " before the folders they should precede.")
             .AddEdit(kEditArrange);
     }
 }
@@ -120,11 +121,11 @@ void FindMenuFaults(CDiscReport& report)
     INT_PTR nEntries = report.astrEntries.GetSize();
     if (nEntries == 0 && (!report.strLanguage.IsEmpty() || !report.strViewerType.IsEmpty()))
         report.AddFinding(kWarning, u"no-documents", 0,
-                          u"The settings name no documents, so the menu shows an empty list: add the documents "
-                          u"after the viewer type.");
+                          "The settings name no documents, so the menu shows an empty list: add the documents "
+                          "after the viewer type.");
     if (nEntries == 1)
         report.AddFinding(kNote, u"single-document", 1,
-                          u"With one document the menu shows no list: it opens the document at once and ends.");
+                          "With one document the menu shows no list: it opens the document at once and ends.");
     FindSplitFolders(report);
     FindOrderFaults(report);
 }

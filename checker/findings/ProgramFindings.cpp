@@ -5,6 +5,7 @@
 
 #include "disc/DiscNames.h"
 #include "report/TextFormat.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -18,21 +19,21 @@ void FindMenuFormatFaults(const CProgramHeader& header, const CString& strName, 
         return;
     if (header.format == kProgramNotWindows)
         report.AddFinding(kError, u"program-not-windows", 0,
-                          u"The menu program " + QuoteVisibly(strName) +
-                              u" is not a Windows program, so Windows refuses to start it: copy Pagemere.exe "
-                              u"from the disc kit there.",
+                          "The menu program " + QuoteVisibly(strName) +
+                              " is not a Windows program, so Windows refuses to start it: copy Pagemere.exe "
+                              "from the disc kit there.",
                           strName);
     else if (!header.bGui)
         report.AddFinding(kError, u"program-not-windows", 0,
-                          u"The menu program " + QuoteVisibly(strName) +
-                              u" is not a Windows GUI program, so it does not show the menu: copy Pagemere.exe "
-                              u"from the disc kit there.",
+                          "The menu program " + QuoteVisibly(strName) +
+                              " is not a Windows GUI program, so it does not show the menu: copy Pagemere.exe "
+                              "from the disc kit there.",
                           strName);
     else if (header.b64Bit)
         report.AddFinding(kWarning, u"program-64-bit", 0,
-                          u"The menu program " + QuoteVisibly(strName) +
-                              u" is a 64-bit program, so it does not start on 32-bit Windows: ship the 32-bit "
-                              u"Pagemere.exe of the disc kit, which starts on both.",
+                          "The menu program " + QuoteVisibly(strName) +
+                              " is a 64-bit program, so it does not start on 32-bit Windows: ship the 32-bit "
+                              "Pagemere.exe of the disc kit, which starts on both.",
                           strName);
 }
 
@@ -40,11 +41,11 @@ void FindUnsigned(const CProgramHeader& header, const CString& strName, CDiscRep
 {
     if (header.format == kProgramWindows && !header.bSigned)
         report.AddFinding(kNote, u"unsigned-program", 0,
-                          u"The program " + QuoteVisibly(strName) +
-                              u" carries no Authenticode signature, so Smart App Control, SmartScreen and "
-                              u"antivirus programs may block it or warn before it starts: sign it with your "
-                              u"code-signing certificate. Pagecheck only sees whether a signature is there; it "
-                              u"does not validate it or its certificate chain.",
+                          "The program " + QuoteVisibly(strName) +
+                              " carries no Authenticode signature, so Smart App Control, SmartScreen and "
+                              "antivirus programs may block it or warn before it starts: sign it with your "
+                              "code-signing certificate. Pagecheck only sees whether a signature is there; it "
+                              "does not validate it or its certificate chain.",
                           strName);
 }
 

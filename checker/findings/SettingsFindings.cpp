@@ -42,8 +42,8 @@ void FindByteFaults(const BYTE* pBytes, size_t nBytes, CDiscReport& report)
     size_t nText = pZero != nullptr ? size_t(pZero - pBytes) : nBytes;
     if (pZero != nullptr)
         report.AddFinding(kWarning, u"zero-byte", 0,
-                          u"The settings file holds a zero byte at offset " + FormatNumber(nText) +
-                              u"; the menu ignores everything after it: remove it.")
+                          "The settings file holds a zero byte at offset " + FormatNumber(nText) +
+                              "; the menu ignores everything after it: remove it.")
             .AddEdit(kEditCut);
     long long iInvalid = FindInvalidUtf8(pBytes, nText);
     if (iInvalid >= 0) {
@@ -51,9 +51,9 @@ void FindByteFaults(const BYTE* pBytes, size_t nBytes, CDiscReport& report)
         bool bWindows1251 = IsLikelyWindows1251(pBytes, nText);
         CFinding& finding = report.AddFinding(
             kError, u"invalid-utf8", nToken > 2 ? nToken - 2 : 0,
-            u"The settings file is not valid UTF-8 at offset " + FormatNumber(iInvalid) +
-                (bWindows1251 ? u"; it reads as Windows-1251, the code page of a Russian Windows" : u"") +
-                u"; the menu shows a replacement character there and finds no such document: save the file as UTF-8.");
+            "The settings file is not valid UTF-8 at offset " + FormatNumber(iInvalid) +
+                (bWindows1251 ? "; it reads as Windows-1251, the code page of a Russian Windows" : "") +
+                "; the menu shows a replacement character there and finds no such document: save the file as UTF-8.");
         if (bWindows1251)
             finding.AddEdit(kEditConvert, 0, u"windows-1251");
     }
@@ -66,34 +66,34 @@ void FindLanguageFaults(const BYTE* pBytes, size_t nBytes, CDiscReport& report)
     if (nBytes >= 3 && pBytes[0] == 0xEF && pBytes[1] == 0xBB && pBytes[2] == 0xBF) {
         bool bMeantRussian = strLanguage.Mid(1) == u"ru";
         report.AddFinding(bMeantRussian ? kError : kWarning, u"byte-order-mark", 0,
-                          CString(u"The settings file starts with a byte-order mark, which becomes part of the "
-                                  u"language token") +
-                              (bMeantRussian ? u", so the menu is English instead of Russian" : u"") +
-                              u": save it as UTF-8 without a byte-order mark.")
+                          CString("The settings file starts with a byte-order mark, which becomes part of the "
+                                  "language token") +
+                              (bMeantRussian ? ", so the menu is English instead of Russian" : "") +
+                              ": save it as UTF-8 without a byte-order mark.")
             .AddEdit(kEditRemoveMark);
         bExplained = true;
     }
     if (HasBlankAround(strLanguage)) {
         report.AddFinding(kWarning, u"blank-around-token", 0,
-                          u"The language " + QuoteVisibly(strLanguage) +
-                              u" has a blank at its start or end, which belongs to the token, so the menu is "
-                              u"English: remove the blank.")
+                          "The language " + QuoteVisibly(strLanguage) +
+                              " has a blank at its start or end, which belongs to the token, so the menu is "
+                              "English: remove the blank.")
             .AddEdit(kEditLanguage);
         bExplained = true;
     }
     if (HasLineBreak(strLanguage)) {
         CFinding& finding =
             report.AddFinding(kWarning, u"line-break-in-token", 0,
-                              u"The language " + QuoteVisibly(strLanguage) +
-                                  u" holds a line break, so the menu is English: write the settings as one line.");
+                              "The language " + QuoteVisibly(strLanguage) +
+                                  " holds a line break, so the menu is English: write the settings as one line.");
         if (!HasLineBreak(CleanToken(strLanguage)))
             finding.AddEdit(kEditLanguage);
         bExplained = true;
     }
     if (!bExplained && !strLanguage.IsEmpty() && strLanguage != u"ru" && strLanguage != u"en")
         report.AddFinding(kWarning, u"language-not-recognised", 0,
-                          u"The language " + QuoteVisibly(strLanguage) +
-                              u" is neither \"ru\" nor \"en\"; the menu will be English: write \"ru\" or \"en\".");
+                          "The language " + QuoteVisibly(strLanguage) +
+                              " is neither \"ru\" nor \"en\"; the menu will be English: write \"ru\" or \"en\".");
 }
 
 void FindViewerTypeFaults(CDiscReport& report)
@@ -104,23 +104,23 @@ void FindViewerTypeFaults(CDiscReport& report)
     bool bCleanIsKnown = FindViewerType(strViewerType) == nullptr && FindViewerType(strClean) != nullptr;
     if (HasBlankAround(strViewerType))
         report.AddFinding(bCleanIsKnown ? kError : kWarning, u"blank-around-token", 0,
-                          u"The viewer type " + QuoteVisibly(strViewerType) +
-                              u" has a blank at its start or end, which belongs to the token" +
-                              (bCleanIsKnown ? u", so no viewer matches it" : u"") + u": remove the blank.")
+                          "The viewer type " + QuoteVisibly(strViewerType) +
+                              " has a blank at its start or end, which belongs to the token" +
+                              (bCleanIsKnown ? ", so no viewer matches it" : "") + ": remove the blank.")
             .AddEdit(kEditViewerType);
     if (HasLineBreak(strViewerType)) {
         CFinding& finding = report.AddFinding(bCleanIsKnown ? kError : kWarning, u"line-break-in-token", 0,
-                                              u"The viewer type " + QuoteVisibly(strViewerType) +
-                                                  u" holds a line break, so no viewer matches it: write the "
-                                                  u"settings as one line.");
+                                              "The viewer type " + QuoteVisibly(strViewerType) +
+                                                  " holds a line break, so no viewer matches it: write the "
+                                                  "settings as one line.");
         if (!HasLineBreak(strClean))
             finding.AddEdit(kEditViewerType);
     }
     if (!report.astrEntries.IsEmpty() && FindViewerType(strViewerType) == nullptr && !bCleanIsKnown)
         report.AddFinding(kError, u"unknown-viewer-type", 0,
-                          u"The viewer type " + QuoteVisibly(strViewerType) +
-                              u" names no viewer, so every document shows the \"Cannot find viewer\" message: "
-                              u"write " +
+                          "The viewer type " + QuoteVisibly(strViewerType) +
+                              " names no viewer, so every document shows the \"Cannot find viewer\" message: "
+                              "write " +
                               ListViewerTypeNames(u", ", u" or ") + u".");
 }
 
@@ -130,14 +130,14 @@ void FindEntryTokenFaults(CDiscReport& report)
         const CString& strEntry = report.astrEntries[i];
         if (HasBlankAround(strEntry))
             report.AddFinding(kWarning, u"blank-around-token", i + 1,
-                              u"The entry has a blank at its start or end, which belongs to the document's "
-                              u"name in the menu and on the disc: remove the blank.")
+                              "The entry has a blank at its start or end, which belongs to the document's "
+                              "name in the menu and on the disc: remove the blank.")
                 .AddEdit(kEditEntry, i + 1);
         if (HasLineBreak(strEntry)) {
             CFinding& finding =
                 report.AddFinding(kWarning, u"line-break-in-token", i + 1,
-                                  u"The entry holds a line break, which the menu shows and looks for as part of "
-                                  u"the name: write the settings as one line without a final line break.");
+                                  "The entry holds a line break, which the menu shows and looks for as part of "
+                                  "the name: write the settings as one line without a final line break.");
             if (!HasLineBreak(CleanToken(strEntry)))
                 finding.AddEdit(kEditEntry, i + 1);
         }
@@ -151,8 +151,8 @@ void FindSettingsFaults(const BYTE* pBytes, size_t nBytes, CDiscReport& report)
     FindByteFaults(pBytes, nBytes, report);
     if (report.strLanguage.IsEmpty() && report.strViewerType.IsEmpty() && report.astrEntries.IsEmpty()) {
         report.AddFinding(kWarning, u"settings-empty", 0,
-                          u"The settings file holds no tokens, so the menu shows an empty list in English: "
-                          u"write language;viewer type;document;... into it.");
+                          "The settings file holds no tokens, so the menu shows an empty list in English: "
+                          "write language;viewer type;document;... into it.");
         return;
     }
     FindLanguageFaults(pBytes, nBytes, report);

@@ -6,6 +6,7 @@
 #include "menuhost/CheckedDisc.h"
 #include "report/TextFormat.h"
 #include "viewers/ViewerTypes.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -17,11 +18,11 @@ CString AdviseOnAssociation(const CDiscReport& report, const CString& strPath)
 {
     const CViewerType* pType = FindViewerType(report.strViewerType);
     if (pType != nullptr && pType->id == kViewerTypePdf && EndsWithNoCase(strPath, u".pdf"))
-        return u"The disc has no PDF reader \"Viewer\\KorvaneReader.exe\", so the menu opens the entry's PDF file "
-               u"with the user's own PDF program, or with nothing where the machine has none: put the reader in "
-               u"Viewer to have the disc open its PDFs itself, or leave it out if the user's program will do.";
-    return u"The menu opens the entry's document with whatever program the user's machine associates with its "
-           u"type, or with nothing: use a document type that the viewer type shows.";
+        return "The disc has no PDF reader \"Viewer\\KorvaneReader.exe\", so the menu opens the entry's PDF file "
+               "with the user's own PDF program, or with nothing where the machine has none: put the reader in "
+               "Viewer to have the disc open its PDFs itself, or leave it out if the user's program will do.";
+    return "The menu opens the entry's document with whatever program the user's machine associates with its "
+           "type, or with nothing: use a document type that the viewer type shows.";
 }
 
 // An entry that a blank or line break around it alone hands to the user's
@@ -63,10 +64,10 @@ void FindViewerFaults(const CDiscTree& disc, CDiscReport& report)
             if (open.bInstallerStep && j == 0) {
                 if (!bInstallerReported)
                     report.AddFinding(kWarning, u"installer-missing", 0,
-                                      u"The presentation viewer's installer " + QuoteVisibly(strProgram) +
-                                          u" is not on the disc, so on a machine without the 2010 viewer every "
-                                          u"presentation shows the \"Cannot find viewer\" message: copy "
-                                          u"PowerPointViewer.exe into Data.");
+                                      "The presentation viewer's installer " + QuoteVisibly(strProgram) +
+                                          " is not on the disc, so on a machine without the 2010 viewer every "
+                                          "presentation shows the \"Cannot find viewer\" message: copy "
+                                          "PowerPointViewer.exe into Data.");
                 bInstallerReported = true;
                 continue;
             }
@@ -77,9 +78,9 @@ void FindViewerFaults(const CDiscTree& disc, CDiscReport& report)
                 continue;
             astrMissing.Add(strProgram);
             report.AddFinding(kError, u"viewer-missing", open.iEntry,
-                              u"The viewer program " + QuoteVisibly(strProgram) +
-                                  u" is not on the disc, so opening this document and every other that needs it "
-                                  u"shows the \"Cannot find viewer\" message: copy the program there.");
+                              "The viewer program " + QuoteVisibly(strProgram) +
+                                  " is not on the disc, so opening this document and every other that needs it "
+                                  "shows the \"Cannot find viewer\" message: copy the program there.");
         }
         // A folder entry opens the folder in the file manager, as intended.
         if (open.bAssociation && !open.bFolderItem && !IsOpenedOnceClean(report, open.iEntry))

@@ -97,8 +97,8 @@ void ResolveEntryTexts(CDiscReport& report, CStringArray& astrFixed, CArray<bool
             if (iRepeated != 0) {
                 edit.kind = kEditRemoveEntry;
                 edit.strText.Truncate(0);
-                finding.strMessage += u" So written, it repeats entry " + FormatNumber(iRepeated) + u" " +
-                                      QuoteVisibly(report.astrEntries[iRepeated - 1]) + u": remove it instead.";
+                finding.strMessage += " So written, it repeats entry " + FormatNumber(iRepeated) + u" " +
+                                      QuoteVisibly(report.astrEntries[iRepeated - 1]) + ": remove it instead.";
             }
         }
     }
@@ -116,10 +116,10 @@ void AdviseMoves(CDiscReport& report, const CArray<INT_PTR>& aAfter)
                 continue;
             INT_PTR iAfter = aAfter[iEntry - 1];
             finding.AddEdit(kEditMoveEntry, iEntry).iAfter = iAfter;
-            finding.strMessage += (iAfter == 0 ? CString(u" Then make it the first entry")
-                                               : u" Then move it after entry " + FormatNumber(iAfter) + u" " +
+            finding.strMessage += (iAfter == 0 ? CString(" Then make it the first entry")
+                                               : " Then move it after entry " + FormatNumber(iAfter) + u" " +
                                                      QuoteVisibly(report.astrEntries[iAfter - 1])) +
-                                  u", so that the menu shows every folder once and the entries in their order.";
+                                  ", so that the menu shows every folder once and the entries in their order.";
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "AutorunDraft.h"
+#include "Utf8.h"
 
 CString ComposeAutorun(const CString& strMenuName, const CString& strLabel, const CString& strLanguage)
 {

@@ -6,6 +6,7 @@
 #include "NaturalOrder.h"
 #include "report/TextFormat.h"
 #include "viewers/ViewerTypes.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ public:
         for (INT_PTR i = 0; i < m_astrTypes.GetSize(); ++i)
             strTypes += (i == 0 ? u"" : u", ") + m_astrTypes[i];
         return CountThings(m_nDocuments, pszOne, pszMany) + (strTypes.IsEmpty() ? CString() : u" (" + strTypes + u")") +
-               u" will open in the user's own " + pszWhere;
+               " will open in the user's own " + pszWhere;
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "report/TextFormat.h"
 
 #include <algorithm>
+#include "Utf8.h"
 
 namespace {
 
@@ -59,8 +60,8 @@ CString ChooseViewerType(const CDiscTree& disc, CString& strReason)
     // under pdf the presentations open in the user's own program.
     if (nPdf == 0 && nPresentations > 0 && nPresentations >= nContained) {
         bool bInstaller = pData != nullptr && disc.FindChild(pData, u"PowerPointViewer.exe") != nullptr;
-        strReason = u"Data holds " + strPresentations + u", no PDF files and " +
-                    (bInstaller ? u"the 2010 viewer's installer" : u"no 2010 viewer installer");
+        strReason = "Data holds " + strPresentations + ", no PDF files and " +
+                    (bInstaller ? "the 2010 viewer's installer" : "no 2010 viewer installer");
         return bInstaller ? u"pptx" : u"ppt";
     }
     if (nContained > nPdf) {
@@ -68,12 +69,12 @@ CString ChooseViewerType(const CDiscTree& disc, CString& strReason)
         return u"pdfcont";
     }
     if (nPdf == 0) {
-        strReason = u"Data holds no PDF files or presentations yet";
+        strReason = "Data holds no PDF files or presentations yet";
         return u"pdf";
     }
     strReason = u"Data holds " + CountThings(nPdf, u"PDF file", u"PDF files") +
-                (nPresentations > 0 ? u" and " + strPresentations + u", and the disc's PDF reader opens the PDF files"
-                                    : CString(u", which the disc's PDF reader opens"));
+                (nPresentations > 0 ? u" and " + strPresentations + ", and the disc's PDF reader opens the PDF files"
+                                    : CString(", which the disc's PDF reader opens"));
     return u"pdf";
 }
 

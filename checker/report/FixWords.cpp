@@ -2,6 +2,7 @@
 #include "Reports.h"
 
 #include "TextFormat.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -9,26 +10,26 @@ CString DescribeEdit(const CSettingsEdit& edit, const CDiscReport& report)
 {
     switch (edit.kind) {
     case kEditEntry:
-        return u"entry " + FormatNumber(edit.iEntry) + u" becomes " + QuoteVisibly(edit.strText);
+        return u"entry " + FormatNumber(edit.iEntry) + " becomes " + QuoteVisibly(edit.strText);
     case kEditLanguage:
-        return u"the language becomes " + QuoteVisibly(edit.strText);
+        return "the language becomes " + QuoteVisibly(edit.strText);
     case kEditViewerType:
-        return u"the viewer type becomes " + QuoteVisibly(edit.strText);
+        return "the viewer type becomes " + QuoteVisibly(edit.strText);
     case kEditRemoveEntry:
-        return u"entry " + FormatNumber(edit.iEntry) + u" is removed";
+        return u"entry " + FormatNumber(edit.iEntry) + " is removed";
     case kEditMoveEntry:
         return u"entry " + FormatNumber(edit.iEntry) +
-               (edit.iAfter == 0 ? CString(u" becomes the first") : u" moves after entry " + FormatNumber(edit.iAfter));
+               (edit.iAfter == 0 ? CString(" becomes the first") : " moves after entry " + FormatNumber(edit.iAfter));
     case kEditArrange:
-        return report.aFixOrder.IsEmpty() ? CString(u"the other edits leave every folder's entries one run")
+        return report.aFixOrder.IsEmpty() ? CString("the other edits leave every folder's entries one run")
                                           : DescribeEntries(report.aFixOrder) +
-                                                u" are put in this order, each folder's entries one run";
+                                                " are put in this order, each folder's entries one run";
     case kEditRemoveMark:
-        return u"the byte-order mark is removed";
+        return "the byte-order mark is removed";
     case kEditConvert:
-        return u"the file is converted from " + edit.strText + u" to UTF-8";
+        return "the file is converted from " + edit.strText + " to UTF-8";
     default:
-        return u"the zero byte is removed, with what follows it";
+        return "the zero byte is removed, with what follows it";
     }
 }
 

@@ -6,6 +6,7 @@
 #include "res/UserTexts.h"
 #include "ui/MenuLayout.h"
 #include "viewers/ViewerFactory.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -47,13 +48,13 @@ void AppendRow(CString& strHtml, const CMenuItem& item, const char16_t* pszClass
 {
     strHtml += u"<li";
     if (*pszClass != 0) {
-        strHtml += u" class=\"";
+        strHtml += " class=\"";
         strHtml += pszClass;
         strHtml += u"\"";
     }
-    strHtml += u"><span class=\"row\"><i class=\"box\"></i><svg class=\"icon\" aria-hidden=\"true\"><use href=\"";
+    strHtml += "><span class=\"row\"><i class=\"box\"></i><svg class=\"icon\" aria-hidden=\"true\"><use href=\"";
     strHtml += GetIcon(item);
-    strHtml += u"\"/></svg><span class=\"text\">";
+    strHtml += "\"/></svg><span class=\"text\">";
     AppendHtmlText(strHtml, item.strText);
     strHtml += u"</span></span>";
 }
@@ -67,7 +68,7 @@ bool HasChildren(const COwnedArray<CMenuItem>& items, INT_PTR i)
 // one, which the menu expands (TVE_EXPAND on the root item).
 void WriteTree(const COwnedArray<CMenuItem>& items, CReportSink& sink)
 {
-    sink.Write(u"<ul class=\"tree\">");
+    sink.Write("<ul class=\"tree\">");
     CString strHtml;
     for (INT_PTR i = 0; i < items.GetSize(); ++i) {
         const CMenuItem& item = items[i];
@@ -106,7 +107,7 @@ int CountTopLevelItems(const COwnedArray<CMenuItem>& items)
 
 CString DescribeButton(const char16_t* pszClass, const CPlacement& placement, const char16_t* pszText)
 {
-    return CString(u"<span class=\"") + pszClass + u"\" style=\"left:" + Px(placement.x) + u";top:" +
+    return CString("<span class=\"") + pszClass + "\" style=\"left:" + Px(placement.x) + u";top:" +
            Px(placement.y) + u";width:" + Px(placement.cx) + u";height:" + Px(placement.cy) + u"\">" + pszText +
            u"</span>";
 }
@@ -139,14 +140,14 @@ void WriteMenuDrawing(const CDiscReport& report, CReportSink& sink)
     int nButtonHeight = ConvertDialogUnits(BUTTON_HEIGHT, kBaseUnitY, 8);
     CPlacement tree = GetTreePlacement(cx, cy, kDefaultDpi);
 
-    sink.Write(u"<figure class=\"menu\"><div class=\"screen\" style=\"width:" + Px(cxWindow) + u";height:" +
-               Px(cyWindow) + u";padding:0 " + Px(kInvisibleBorder) + u" " + Px(kInvisibleBorder) + u"\"><div class=\"window\" lang=\"" +
-               (bRussian ? u"ru" : u"en") + u"\"><div class=\"caption\" style=\"height:" +
-               Px(kFrameTop - 1) + u"\"><svg class=\"icon\" aria-hidden=\"true\"><use href=\"#icon-menu\"/></svg>" +
-               u"<span class=\"title\">" + texts.pszDialogCaption +
-               u"</span><span class=\"close\" aria-hidden=\"true\">&#x2715;</span></div>" +
-               u"<div class=\"client\" style=\"width:" + Px(cx) + u";height:" + Px(cy) +
-               u"\"><div class=\"treebox\" style=\"width:" + Px(tree.cx) + u";height:" + Px(tree.cy) + u"\">");
+    sink.Write("<figure class=\"menu\"><div class=\"screen\" style=\"width:" + Px(cxWindow) + u";height:" +
+               Px(cyWindow) + ";padding:0 " + Px(kInvisibleBorder) + u" " + Px(kInvisibleBorder) + "\"><div class=\"window\" lang=\"" +
+               (bRussian ? u"ru" : u"en") + "\"><div class=\"caption\" style=\"height:" +
+               Px(kFrameTop - 1) + "\"><svg class=\"icon\" aria-hidden=\"true\"><use href=\"#icon-menu\"/></svg>" +
+               "<span class=\"title\">" + texts.pszDialogCaption +
+               "</span><span class=\"close\" aria-hidden=\"true\">&#x2715;</span></div>" +
+               "<div class=\"client\" style=\"width:" + Px(cx) + u";height:" + Px(cy) +
+               "\"><div class=\"treebox\" style=\"width:" + Px(tree.cx) + u";height:" + Px(tree.cy) + u"\">");
     WriteTree(report.items, sink);
     sink.Write(u"</div>" +
                DescribeButton(u"button default",
@@ -155,6 +156,6 @@ void WriteMenuDrawing(const CDiscReport& report, CReportSink& sink)
                DescribeButton(u"button",
                               GetCancelButtonPlacement(cx, cy, nButtonWidth, nButtonHeight, kDefaultDpi),
                               texts.pszCancelButton) +
-               u"</div></div></div><figcaption>The menu as it opens on a display at 100 %: " + FormatNumber(cxWindow) +
-               u" × " + FormatNumber(cyWindow) + u" pixels with its frame.</figcaption></figure>\n");
+               "</div></div></div><figcaption>The menu as it opens on a display at 100 %: " + FormatNumber(cxWindow) +
+               u" × " + FormatNumber(cyWindow) + " pixels with its frame.</figcaption></figure>\n");
 }

@@ -4,96 +4,97 @@
 #include "HtmlText.h"
 #include "TextFormat.h"
 #include "viewers/ViewerFactory.h"
+#include "Utf8.h"
 
 namespace {
 
 // Nothing of the page comes from outside it, and nothing in it runs: no
 // script, no fetch, no form, no frame; only its own style element and
 // attributes.
-const char16_t kContentSecurityPolicy[] =
-    u"default-src 'none'; style-src 'unsafe-inline'; base-uri 'none'; form-action 'none'";
+const char kContentSecurityPolicy[] =
+    "default-src 'none'; style-src 'unsafe-inline'; base-uri 'none'; form-action 'none'";
 
-const char16_t kStyle[] =
-    u":root{color:#1b1b1b;background:#fff;font:1rem/1.45 system-ui,\"Segoe UI\",\"DejaVu Sans\",sans-serif}"
-    u"body{margin:0 auto;padding:1rem 1.25rem;max-width:64rem}"
-    u"h1{font-size:1.5rem;margin:0 0 .25rem}h2{font-size:1.2rem;margin:2rem 0 .5rem;border-bottom:2px solid #d0d4da}"
-    u"table{border-collapse:collapse;width:100%;margin:.5rem 0}"
-    u"th,td{text-align:left;vertical-align:top;padding:.3rem .5rem;border:1px solid #c4c8ce;overflow-wrap:anywhere}"
-    u".severity,td.code{white-space:nowrap;overflow-wrap:normal}"
-    u"thead th{background:#eef0f3;overflow-wrap:normal}tbody th{background:#f6f7f9;font-weight:600}"
-    u"code{font-family:ui-monospace,Consolas,\"DejaVu Sans Mono\",monospace;font-size:.92em}"
-    u".summary{font-size:1.1rem;margin:.25rem 0 0}"
-    u".error{color:#a1000e}.warning{color:#7a4700}.note{color:#00508f}.ok{color:#1d6b2c}"
-    u".severity{font-weight:600}.severity svg{width:1em;height:1em;vertical-align:-.15em;margin-right:.3em}"
-    u"tr[data-severity=error] td:first-child{border-left:4px solid #a1000e}"
-    u"tr[data-severity=warning] td:first-child{border-left:4px solid #b26b00}"
-    u"tr[data-severity=note] td:first-child{border-left:4px solid #00508f}"
-    u".steps td{font-family:ui-monospace,Consolas,\"DejaVu Sans Mono\",monospace;font-size:.92em}"
-    u".steps td:first-child{white-space:nowrap;overflow-wrap:normal;font:inherit}"
-    u".aside,.steps small{color:#44484e;font-style:italic;font-size:1em}"
-    u".steps tr.aside td{white-space:normal;font:inherit;font-style:italic}"
-    u":target{outline:3px solid #00508f;outline-offset:-3px}"
-    u"meter{width:min(30rem,100%);height:1.25rem}"
-    u".facts th{width:12rem}td.entry{min-width:8rem}"
+const char kStyle[] =
+    ":root{color:#1b1b1b;background:#fff;font:1rem/1.45 system-ui,\"Segoe UI\",\"DejaVu Sans\",sans-serif}"
+    "body{margin:0 auto;padding:1rem 1.25rem;max-width:64rem}"
+    "h1{font-size:1.5rem;margin:0 0 .25rem}h2{font-size:1.2rem;margin:2rem 0 .5rem;border-bottom:2px solid #d0d4da}"
+    "table{border-collapse:collapse;width:100%;margin:.5rem 0}"
+    "th,td{text-align:left;vertical-align:top;padding:.3rem .5rem;border:1px solid #c4c8ce;overflow-wrap:anywhere}"
+    ".severity,td.code{white-space:nowrap;overflow-wrap:normal}"
+    "thead th{background:#eef0f3;overflow-wrap:normal}tbody th{background:#f6f7f9;font-weight:600}"
+    "code{font-family:ui-monospace,Consolas,\"DejaVu Sans Mono\",monospace;font-size:.92em}"
+    ".summary{font-size:1.1rem;margin:.25rem 0 0}"
+    ".error{color:#a1000e}.warning{color:#7a4700}.note{color:#00508f}.ok{color:#1d6b2c}"
+    ".severity{font-weight:600}.severity svg{width:1em;height:1em;vertical-align:-.15em;margin-right:.3em}"
+    "tr[data-severity=error] td:first-child{border-left:4px solid #a1000e}"
+    "tr[data-severity=warning] td:first-child{border-left:4px solid #b26b00}"
+    "tr[data-severity=note] td:first-child{border-left:4px solid #00508f}"
+    ".steps td{font-family:ui-monospace,Consolas,\"DejaVu Sans Mono\",monospace;font-size:.92em}"
+    ".steps td:first-child{white-space:nowrap;overflow-wrap:normal;font:inherit}"
+    ".aside,.steps small{color:#44484e;font-style:italic;font-size:1em}"
+    ".steps tr.aside td{white-space:normal;font:inherit;font-style:italic}"
+    ":target{outline:3px solid #00508f;outline-offset:-3px}"
+    "meter{width:min(30rem,100%);height:1.25rem}"
+    ".facts th{width:12rem}td.entry{min-width:8rem}"
     // The drawing of the menu, at its size in pixels.
-    u".menu{margin:.5rem 0;overflow-x:auto}.menu figcaption{font-size:.9rem;color:#44484e}"
-    u".screen{box-sizing:border-box;color:#000;font:11px/16px Tahoma,\"MS Shell Dlg 2\",\"DejaVu Sans\",sans-serif}"
-    u".window{box-sizing:border-box;height:100%;border:1px solid #5a7ea8;background:#f0f0f0;"
-    u"box-shadow:0 2px 10px rgba(0,0,0,.3)}"
-    u".caption{display:flex;align-items:center;background:#fff;font:12px \"Segoe UI\",Tahoma,sans-serif}"
-    u".caption .icon{width:16px;height:16px;margin:0 6px 0 8px}.caption .title{flex:1;white-space:nowrap}"
-    u".caption .close{width:46px;text-align:center;font-size:10px}"
-    u".client{position:relative;overflow:hidden}"
-    u".treebox{position:absolute;left:0;top:0;box-sizing:border-box;border:1px solid #828790;background:#fff;"
-    u"overflow:auto}"
-    u".tree,.tree ul{list-style:none;margin:0;padding:0}"
-    u".tree li{position:relative;padding-left:19px;white-space:nowrap;line-height:16px}"
-    u".tree li::before{content:\"\";position:absolute;left:9px;top:0;bottom:0;border-left:1px dotted #a0a0a0}"
-    u".tree li:last-child::before{bottom:auto;height:8px}"
-    u".tree li::after{content:\"\";position:absolute;left:10px;top:8px;width:8px;border-top:1px dotted #a0a0a0}"
-    u".tree .row{display:flex;align-items:center;height:16px}"
-    u".tree .icon{width:16px;height:16px;flex:none}.tree .text{padding:0 2px;margin-left:3px;line-height:14px}"
-    u".tree .selected>.row .text{background:#0078d7;color:#fff}"
-    u".tree .box{display:none}"
-    u".tree .collapsed>.row .box,.tree .expanded>.row .box{display:block;position:absolute;left:5px;top:4px;"
-    u"width:7px;height:7px;border:1px solid #919191;background:#fff;z-index:1}"
-    u".tree .box::before{content:\"\";position:absolute;left:1px;top:3px;width:5px;height:1px;background:#000}"
-    u".tree .collapsed>.row .box::after{content:\"\";position:absolute;left:3px;top:1px;width:1px;height:5px;"
-    u"background:#000}"
-    u".button{position:absolute;box-sizing:border-box;display:flex;align-items:center;justify-content:center;"
-    u"border:1px solid #adadad;background:#e1e1e1}"
-    u".button.default{border:2px solid #0078d7}"
-    u"@media print{@page{size:A4;margin:15mm}body{max-width:none;padding:0}.window{box-shadow:none}"
-    u"h2{break-after:avoid}tr{break-inside:avoid}.menu{overflow:visible}}";
+    ".menu{margin:.5rem 0;overflow-x:auto}.menu figcaption{font-size:.9rem;color:#44484e}"
+    ".screen{box-sizing:border-box;color:#000;font:11px/16px Tahoma,\"MS Shell Dlg 2\",\"DejaVu Sans\",sans-serif}"
+    ".window{box-sizing:border-box;height:100%;border:1px solid #5a7ea8;background:#f0f0f0;"
+    "box-shadow:0 2px 10px rgba(0,0,0,.3)}"
+    ".caption{display:flex;align-items:center;background:#fff;font:12px \"Segoe UI\",Tahoma,sans-serif}"
+    ".caption .icon{width:16px;height:16px;margin:0 6px 0 8px}.caption .title{flex:1;white-space:nowrap}"
+    ".caption .close{width:46px;text-align:center;font-size:10px}"
+    ".client{position:relative;overflow:hidden}"
+    ".treebox{position:absolute;left:0;top:0;box-sizing:border-box;border:1px solid #828790;background:#fff;"
+    "overflow:auto}"
+    ".tree,.tree ul{list-style:none;margin:0;padding:0}"
+    ".tree li{position:relative;padding-left:19px;white-space:nowrap;line-height:16px}"
+    ".tree li::before{content:\"\";position:absolute;left:9px;top:0;bottom:0;border-left:1px dotted #a0a0a0}"
+    ".tree li:last-child::before{bottom:auto;height:8px}"
+    ".tree li::after{content:\"\";position:absolute;left:10px;top:8px;width:8px;border-top:1px dotted #a0a0a0}"
+    ".tree .row{display:flex;align-items:center;height:16px}"
+    ".tree .icon{width:16px;height:16px;flex:none}.tree .text{padding:0 2px;margin-left:3px;line-height:14px}"
+    ".tree .selected>.row .text{background:#0078d7;color:#fff}"
+    ".tree .box{display:none}"
+    ".tree .collapsed>.row .box,.tree .expanded>.row .box{display:block;position:absolute;left:5px;top:4px;"
+    "width:7px;height:7px;border:1px solid #919191;background:#fff;z-index:1}"
+    ".tree .box::before{content:\"\";position:absolute;left:1px;top:3px;width:5px;height:1px;background:#000}"
+    ".tree .collapsed>.row .box::after{content:\"\";position:absolute;left:3px;top:1px;width:1px;height:5px;"
+    "background:#000}"
+    ".button{position:absolute;box-sizing:border-box;display:flex;align-items:center;justify-content:center;"
+    "border:1px solid #adadad;background:#e1e1e1}"
+    ".button.default{border:2px solid #0078d7}"
+    "@media print{@page{size:A4;margin:15mm}body{max-width:none;padding:0}.window{box-shadow:none}"
+    "h2{break-after:avoid}tr{break-inside:avoid}.menu{overflow:visible}}";
 
 // The icons: the menu's own, drawn after the menu's icon files, and one for
 // each severity.
-const char16_t kSymbols[] =
-    u"<svg class=\"symbols\" width=\"0\" height=\"0\" style=\"position:absolute\" aria-hidden=\"true\"><defs>"
-    u"<radialGradient id=\"pearl\" cx=\".375\" cy=\".34\" r=\".6\"><stop offset=\"0\" stop-color=\"#fdfdff\"/>"
-    u"<stop offset=\"1\" stop-color=\"#b0b4c0\"/></radialGradient>"
-    u"<linearGradient id=\"folder-back\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" stop-color=\"#eeba3a\"/>"
-    u"<stop offset=\"1\" stop-color=\"#d6961c\"/></linearGradient>"
-    u"<linearGradient id=\"folder-front\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" stop-color=\"#ffe276\"/>"
-    u"<stop offset=\"1\" stop-color=\"#f6be34\"/></linearGradient></defs>"
-    u"<symbol id=\"icon-document\" viewBox=\"0 0 16 16\"><circle cx=\"8.4\" cy=\"8.6\" r=\"6.5\" opacity=\".18\"/>"
-    u"<circle cx=\"8\" cy=\"8\" r=\"6\" fill=\"url(#pearl)\" stroke=\"#808492\"/>"
-    u"<path d=\"M2.6 6A5.75 5.75 0 1 0 13 5.1\" fill=\"none\" stroke=\"#245cce\" stroke-width=\"1.6\"/></symbol>"
-    u"<symbol id=\"icon-folder\" viewBox=\"0 0 16 16\"><g stroke=\"#8a5c0c\" stroke-linejoin=\"round\">"
-    u"<path d=\"M1.5 2.5h4.5l1 2h8.5v9.5h-14z\" fill=\"url(#folder-back)\"/>"
-    u"<path d=\"M1.5 6.5h14v7.5h-14z\" fill=\"url(#folder-front)\"/></g>"
-    u"<path d=\"M2.5 7.5h12\" stroke=\"#fff6c4\"/></symbol>"
-    u"<symbol id=\"icon-menu\" viewBox=\"0 0 32 32\"><g stroke=\"#8a5c0c\" stroke-linejoin=\"round\">"
-    u"<path d=\"M1 9h9l2 3h13v17h-24z\" fill=\"url(#folder-back)\"/></g>"
-    u"<path d=\"M12.1 23.3A16 16 0 0 1 23.6 9.6\" fill=\"none\" stroke=\"#24962c\" stroke-width=\"4.6\"/>"
-    u"<path d=\"M21.5 4l9.8 3.4-6.5 8.1z\" fill=\"#24962c\" stroke=\"#12601a\"/>"
-    u"<path d=\"M7 18h24l-6 11h-24z\" fill=\"url(#folder-front)\" stroke=\"#8a5c0c\" stroke-linejoin=\"round\"/></symbol>"
-    u"<symbol id=\"icon-error\" viewBox=\"0 0 16 16\"><circle cx=\"8\" cy=\"8\" r=\"7.5\" fill=\"#a1000e\"/>"
-    u"<path d=\"M5 5l6 6M11 5l-6 6\" stroke=\"#fff\" stroke-width=\"2\"/></symbol>"
-    u"<symbol id=\"icon-warning\" viewBox=\"0 0 16 16\"><path d=\"M8 .8l7.6 14H.4z\" fill=\"#b26b00\"/>"
-    u"<path d=\"M8 5.5v5M8 12v1.6\" stroke=\"#fff\" stroke-width=\"2\"/></symbol>"
-    u"<symbol id=\"icon-note\" viewBox=\"0 0 16 16\"><circle cx=\"8\" cy=\"8\" r=\"7.5\" fill=\"#00508f\"/>"
-    u"<path d=\"M8 7v5.5M8 3.5v1.8\" stroke=\"#fff\" stroke-width=\"2\"/></symbol></svg>\n";
+const char kSymbols[] =
+    "<svg class=\"symbols\" width=\"0\" height=\"0\" style=\"position:absolute\" aria-hidden=\"true\"><defs>"
+    "<radialGradient id=\"pearl\" cx=\".375\" cy=\".34\" r=\".6\"><stop offset=\"0\" stop-color=\"#fdfdff\"/>"
+    "<stop offset=\"1\" stop-color=\"#b0b4c0\"/></radialGradient>"
+    "<linearGradient id=\"folder-back\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" stop-color=\"#eeba3a\"/>"
+    "<stop offset=\"1\" stop-color=\"#d6961c\"/></linearGradient>"
+    "<linearGradient id=\"folder-front\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" stop-color=\"#ffe276\"/>"
+    "<stop offset=\"1\" stop-color=\"#f6be34\"/></linearGradient></defs>"
+    "<symbol id=\"icon-document\" viewBox=\"0 0 16 16\"><circle cx=\"8.4\" cy=\"8.6\" r=\"6.5\" opacity=\".18\"/>"
+    "<circle cx=\"8\" cy=\"8\" r=\"6\" fill=\"url(#pearl)\" stroke=\"#808492\"/>"
+    "<path d=\"M2.6 6A5.75 5.75 0 1 0 13 5.1\" fill=\"none\" stroke=\"#245cce\" stroke-width=\"1.6\"/></symbol>"
+    "<symbol id=\"icon-folder\" viewBox=\"0 0 16 16\"><g stroke=\"#8a5c0c\" stroke-linejoin=\"round\">"
+    "<path d=\"M1.5 2.5h4.5l1 2h8.5v9.5h-14z\" fill=\"url(#folder-back)\"/>"
+    "<path d=\"M1.5 6.5h14v7.5h-14z\" fill=\"url(#folder-front)\"/></g>"
+    "<path d=\"M2.5 7.5h12\" stroke=\"#fff6c4\"/></symbol>"
+    "<symbol id=\"icon-menu\" viewBox=\"0 0 32 32\"><g stroke=\"#8a5c0c\" stroke-linejoin=\"round\">"
+    "<path d=\"M1 9h9l2 3h13v17h-24z\" fill=\"url(#folder-back)\"/></g>"
+    "<path d=\"M12.1 23.3A16 16 0 0 1 23.6 9.6\" fill=\"none\" stroke=\"#24962c\" stroke-width=\"4.6\"/>"
+    "<path d=\"M21.5 4l9.8 3.4-6.5 8.1z\" fill=\"#24962c\" stroke=\"#12601a\"/>"
+    "<path d=\"M7 18h24l-6 11h-24z\" fill=\"url(#folder-front)\" stroke=\"#8a5c0c\" stroke-linejoin=\"round\"/></symbol>"
+    "<symbol id=\"icon-error\" viewBox=\"0 0 16 16\"><circle cx=\"8\" cy=\"8\" r=\"7.5\" fill=\"#a1000e\"/>"
+    "<path d=\"M5 5l6 6M11 5l-6 6\" stroke=\"#fff\" stroke-width=\"2\"/></symbol>"
+    "<symbol id=\"icon-warning\" viewBox=\"0 0 16 16\"><path d=\"M8 .8l7.6 14H.4z\" fill=\"#b26b00\"/>"
+    "<path d=\"M8 5.5v5M8 12v1.6\" stroke=\"#fff\" stroke-width=\"2\"/></symbol>"
+    "<symbol id=\"icon-note\" viewBox=\"0 0 16 16\"><circle cx=\"8\" cy=\"8\" r=\"7.5\" fill=\"#00508f\"/>"
+    "<path d=\"M8 7v5.5M8 3.5v1.8\" stroke=\"#fff\" stroke-width=\"2\"/></symbol></svg>\n";
 
 const char16_t* GetSeverityWord(Severity severity)
 {
@@ -122,36 +123,36 @@ CString GetDiscName(const CString& strDisc, const CDiscReport& report)
 
 void WriteHead(const CString& strDiscName, const CDiscReport& report, CReportSink& sink)
 {
-    sink.Write(u"<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-               u"<meta http-equiv=\"Content-Security-Policy\" content=\"" +
+    sink.Write("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+               "<meta http-equiv=\"Content-Security-Policy\" content=\"" +
                CString(kContentSecurityPolicy) +
-               u"\">\n<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-               u"<title>Pagecheck: " +
+               "\">\n<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+               "<title>Pagecheck: " +
                FormatHtmlText(strDiscName) + u"</title>\n<style>" + kStyle + u"</style>\n</head>\n<body>\n");
     sink.Write(kSymbols);
     INT_PTR nErrors = report.CountFindings(kError);
-    sink.Write(u"<header>\n<h1>Disc " + FormatHtmlText(QuoteVisibly(strDiscName)) +
-               u"</h1>\n<p class=\"summary\" id=\"summary\"><span class=\"" + (nErrors > 0 ? u"error" : u"ok") +
-               u"\">" + CountThings(nErrors, u"error", u"errors") + u"</span>, <span class=\"warning\">" +
-               CountThings(report.CountFindings(kWarning), u"warning", u"warnings") + u"</span>, <span class=\"note\">" +
-               CountThings(report.CountFindings(kNote), u"note", u"notes") + u"</span> on the disc " +
+    sink.Write("<header>\n<h1>Disc " + FormatHtmlText(QuoteVisibly(strDiscName)) +
+               "</h1>\n<p class=\"summary\" id=\"summary\"><span class=\"" + (nErrors > 0 ? u"error" : u"ok") +
+               u"\">" + CountThings(nErrors, u"error", u"errors") + "</span>, <span class=\"warning\">" +
+               CountThings(report.CountFindings(kWarning), u"warning", u"warnings") + "</span>, <span class=\"note\">" +
+               CountThings(report.CountFindings(kNote), u"note", u"notes") + "</span> on the disc " +
                FormatHtmlText(QuoteVisibly(strDiscName)) + u".</p>\n</header>\n<main>\n");
 }
 
 void WriteMenu(const CDiscReport& report, CReportSink& sink)
 {
-    sink.Write(u"<section id=\"menu\">\n<h2>Menu</h2>\n");
+    sink.Write("<section id=\"menu\">\n<h2>Menu</h2>\n");
     if (report.bSettingsRead) {
-        sink.Write(u"<p>Settings " + FormatHtmlText(QuoteVisibly(report.strSettingsName)) + u": language <code>" +
-                   FormatHtmlText(report.strLanguage) + u"</code> (the menu is " +
-                   (IsRussian(report.strLanguage) ? u"Russian" : u"English") + u"), viewer type <code>" +
-                   FormatHtmlText(report.strViewerType) + u"</code>, " +
+        sink.Write("<p>Settings " + FormatHtmlText(QuoteVisibly(report.strSettingsName)) + ": language <code>" +
+                   FormatHtmlText(report.strLanguage) + "</code> (the menu is " +
+                   (IsRussian(report.strLanguage) ? u"Russian" : u"English") + "), viewer type <code>" +
+                   FormatHtmlText(report.strViewerType) + "</code>, " +
                    CountThings(report.astrEntries.GetSize(), u"document", u"documents") + u".</p>\n");
     }
     if (report.bSettingsRead && report.astrEntries.GetSize() == 1) {
-        sink.Write(u"<p class=\"single\">With one document there is no menu: starting the menu opens <a href=\"#" +
+        sink.Write("<p class=\"single\">With one document there is no menu: starting the menu opens <a href=\"#" +
                    FormatEntryId(1) + u"\">" + FormatHtmlText(QuoteVisibly(report.astrEntries[0])) +
-                   u"</a> at once.</p>\n</section>\n");
+                   "</a> at once.</p>\n</section>\n");
         return;
     }
     WriteMenuDrawing(report, sink);
@@ -167,19 +168,19 @@ void AppendCell(CString& strHtml, const CString& strText)
 
 void AppendAside(CString& strHtml, const char16_t* pszText)
 {
-    strHtml += u"<tr class=\"aside\"><td colspan=\"4\">";
+    strHtml += "<tr class=\"aside\"><td colspan=\"4\">";
     strHtml += pszText;
     strHtml += u"</td></tr>";
 }
 
 void AppendOpen(CString& strHtml, const COpenRecord& open)
 {
-    strHtml += u"<tbody id=\"";
+    strHtml += "<tbody id=\"";
     strHtml += FormatEntryId(open.iEntry);
-    strHtml += u"\"><tr><th colspan=\"4\" scope=\"rowgroup\">";
+    strHtml += "\"><tr><th colspan=\"4\" scope=\"rowgroup\">";
     strHtml += open.bFolderItem ? u"Folder " : u"";
     AppendHtmlText(strHtml, QuoteVisibly(open.strPath));
-    strHtml += u" <small>(entry ";
+    strHtml += " <small>(entry ";
     strHtml += FormatNumber(open.iEntry);
     strHtml += u")</small></th></tr>";
     for (INT_PTR j = 0; j < open.starts.GetSize(); ++j) {
@@ -204,10 +205,10 @@ void WriteOpens(const CDiscReport& report, CReportSink& sink)
 {
     if (report.opens.GetSize() == 0)
         return;
-    sink.Write(u"<section id=\"opening\">\n<h2>What each item opens</h2>\n"
-               u"<p>With the disc's folder as <code>&lt;disc&gt;</code>, in the menu's order.</p>\n"
-               u"<table class=\"steps\"><thead><tr><th scope=\"col\">Step</th><th scope=\"col\">Program</th>"
-               u"<th scope=\"col\">Parameters</th><th scope=\"col\">Directory</th></tr></thead>\n");
+    sink.Write("<section id=\"opening\">\n<h2>What each item opens</h2>\n"
+               "<p>With the disc's folder as <code>&lt;disc&gt;</code>, in the menu's order.</p>\n"
+               "<table class=\"steps\"><thead><tr><th scope=\"col\">Step</th><th scope=\"col\">Program</th>"
+               "<th scope=\"col\">Parameters</th><th scope=\"col\">Directory</th></tr></thead>\n");
     CString strHtml;
     for (INT_PTR i = 0; i < report.opens.GetSize(); ++i) {
         strHtml.Truncate(0);
@@ -221,7 +222,7 @@ void WriteOpens(const CDiscReport& report, CReportSink& sink)
 void AppendEntry(CString& strHtml, INT_PTR iEntry, const CString& strEntry, bool bLinked)
 {
     if (bLinked) {
-        strHtml += u"<a href=\"#";
+        strHtml += "<a href=\"#";
         strHtml += FormatEntryId(iEntry);
         strHtml += u"\">";
     }
@@ -255,7 +256,7 @@ void AppendFinding(CString& strHtml, const CFinding& finding, const CDiscReport&
     AppendHtmlText(strHtml, finding.strMessage);
     CString strFix = DescribeFix(finding, report);
     if (!strFix.IsEmpty()) {
-        strHtml += u"<br><span class=\"fix\">Pagecheck fix: ";
+        strHtml += "<br><span class=\"fix\">Pagecheck fix: ";
         AppendHtmlText(strHtml, strFix);
         strHtml += u".</span>";
     }
@@ -264,13 +265,13 @@ void AppendFinding(CString& strHtml, const CFinding& finding, const CDiscReport&
 
 void WriteFindings(const CDiscReport& report, CReportSink& sink)
 {
-    sink.Write(u"<section id=\"findings\">\n<h2>Findings</h2>\n");
+    sink.Write("<section id=\"findings\">\n<h2>Findings</h2>\n");
     if (report.findings.GetSize() == 0) {
-        sink.Write(u"<p class=\"ok\">None.</p>\n</section>\n");
+        sink.Write("<p class=\"ok\">None.</p>\n</section>\n");
         return;
     }
-    sink.Write(u"<table><thead><tr><th scope=\"col\">Severity</th><th scope=\"col\">Code</th>"
-               u"<th scope=\"col\">Entry</th><th scope=\"col\">What is wrong</th></tr></thead><tbody>\n");
+    sink.Write("<table><thead><tr><th scope=\"col\">Severity</th><th scope=\"col\">Code</th>"
+               "<th scope=\"col\">Entry</th><th scope=\"col\">What is wrong</th></tr></thead><tbody>\n");
     // Each entry has its item in the table of what opens.
     bool bLinked = report.opens.GetSize() > 0;
     CArray<INT_PTR> aOrder;
@@ -287,38 +288,38 @@ void WriteFindings(const CDiscReport& report, CReportSink& sink)
 CString DescribeProgram(const CProgramHeader& header)
 {
     if (header.format == kProgramUnreadable)
-        return u"cannot be read";
+        return "cannot be read";
     if (header.format == kProgramNotWindows)
-        return u"not a Windows program";
+        return "not a Windows program";
     return CString(header.b64Bit ? u"64-bit" : u"32-bit") +
-           (header.bGui ? u" Windows GUI program" : u" Windows console program");
+           (header.bGui ? " Windows GUI program" : " Windows console program");
 }
 
 CString DescribeMedium(const CDiscReport& report)
 {
     uint64_t nBytes = report.GetMasteredBytes();
-    CString strHtml = u"<meter min=\"0\" max=\"" + FormatNumber((long long)report.nMediumBytes) + u"\" value=\"" +
-                      FormatNumber((long long)nBytes) + u"\" optimum=\"0\" high=\"" +
-                      FormatNumber((long long)report.nMediumBytes) + u"\"></meter> " + FormatHtmlText(DescribeFill(report));
+    CString strHtml = "<meter min=\"0\" max=\"" + FormatNumber((long long)report.nMediumBytes) + "\" value=\"" +
+                      FormatNumber((long long)nBytes) + "\" optimum=\"0\" high=\"" +
+                      FormatNumber((long long)report.nMediumBytes) + "\"></meter> " + FormatHtmlText(DescribeFill(report));
     if (nBytes > report.nMediumBytes)
-        return strHtml + u": <span class=\"error\">too large by " +
+        return strHtml + ": <span class=\"error\">too large by " +
                FormatSize(nBytes - report.nMediumBytes) + u"</span>";
     return strHtml + u", " + FormatSize(report.nMediumBytes - nBytes) + u" free";
 }
 
 CString DescribeFact(const char16_t* pszName, const CString& strHtml)
 {
-    return u"<tr><th scope=\"row\">" + CString(pszName) + u"</th><td>" + strHtml + u"</td></tr>\n";
+    return "<tr><th scope=\"row\">" + CString(pszName) + u"</th><td>" + strHtml + u"</td></tr>\n";
 }
 
 void WriteDisc(const CDiscReport& report, CReportSink& sink)
 {
-    sink.Write(u"<section id=\"disc\">\n<h2>Disc</h2>\n<table class=\"facts\"><tbody>\n");
+    sink.Write("<section id=\"disc\">\n<h2>Disc</h2>\n<table class=\"facts\"><tbody>\n");
     if (report.bImage)
         sink.Write(DescribeFact(u"Image", FormatHtmlText(DescribeImage(report.image))));
     sink.Write(DescribeFact(u"Size", FormatSize(report.nDiscBytes) + u" in " +
                                          CountThings(report.nDiscFiles, u"file", u"files")));
-    sink.Write(DescribeFact(u"Medium", report.strMedium.IsEmpty() ? CString(u"not given (--media)")
+    sink.Write(DescribeFact(u"Medium", report.strMedium.IsEmpty() ? CString("not given (--media)")
                                                                   : DescribeMedium(report)));
     if (report.bAutorun) {
         sink.Write(DescribeFact(u"Autorun starts", u"<code>" + FormatHtmlText(report.strAutorunStarts) + u"</code>"));
@@ -330,8 +331,8 @@ void WriteDisc(const CDiscReport& report, CReportSink& sink)
     sink.Write(DescribeFact(u"USB stick", FormatHtmlText(kUsbStickNote)));
     sink.Write(u"</tbody></table>\n");
     if (report.programs.GetSize() > 0) {
-        sink.Write(u"<table><thead><tr><th scope=\"col\">Program</th><th scope=\"col\">Kind</th>"
-                   u"<th scope=\"col\">Signature</th></tr></thead><tbody>\n");
+        sink.Write("<table><thead><tr><th scope=\"col\">Program</th><th scope=\"col\">Kind</th>"
+                   "<th scope=\"col\">Signature</th></tr></thead><tbody>\n");
         for (INT_PTR i = 0; i < report.programs.GetSize(); ++i) {
             const CProgramFacts& program = report.programs[i];
             bool bWindows = program.header.format == kProgramWindows;
@@ -342,8 +343,8 @@ void WriteDisc(const CDiscReport& report, CReportSink& sink)
                                                  : u"<span class=\"note\">not signed</span>") +
                        u"</td></tr>\n");
         }
-        sink.Write(u"</tbody></table>\n<p class=\"aside\">Pagecheck sees whether a signature is there; it does "
-                   u"not validate it.</p>\n");
+        sink.Write("</tbody></table>\n<p class=\"aside\">Pagecheck sees whether a signature is there; it does "
+                   "not validate it.</p>\n");
     }
     sink.Write(u"</section>\n");
 }

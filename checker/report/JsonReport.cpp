@@ -3,6 +3,7 @@
 #include "CheckerVersion.h"
 #include "TextFormat.h"
 #include "viewers/ViewerFactory.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -81,28 +82,28 @@ void WriteJsonArray(const char16_t* pszName, const LIST& list, CReportSink& sink
 CString DescribeJsonImage(const CImageSystems& image)
 {
     static const char16_t* const kTreeIds[] = {u"udf", u"joliet", u"iso9660", u"rockridge"};
-    return u"{\"bytes\": " + FormatNumber((long long)image.nImageBytes) + u", \"udf\": " +
+    return "{\"bytes\": " + FormatNumber((long long)image.nImageBytes) + ", \"udf\": " +
            (!image.bUdf ? CString(u"false")
             : image.nUdfRevision != 0 ? JsonString(FormatUdfRevision(image.nUdfRevision))
                                       : CString(u"true")) +
-           u", \"iso9660\": " + JsonBool(image.bIso9660) + u", \"joliet\": " + JsonBool(image.bJoliet) +
-           u", \"rockRidge\": " + JsonBool(image.bRockRidge) + u", \"read\": \"" +
+           ", \"iso9660\": " + JsonBool(image.bIso9660) + ", \"joliet\": " + JsonBool(image.bJoliet) +
+           ", \"rockRidge\": " + JsonBool(image.bRockRidge) + ", \"read\": \"" +
            kTreeIds[ChooseWindowsTree(image)] + u"\"}";
 }
 
 void AppendMenuItem(CString& strJson, const CMenuItem& item)
 {
-    strJson += u"{\"level\": ";
+    strJson += "{\"level\": ";
     strJson += FormatNumber(item.nLevel);
-    strJson += u", \"text\": ";
+    strJson += ", \"text\": ";
     AppendJsonString(strJson, item.strText);
-    strJson += u", \"kind\": \"";
+    strJson += ", \"kind\": \"";
     strJson += GetKindName(item.kind);
     strJson += u"\"";
-    strJson += u", \"entry\": ";
+    strJson += ", \"entry\": ";
     strJson += FormatNumber(item.iEntry);
     if (item.kind != kItemGroup) {
-        strJson += u", \"path\": ";
+        strJson += ", \"path\": ";
         AppendJsonString(strJson, item.strPath);
     }
     strJson += u"}";
@@ -110,20 +111,20 @@ void AppendMenuItem(CString& strJson, const CMenuItem& item)
 
 void AppendOpen(CString& strJson, const COpenRecord& open)
 {
-    strJson += u"{\"path\": ";
+    strJson += "{\"path\": ";
     AppendJsonString(strJson, open.strPath);
-    strJson += u", \"starts\": [";
+    strJson += ", \"starts\": [";
     for (INT_PTR j = 0; j < open.starts.GetSize(); ++j) {
         const CLaunch& launch = open.starts[j];
-        strJson += j == 0 ? u"{\"file\": " : u", {\"file\": ";
+        strJson += j == 0 ? "{\"file\": " : ", {\"file\": ";
         AppendJsonString(strJson, launch.strFile);
-        strJson += u", \"parameters\": ";
+        strJson += ", \"parameters\": ";
         AppendJsonString(strJson, launch.strParameters);
-        strJson += u", \"directory\": ";
+        strJson += ", \"directory\": ";
         AppendJsonString(strJson, launch.strDirectory);
         strJson += u"}";
     }
-    strJson += u"], \"association\": ";
+    strJson += "], \"association\": ";
     strJson += JsonBool(open.bAssociation);
     strJson += u"}";
 }
@@ -133,23 +134,23 @@ const char16_t* const kEditNames[] = {u"replace", u"replace", u"replace", u"remo
 
 void AppendEdit(CString& strJson, const CSettingsEdit& edit, const CDiscReport& report)
 {
-    strJson += u"{\"edit\": \"";
+    strJson += "{\"edit\": \"";
     strJson += kEditNames[edit.kind];
     strJson += u"\"";
     if (edit.kind == kEditLanguage || edit.kind == kEditViewerType || edit.kind == kEditEntry)
-        strJson += edit.kind == kEditLanguage     ? u", \"token\": \"language\""
-                   : edit.kind == kEditViewerType ? u", \"token\": \"viewerType\""
-                                                  : u", \"token\": \"entry\"";
+        strJson += edit.kind == kEditLanguage     ? ", \"token\": \"language\""
+                   : edit.kind == kEditViewerType ? ", \"token\": \"viewerType\""
+                                                  : ", \"token\": \"entry\"";
     if (edit.iEntry > 0) {
-        strJson += u", \"entry\": ";
+        strJson += ", \"entry\": ";
         strJson += FormatNumber(edit.iEntry);
     }
     if (edit.kind == kEditMoveEntry) {
-        strJson += u", \"after\": ";
+        strJson += ", \"after\": ";
         strJson += FormatNumber(edit.iAfter);
     }
     if (edit.kind == kEditArrange) {
-        strJson += u", \"order\": [";
+        strJson += ", \"order\": [";
         for (INT_PTR i = 0; i < report.aFixOrder.GetSize(); ++i) {
             strJson += i > 0 ? u", " : u"";
             strJson += FormatNumber(report.aFixOrder[i]);
@@ -157,10 +158,10 @@ void AppendEdit(CString& strJson, const CSettingsEdit& edit, const CDiscReport& 
         strJson += u"]";
     }
     if (edit.kind == kEditConvert) {
-        strJson += u", \"from\": ";
+        strJson += ", \"from\": ";
         AppendJsonString(strJson, edit.strText);
     } else if (!edit.strText.IsEmpty()) {
-        strJson += u", \"text\": ";
+        strJson += ", \"text\": ";
         AppendJsonString(strJson, edit.strText);
     }
     strJson += u"}";
@@ -168,43 +169,43 @@ void AppendEdit(CString& strJson, const CSettingsEdit& edit, const CDiscReport& 
 
 void AppendFinding(CString& strJson, const CFinding& finding, const CDiscReport& report)
 {
-    strJson += u"{\"severity\": \"";
+    strJson += "{\"severity\": \"";
     strJson += GetSeverityName(finding.severity);
-    strJson += u"\", \"code\": \"";
+    strJson += "\", \"code\": \"";
     strJson += finding.pszCode;
     strJson += u"\"";
     if (finding.iEntry > 0) {
-        strJson += u", \"entry\": ";
+        strJson += ", \"entry\": ";
         strJson += FormatNumber(finding.iEntry);
-        strJson += u", \"entryText\": ";
+        strJson += ", \"entryText\": ";
         AppendJsonString(strJson, finding.strEntry);
     }
     if (!finding.strPath.IsEmpty()) {
-        strJson += u", \"path\": ";
+        strJson += ", \"path\": ";
         AppendJsonString(strJson, finding.strPath);
     }
     if (!finding.entries.IsEmpty()) {
-        strJson += u", \"entries\": [";
+        strJson += ", \"entries\": [";
         for (INT_PTR i = 0; i < finding.entries.GetSize(); ++i) {
             const CFindingEntry& entry = finding.entries[i];
-            strJson += i > 0 ? u", {\"entry\": " : u"{\"entry\": ";
+            strJson += i > 0 ? ", {\"entry\": " : "{\"entry\": ";
             strJson += FormatNumber(entry.iEntry);
-            strJson += u", \"entryText\": ";
+            strJson += ", \"entryText\": ";
             AppendJsonString(strJson, entry.strEntry);
             if (!entry.strPath.IsEmpty()) {
-                strJson += u", \"path\": ";
+                strJson += ", \"path\": ";
                 AppendJsonString(strJson, entry.strPath);
             }
             strJson += u"}";
         }
         strJson += u"]";
     }
-    strJson += u", \"message\": ";
+    strJson += ", \"message\": ";
     AppendJsonString(strJson, finding.strMessage);
     if (!finding.edits.IsEmpty()) {
-        strJson += u", \"fix\": {\"text\": ";
+        strJson += ", \"fix\": {\"text\": ";
         AppendJsonString(strJson, DescribeFix(finding, report));
-        strJson += u", \"edits\": [";
+        strJson += ", \"edits\": [";
         for (INT_PTR i = 0; i < finding.edits.GetSize(); ++i) {
             strJson += i > 0 ? u", " : u"";
             AppendEdit(strJson, finding.edits[i], report);
@@ -218,22 +219,22 @@ void AppendFinding(CString& strJson, const CFinding& finding, const CDiscReport&
 
 void WriteJsonReport(const CDiscReport& report, CReportSink& sink)
 {
-    sink.Write(u"{\n  \"version\": " + JsonString(GetCheckerVersion()) + u",\n");
-    sink.Write(u"  \"settings\": {\"language\": " + JsonString(report.strLanguage) + u", \"russian\": " +
-               JsonBool(IsRussian(report.strLanguage)) + u", \"viewerType\": " + JsonString(report.strViewerType) +
-               u", \"documents\": " + FormatNumber(report.astrEntries.GetSize()) + u"},\n");
-    sink.Write(u"  \"disc\": {\"bytes\": " + FormatNumber((long long)report.nDiscBytes) + u", \"files\": " +
-               FormatNumber(report.nDiscFiles) + u", \"autorun\": " +
-               (report.bAutorun ? u"{\"starts\": " + JsonString(report.strAutorunStarts) +
-                                      u", \"label\": " + JsonString(report.strAutorunLabel) +
-                                      u", \"icon\": " + JsonString(report.strAutorunIcon) + u"}"
+    sink.Write("{\n  \"version\": " + JsonString(GetCheckerVersion()) + u",\n");
+    sink.Write("  \"settings\": {\"language\": " + JsonString(report.strLanguage) + ", \"russian\": " +
+               JsonBool(IsRussian(report.strLanguage)) + ", \"viewerType\": " + JsonString(report.strViewerType) +
+               ", \"documents\": " + FormatNumber(report.astrEntries.GetSize()) + u"},\n");
+    sink.Write("  \"disc\": {\"bytes\": " + FormatNumber((long long)report.nDiscBytes) + ", \"files\": " +
+               FormatNumber(report.nDiscFiles) + ", \"autorun\": " +
+               (report.bAutorun ? "{\"starts\": " + JsonString(report.strAutorunStarts) +
+                                      ", \"label\": " + JsonString(report.strAutorunLabel) +
+                                      ", \"icon\": " + JsonString(report.strAutorunIcon) + u"}"
                                 : CString(u"null")) +
-               u", \"image\": " + (report.bImage ? DescribeJsonImage(report.image) : CString(u"null")) + u"},\n");
+               ", \"image\": " + (report.bImage ? DescribeJsonImage(report.image) : CString(u"null")) + u"},\n");
     WriteJsonArray(u"menu", report.items, sink, AppendMenuItem);
     WriteJsonArray(u"opens", report.opens, sink, AppendOpen);
     WriteJsonArray(u"findings", report.findings, sink,
                    [&](CString& strJson, const CFinding& finding) { AppendFinding(strJson, finding, report); });
-    sink.Write(u"  \"summary\": {\"errors\": " + FormatNumber(report.CountFindings(kError)) + u", \"warnings\": " +
-               FormatNumber(report.CountFindings(kWarning)) + u", \"notes\": " +
+    sink.Write("  \"summary\": {\"errors\": " + FormatNumber(report.CountFindings(kError)) + ", \"warnings\": " +
+               FormatNumber(report.CountFindings(kWarning)) + ", \"notes\": " +
                FormatNumber(report.CountFindings(kNote)) + u"}\n}\n");
 }

@@ -1,6 +1,7 @@
 #include "TextFormat.h"
 
 #include "CStringArray.h"
+#include "Utf8.h"
 
 CString FormatNumber(long long nValue)
 {

@@ -2,6 +2,7 @@
 
 #include "TextFormat.h"
 #include "viewers/ViewerFactory.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ CString DescribeItem(const CMenuItem& item)
     case kItemDocument:
         return ShowVisibly(item.strText);
     case kItemFolder:
-        return u"[" + ShowVisibly(item.strText) + u"]  (folder entry, opens " + QuoteVisibly(item.strPath) + u")";
+        return u"[" + ShowVisibly(item.strText) + "]  (folder entry, opens " + QuoteVisibly(item.strPath) + u")";
     default:
         return u"[" + ShowVisibly(item.strText) + u"]";
     }
@@ -35,25 +36,25 @@ void WriteDisc(const CDiscReport& report, CReportSink& sink)
 {
     sink.Write(u"\nDisc\n");
     if (report.bImage)
-        sink.Write(u"  image:   " + DescribeImage(report.image) + u"\n");
-    sink.Write(u"  size:    " + FormatSize(report.nDiscBytes) + u" in " + FormatNumber(report.nDiscFiles) +
-               (report.nDiscFiles == 1 ? u" file\n" : u" files\n"));
+        sink.Write("  image:   " + DescribeImage(report.image) + u"\n");
+    sink.Write("  size:    " + FormatSize(report.nDiscBytes) + u" in " + FormatNumber(report.nDiscFiles) +
+               (report.nDiscFiles == 1 ? " file\n" : " files\n"));
     if (!report.strMedium.IsEmpty()) {
         uint64_t nBytes = report.GetMasteredBytes();
-        CString strFill = u"  medium:  " + CString(report.bImage ? u"the image fills " : u"the disc fills ") +
+        CString strFill = "  medium:  " + CString(report.bImage ? "the image fills " : "the disc fills ") +
                           DescribeFill(report);
         if (nBytes > report.nMediumBytes)
-            strFill += u": too large by " + FormatSize(nBytes - report.nMediumBytes);
+            strFill += ": too large by " + FormatSize(nBytes - report.nMediumBytes);
         else
             strFill += u", " + FormatSize(report.nMediumBytes - nBytes) + u" free";
         sink.Write(strFill + u"\n");
     }
     if (!report.bAutorun) {
-        sink.Write(u"  autorun: none\n");
+        sink.Write("  autorun: none\n");
     } else {
-        sink.Write(u"  autorun: starts " + QuoteVisibly(report.strAutorunStarts) + u"\n");
-        sink.Write(u"  label:   " + QuoteVisibly(report.strAutorunLabel) + u"\n");
-        sink.Write(u"  icon:    " + QuoteVisibly(report.strAutorunIcon) + u"\n");
+        sink.Write("  autorun: starts " + QuoteVisibly(report.strAutorunStarts) + u"\n");
+        sink.Write("  label:   " + QuoteVisibly(report.strAutorunLabel) + u"\n");
+        sink.Write("  icon:    " + QuoteVisibly(report.strAutorunIcon) + u"\n");
     }
     sink.Write(u"  (" + CString(kUsbStickNote) + u")\n");
 }
@@ -61,18 +62,18 @@ void WriteDisc(const CDiscReport& report, CReportSink& sink)
 void WriteSettings(const CDiscReport& report, CReportSink& sink)
 {
     sink.Write(u"\nSettings\n");
-    sink.Write(u"  language:    " + QuoteVisibly(report.strLanguage) +
-               (IsRussian(report.strLanguage) ? u" (the menu will be Russian)\n" : u" (the menu will be English)\n"));
-    sink.Write(u"  viewer type: " + QuoteVisibly(report.strViewerType) + u"\n");
-    sink.Write(u"  documents:   " + FormatNumber(report.astrEntries.GetSize()) + u"\n");
+    sink.Write("  language:    " + QuoteVisibly(report.strLanguage) +
+               (IsRussian(report.strLanguage) ? " (the menu will be Russian)\n" : " (the menu will be English)\n"));
+    sink.Write("  viewer type: " + QuoteVisibly(report.strViewerType) + u"\n");
+    sink.Write("  documents:   " + FormatNumber(report.astrEntries.GetSize()) + u"\n");
 }
 
 void WriteMenu(const CDiscReport& report, CReportSink& sink)
 {
-    sink.Write(report.astrEntries.GetSize() == 1 ? u"\nMenu: none, the one document is opened at once\n"
-                                                 : u"\nMenu, in display order\n");
+    sink.Write(report.astrEntries.GetSize() == 1 ? "\nMenu: none, the one document is opened at once\n"
+                                                 : "\nMenu, in display order\n");
     if (report.items.GetSize() == 0)
-        sink.Write(u"  (empty)\n");
+        sink.Write("  (empty)\n");
     for (INT_PTR i = 0; i < report.items.GetSize(); ++i)
         sink.Write(Indent(report.items[i].nLevel) + DescribeItem(report.items[i]) + u"\n");
 }
@@ -81,23 +82,23 @@ void WriteOpens(const CDiscReport& report, CReportSink& sink)
 {
     if (report.opens.GetSize() == 0)
         return;
-    sink.Write(u"\nOpening, with the disc's folder as <disc>\n");
+    sink.Write("\nOpening, with the disc's folder as <disc>\n");
     for (INT_PTR i = 0; i < report.opens.GetSize(); ++i) {
         const COpenRecord& open = report.opens[i];
         sink.Write(u"  " + QuoteVisibly(open.strPath) + u"\n");
         for (INT_PTR j = 0; j < open.starts.GetSize(); ++j) {
             const CLaunch& launch = open.starts[j];
             bool bInstaller = open.bInstallerStep && j == 0;
-            sink.Write(CString(bInstaller ? u"    install: " : u"    start:   ") + ShowVisibly(launch.strFile) + u"\n");
-            sink.Write(u"      parameters: " + ShowVisibly(launch.strParameters) + u"\n");
-            sink.Write(u"      directory:  " + ShowVisibly(launch.strDirectory) + u"\n");
+            sink.Write(CString(bInstaller ? "    install: " : "    start:   ") + ShowVisibly(launch.strFile) + u"\n");
+            sink.Write("      parameters: " + ShowVisibly(launch.strParameters) + u"\n");
+            sink.Write("      directory:  " + ShowVisibly(launch.strDirectory) + u"\n");
             if (bInstaller)
-                sink.Write(u"      (only on a machine without the 2010 viewer; the menu waits for it)\n");
+                sink.Write("      (only on a machine without the 2010 viewer; the menu waits for it)\n");
         }
         if (open.bAssociation)
-            sink.Write(u"    (opened with the program the user's machine associates with the file type)\n");
+            sink.Write("    (opened with the program the user's machine associates with the file type)\n");
         if (open.bMissingViewerMessage)
-            sink.Write(u"    then the user sees the \"Cannot find viewer\" message\n");
+            sink.Write("    then the user sees the \"Cannot find viewer\" message\n");
     }
 }
 
@@ -105,19 +106,19 @@ void WriteFindings(const CDiscReport& report, CReportSink& sink)
 {
     sink.Write(u"\nFindings\n");
     if (report.findings.GetSize() == 0)
-        sink.Write(u"  none\n");
+        sink.Write("  none\n");
     CArray<INT_PTR> aOrder;
     OrderFindings(report, aOrder);
     for (INT_PTR i = 0; i < aOrder.GetSize(); ++i) {
         const CFinding& finding = report.findings[aOrder[i]];
         CString strLine = u"  " + NameFinding(finding);
         for (INT_PTR j = 0; j < finding.entries.GetSize(); ++j)
-            strLine += u"\n    entry " + FormatNumber(finding.entries[j].iEntry) + u" " +
+            strLine += "\n    entry " + FormatNumber(finding.entries[j].iEntry) + u" " +
                        QuoteVisibly(finding.entries[j].strEntry);
         sink.Write(strLine + u"\n    " + finding.strMessage + u"\n");
         CString strFix = DescribeFix(finding, report);
         if (!strFix.IsEmpty())
-            sink.Write(u"    Pagecheck fix: " + strFix + u".\n");
+            sink.Write("    Pagecheck fix: " + strFix + u".\n");
     }
 }
 
@@ -133,7 +134,7 @@ CString DescribeImage(const CImageSystems& image)
     const char16_t* pszReason = tree == kTreeUdf      ? u"which Windows prefers to the others"
                                 : tree == kTreeJoliet ? u"since there is no UDF"
                                                       : u"since there is neither UDF nor Joliet";
-    return FormatSize(image.nImageBytes) + u", " + DescribeImageSystems(image) + u"; read as Windows reads it: " +
+    return FormatSize(image.nImageBytes) + u", " + DescribeImageSystems(image) + "; read as Windows reads it: " +
            GetTreeName(tree) + u", " + pszReason;
 }
 
@@ -152,7 +153,7 @@ CString NameFinding(const CFinding& finding)
             aEntries.Add(finding.entries[i].iEntry);
         return strName + u", " + DescribeEntries(aEntries);
     }
-    return finding.iEntry > 0 ? strName + u", entry " + FormatNumber(finding.iEntry) + u" " + QuoteVisibly(finding.strEntry)
+    return finding.iEntry > 0 ? strName + ", entry " + FormatNumber(finding.iEntry) + u" " + QuoteVisibly(finding.strEntry)
                               : strName;
 }
 
@@ -163,7 +164,7 @@ const char16_t* GetSeverityName(Severity severity)
 
 void WriteTextReport(const CString& strDisc, const CDiscReport& report, CReportSink& sink)
 {
-    sink.Write(u"Disc " + QuoteVisibly(strDisc) + u", menu " + QuoteVisibly(report.strMenuName) + u", settings " +
+    sink.Write(u"Disc " + QuoteVisibly(strDisc) + u", menu " + QuoteVisibly(report.strMenuName) + ", settings " +
                QuoteVisibly(report.strSettingsName) + u"\n");
     WriteDisc(report, sink);
     if (report.bSettingsRead) {
@@ -172,7 +173,7 @@ void WriteTextReport(const CString& strDisc, const CDiscReport& report, CReportS
         WriteOpens(report, sink);
     }
     WriteFindings(report, sink);
-    sink.Write(u"\nSummary: " + CountThings(report.CountFindings(kError), u"error", u"errors") + u", " +
+    sink.Write("\nSummary: " + CountThings(report.CountFindings(kError), u"error", u"errors") + u", " +
                CountThings(report.CountFindings(kWarning), u"warning", u"warnings") + u", " +
                CountThings(report.CountFindings(kNote), u"note", u"notes") + u"\n");
 }

@@ -5,12 +5,13 @@
 #include "cli/Pagecheck.h"
 #include "report/Console.h"
 #include "report/TextFormat.h"
+#include "Utf8.h"
 
 int RunImageCheck(const CCheckOptions& options)
 {
-    WriteErrorOutput(u"Pagecheck: " + QuoteVisibly(options.strDisc) +
-                     u" is a file, not a disc folder. To check a disc image, mount it (on Windows 8 and later, "
-                     u"double-click it) and check its drive, such as Pagecheck E:, which reads exactly what Windows "
-                     u"reads.\n");
+    WriteErrorOutput("Pagecheck: " + QuoteVisibly(options.strDisc) +
+                     " is a file, not a disc folder. To check a disc image, mount it (on Windows 8 and later, "
+                     "double-click it) and check its drive, such as Pagecheck E:, which reads exactly what Windows "
+                     "reads.\n");
     return kExitUsage;
 }

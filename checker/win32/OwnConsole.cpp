@@ -5,6 +5,7 @@
 #include "report/Console.h"
 
 #include <windows.h>
+#include "Utf8.h"
 
 bool HasOwnConsole()
 {
@@ -31,7 +32,7 @@ void WaitForEnter()
     // Keys pressed while the check ran do not count as the answer.
     FlushConsoleInputBuffer(hInput);
     SetConsoleMode(hInput, ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT);
-    WriteOutput(u"\nPress Enter to close this window.\n");
+    WriteOutput("\nPress Enter to close this window.\n");
     // ReadConsoleW in line mode returns when Enter ends the line, in pieces
     // when the line is longer than the buffer.
     wchar_t achLine[64];

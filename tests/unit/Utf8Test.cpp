@@ -113,3 +113,26 @@ TEST(AppendUtf8, EncodesAnUnpairedSurrogateAsAReplacementCharacter)
 }
 
 }  // namespace
+
+TEST(Utf8Literals, JoinAsTheirUtf16Twins)
+{
+    CString strName(u"\u041D\u043E\u0432\u0438\u043D\u043A\u0438");
+    CString strLong(u"x");
+    for (int i = 0; i < 8; ++i)
+        strLong += strLong;
+    CString strAppended(u"a");
+    strAppended += "b\xD0\x9D";
+    const struct {
+        const char* pszName;
+        CString strActual;
+        CString strExpected;
+    } kCases[] = {
+        {"literal, then text", "Folder " + strName, u"Folder " + strName},
+        {"text, then literal", strName + " (Cyrillic \xD0\x9D)", strName + u" (Cyrillic \u041D)"},
+        {"a chain that grows its first sum", strName + "\\" + strLong + "", strName + u"\\" + strLong},
+        {"appended", strAppended, CString(u"ab\u041D")},
+        {"alone", CString("\xD0\x9D"), CString(u"\u041D")},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(c.strActual, c.strExpected) << c.pszName;
+}
