@@ -230,8 +230,8 @@ int RunInit(const CInitOptions& options)
                           QuoteVisibly(strLabel) + u".\n");
         CString strShown = GetShownVolumeLabel(strLabel);
         if (strShown != strLabel)
-            Tell(options, "A disc's volume label keeps 16 characters: made of this label, as make_master.py "
-                          "does, it shows in Windows as " +
+            Tell(options, "Windows shows at most 16 characters of a disc's name (its volume label): a disc "
+                          "mastered with this label shows as " +
                               QuoteVisibly(strShown) + ". Give a shorter --label to have one name everywhere.\n");
     }
     if (!options.bJson)

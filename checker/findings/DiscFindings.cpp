@@ -142,7 +142,8 @@ void FindLeftoverFiles(const CArray<const CDiscNode*>& aLeftovers, CDiscReport& 
     report.AddFinding(kWarning, u"leftover-file", 0,
                       "The disc holds " + CountThings(aLeftovers.GetSize(), u"file", u"files") +
                           " left over from making it, which its users should not get: " +
-                          strNames + ". Delete them before you master the disc.",
+                          strNames + (aLeftovers.GetSize() == 1 ? ". Delete it" : ". Delete them") +
+                          " before you master the disc.",
                       GetDiscPath(aLeftovers[0]));
 }
 

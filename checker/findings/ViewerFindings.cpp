@@ -3,6 +3,7 @@
 #include "Findings.h"
 
 #include "disc/Blanks.h"
+#include "disc/DocumentTypes.h"
 #include "menuhost/CheckedDisc.h"
 #include "report/TextFormat.h"
 #include "viewers/ViewerTypes.h"
@@ -12,7 +13,8 @@ namespace {
 
 // What to do about a document that the menu hands to the user's own program:
 // a PDF that the viewer type pdf opens with the user's PDF program where the
-// disc lacks its reader, or a type that no viewer of the viewer type shows.
+// disc lacks its reader, a presentation on a disc of PDF files, or a type
+// that no viewer of the viewer type shows.
 // Said alike of every such entry, which the finding lists.
 CString AdviseOnAssociation(const CDiscReport& report, const CString& strPath)
 {
@@ -21,6 +23,10 @@ CString AdviseOnAssociation(const CDiscReport& report, const CString& strPath)
         return "The disc has no PDF reader \"Viewer\\KorvaneReader.exe\", so the menu opens the entry's PDF file "
                "with the user's own PDF program, or with nothing where the machine has none: put the reader in "
                "Viewer to have the disc open its PDFs itself, or leave it out if the user's program will do.";
+    if (pType != nullptr && pType->id == kViewerTypePdf && IsViewerDocument(strPath, u"ppt"))
+        return "The menu opens the entry's presentation with the user's own presentation program, or with nothing "
+               "where the machine has none: leave it so if the users have one; only a disc of presentations alone "
+               "can open them with its own viewer (viewer type ppt or pptx).";
     return "The menu opens the entry's document with whatever program the user's machine associates with its "
            "type, or with nothing: use a document type that the viewer type shows.";
 }

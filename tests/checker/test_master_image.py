@@ -191,7 +191,7 @@ class MasterImage(unittest.TestCase):
                 init = subprocess.run([PAGECHECK, "init", self.disc, "--autorun", "--force", "--label", label],
                                       capture_output=True, timeout=60)
                 self.assertEqual(init.returncode, 0, init.stderr)
-                self.assertEqual('it shows in Windows as "%s"' % joliet in init.stdout.decode("utf-8"), cut)
+                self.assertEqual('shows as "%s"' % joliet in init.stdout.decode("utf-8"), cut)
 
     def test_labels_that_cannot_be_made_named(self):
         make_disc(self.disc, DISC, settings=b"en;pdf;Welcome.pdf", autorun=None)

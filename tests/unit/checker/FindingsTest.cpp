@@ -606,6 +606,10 @@ TEST(Findings, TextsNameTheirCause)
          u"The disc has no PDF reader \"Viewer\\KorvaneReader.exe\", so the menu opens the entry's PDF file with "
          u"the user's own PDF program, or with nothing where the machine has none: put the reader in Viewer to have the disc "
          u"open its PDFs itself, or leave it out if the user's program will do."},
+        {"a presentation on a disc of PDF files", "en;pdf;a.pdf;c.pptx", With(kPdfDisc, {"Data\\c.pptx"}),
+         u"association-needed", 2,
+         u"The menu opens the entry's presentation with the user's own presentation program, or with nothing where "
+         u"the machine has none: leave it so if the users have one"},
         {"a type that the viewer type does not show", "en;pdf;a.pdf;c.doc", With(kPdfDisc, {"Data\\c.doc"}),
          u"association-needed", 2,
          u"The menu opens the entry's document with whatever program the user's machine associates with its type, "
