@@ -102,7 +102,9 @@ void ReportMissingDocuments(const CDiscNode* pDocuments, const CString& strFolde
 
     for (INT_PTR k = 0; k < aMissing.GetSize(); ++k) {
         INT_PTR iEntry = aMissing[k];
-        const CString& strEntry = report.astrEntries[iEntry - 1];
+        // The document an entry means is looked for without the blanks or
+        // line breaks around it, which their own finding tells.
+        CString strEntry = CleanToken(report.astrEntries[iEntry - 1]);
         bool bFolderEntry = strEntry.GetLength() > 0 && strEntry[strEntry.GetLength() - 1] == u'\\';
         CString strMessage, strCorrected;
         if (pDocuments == nullptr) {

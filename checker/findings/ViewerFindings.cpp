@@ -16,8 +16,10 @@ namespace {
 // disc lacks its reader, a presentation on a disc of PDF files, or a type
 // that no viewer of the viewer type shows.
 // Said alike of every such entry, which the finding lists.
-CString AdviseOnAssociation(const CDiscReport& report, const CString& strPath)
+CString AdviseOnAssociation(const CDiscReport& report, const CString& strOpened)
 {
+    // Blanks or a line break around the entry have their own finding.
+    CString strPath = CleanToken(strOpened);
     const CViewerType* pType = FindViewerType(report.strViewerType);
     if (pType != nullptr && pType->id == kViewerTypePdf && EndsWithNoCase(strPath, u".pdf"))
         return "The disc has no PDF reader \"Viewer\\KorvaneReader.exe\", so the menu opens the entry's PDF file "

@@ -870,6 +870,8 @@ TEST(Fix, WritesWhatTheFindingsAdvise)
          "en;pdf;a.pdf;G\\b.pdf;G\\c.pdf"},
         {"a zero byte", "en;pdf;a.pdf;G\\b.pdf" + std::string(1, '\0') + "junk", kPdfDisc, "en;pdf;a.pdf;G\\b.pdf"},
         {"a typo of two letters", "en;pdf;a.pdf;G\\bb.pdff", kPdfDisc, "en;pdf;a.pdf;G\\b.pdf"},
+        {"a renamed presentation behind a line break", "en;pdf;a.pdf;G\\b.pdf;Show 2025.pptx\r\n",
+         With(kPdfDisc, {"Data\\Show 2026.pptx"}), "en;pdf;a.pdf;Show 2026.pptx;G\\b.pdf"},
     };
     for (const auto& c : kCases) {
         CFindingsCase row{c.pszName, kSettingsRead, c.strSettings, c.astrFiles, {}};
