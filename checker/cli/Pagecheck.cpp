@@ -25,6 +25,7 @@ CString GetUsage()
            u"                     [--autorun [--label TEXT]] [--update [--dry-run]] [--menu NAME.exe]\n"
            u"                     [--json] [--html FILE]\n"
            u"       Pagecheck --version\n"
+           u"DISC: the disc's folder or drive; a drive letter and a colon alone (E:) is the whole drive.\n"
            u"check: shows the menu of the disc folder DISC as the menu program will show it, and what is wrong;\n"
            u"       on Linux DISC may be a disc image file, read as Windows reads it.\n"
            u"init: writes Pagemere.ini from the documents on the disc (with --autorun also autorun.inf), then checks it;\n"
