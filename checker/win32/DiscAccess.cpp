@@ -144,8 +144,9 @@ DWORD WriteFileAtomically(const CString& strPath, const char* pBytes, size_t nBy
     CString strTemp = strPath + u".tmp";
     // A temporary left by a run that was cut short goes first: CreateFileW
     // with CREATE_ALWAYS fails (ERROR_ACCESS_DENIED) on an existing file that
-    // is hidden or system unless it is asked for those same attributes.
-    // Whatever the deletion gives, CreateFileW tells.
+    // is hidden or system unless it is asked for those same attributes; Wine
+    // overwrites it. Where the deletion fails (no such file, or a read-only
+    // one), CreateFileW reports what is wrong.
     DeleteFileW(WideText(strTemp));
     HANDLE hFile = CreateFileW(WideText(strTemp), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                dwKept != 0 ? dwKept : FILE_ATTRIBUTE_NORMAL, nullptr);
