@@ -80,10 +80,12 @@ BOOL CPagemereDlg::OnInitDialog()
 
 void CPagemereDlg::PutTreeFirst()
 {
-    // The dialog manager's tab order is the controls' Z order
-    // (GetNextDlgTabItem goes from the top child down), and the template
-    // creates the tree after the buttons: SetWindowPos with HWND_TOP (null)
-    // makes it the first tab stop, moving or sizing nothing.
+    // The dialog manager's tab order (GetNextDlgTabItem: "the order they were
+    // created in the dialog box template") is the order of the controls
+    // among the dialog's children, the Z order, where each control the
+    // template creates goes below the one before; the template creates the
+    // tree after the buttons. SetWindowPos with HWND_TOP (null) puts it
+    // above them, the first tab stop, moving or sizing nothing.
     m_treeDocuments.SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     // WM_INITDIALOG then returns FALSE, which the documentation allows only
     // once the procedure has given the focus to a control itself: TRUE would
