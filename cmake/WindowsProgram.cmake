@@ -62,3 +62,29 @@ if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
 else()
   set(PAGEMERE_MANIFEST_ARCH "x86")
 endif()
+
+# The compatibility section that every program's manifest carries, kept in
+# one file (manifest/compatibility.xml) and put in place of
+# @PAGEMERE_MANIFEST_COMPATIBILITY@ by pagemere_manifest().
+set(PAGEMERE_MANIFEST_COMPATIBILITY_FILE ${CMAKE_CURRENT_LIST_DIR}/manifest/compatibility.xml)
+file(READ ${PAGEMERE_MANIFEST_COMPATIBILITY_FILE} PAGEMERE_MANIFEST_COMPATIBILITY)
+string(REGEX REPLACE "\n$" "" PAGEMERE_MANIFEST_COMPATIBILITY "${PAGEMERE_MANIFEST_COMPATIBILITY}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PAGEMERE_MANIFEST_COMPATIBILITY_FILE})
+
+# Makes the program's manifest of res/<name>.manifest.in in the current
+# folder as <name>.manifest in its build folder, where the resource script
+# finds it. The comments, which tell a reader why each setting is there, are
+# left out: Windows does not read them, and they would take 1 to 2 KB of
+# each program.
+function(pagemere_manifest name)
+  set(template ${CMAKE_CURRENT_SOURCE_DIR}/res/${name}.manifest.in)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${template})
+  file(READ ${template} text)
+  string(CONFIGURE "${text}" text @ONLY)
+  string(REGEX REPLACE "<!--[^>]*-->" "" text "${text}")
+  string(REGEX REPLACE "\n([ \t]*\n)+" "\n" text "${text}")
+  if(text MATCHES "<!--")
+    message(FATAL_ERROR "${template}: a comment of the manifest holds a \">\", which the build cannot leave out")
+  endif()
+  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}.manifest CONTENT "${text}" @ONLY)
+endfunction()

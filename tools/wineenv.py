@@ -31,6 +31,7 @@ from pathlib import Path
 WINESERVER = "/usr/lib/wine/wineserver"
 DLL_OVERRIDES = "mscoree,mshtml=;winemenubuilder.exe=d"
 
+
 # Exit code that CTest counts as "skipped" (SKIP_RETURN_CODE).
 SKIP = 77
 
@@ -54,6 +55,13 @@ I386_BINFMT = Path("/proc/sys/fs/binfmt_misc/qemu-i386")
 
 class SkipRun(Exception):
     """The environment cannot run the programs; the message says why."""
+
+
+def prefer_native(names):
+    """The environment in which Wine loads a DLL of one of these names
+    (without ".dll") from the program's folder before its own builtin one,
+    as Windows takes a DLL from a program's folder first."""
+    return {"WINEDLLOVERRIDES": DLL_OVERRIDES + ";" + ",".join(names) + "=n,b"}
 
 
 def to_windows_path(path):

@@ -28,6 +28,7 @@ CString GetUsage()
            "                     [--json] [--html FILE]\n"
            "       Pagecheck fix DISC [--dry-run] [--menu NAME.exe]\n"
            "       Pagecheck --version\n"
+           "DISC: the disc's folder or drive; a drive letter and a colon alone (E:) is the whole drive.\n"
            "check: shows the menu of the disc folder DISC as the menu program will show it, and what is wrong;\n"
            "       on Linux DISC may be a disc image file, read as Windows reads it.\n"
            "init: writes Pagemere.ini from the documents on the disc, then checks the disc; --update keeps\n"

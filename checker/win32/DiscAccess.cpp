@@ -24,6 +24,13 @@ private:
     HANDLE m_h;
 };
 
+// "E:": a drive letter and a colon, nothing more.
+bool IsDriveAlone(const CString& strPath)
+{
+    return strPath.GetLength() == 2 && strPath[1] == u':' &&
+           ((strPath[0] >= u'A' && strPath[0] <= u'Z') || (strPath[0] >= u'a' && strPath[0] <= u'z'));
+}
+
 }  // namespace
 
 // Every path that reaches a file function below comes from here. A path
@@ -33,17 +40,21 @@ private:
 // long paths enabled on the machine. Such a path goes to the file system as
 // it is, so it must be absolute, with "\" only and no "." or "..":
 // GetFullPathNameW makes it so, resolving a relative path against the
-// current folder and "E:" against the current folder of that drive.
+// current folder and a drive-relative one ("E:Data") against the current
+// folder of that drive. A drive alone ("E:") is taken for its root here:
+// GetFullPathNameW would give the current folder of that drive, which a
+// Command Prompt's "cd E:\Data" sets, and the disc is the drive.
 CString GetAccessPath(const CString& strPath)
 {
-    DWORD nSize = GetFullPathNameW(WideText(strPath), 0, nullptr, nullptr);
+    const CString strAsked = IsDriveAlone(strPath) ? strPath + u"\\" : strPath;
+    DWORD nSize = GetFullPathNameW(WideText(strAsked), 0, nullptr, nullptr);
     CString strFull;
     wchar_t* pBuffer = nSize != 0 ? reinterpret_cast<wchar_t*>(strFull.GetBuffer(int(nSize))) : nullptr;
     if (pBuffer == nullptr)
-        return strPath;
-    DWORD nLength = GetFullPathNameW(WideText(strPath), nSize, pBuffer, nullptr);
+        return strAsked;
+    DWORD nLength = GetFullPathNameW(WideText(strAsked), nSize, pBuffer, nullptr);
     strFull.ReleaseBuffer(nLength < nSize ? int(nLength) : 0);
-    return strFull.IsEmpty() ? strPath : AddLongPathPrefix(strFull);
+    return strFull.IsEmpty() ? strAsked : AddLongPathPrefix(strFull);
 }
 
 PathKind GetPathKind(const CString& strPath)
@@ -57,8 +68,7 @@ PathKind GetPathKind(const CString& strPath)
 CString JoinPath(const CString& strFolder, const CString& strName)
 {
     if (!strFolder.IsEmpty() && (strFolder[strFolder.GetLength() - 1] == u'\\' ||
-                                 strFolder[strFolder.GetLength() - 1] == u'/' ||
-                                 strFolder[strFolder.GetLength() - 1] == u':'))
+                                 strFolder[strFolder.GetLength() - 1] == u'/'))
         return strFolder + strName;
     return strFolder + u"\\" + strName;
 }
@@ -128,8 +138,21 @@ DWORD WriteFileAtomically(const CString& strPath, const char* pBytes, size_t nBy
     DWORD dwAttributes = GetFileAttributesW(WideText(strPath));
     if (dwAttributes != INVALID_FILE_ATTRIBUTES && (dwAttributes & FILE_ATTRIBUTE_READONLY) != 0)
         return ERROR_ACCESS_DENIED;
+    // The renamed file keeps the temporary's attributes, so the temporary
+    // gets those of the file it replaces that Explorer shows and attrib
+    // sets: hidden and system (an autorun.inf often has both).
+    DWORD dwKept = dwAttributes != INVALID_FILE_ATTRIBUTES
+                       ? dwAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)
+                       : 0;
     CString strTemp = strPath + u".tmp";
-    HANDLE hFile = CreateFileW(WideText(strTemp), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    // A temporary left by a run that was cut short goes first: CreateFileW
+    // with CREATE_ALWAYS fails (ERROR_ACCESS_DENIED) on an existing file that
+    // is hidden or system unless it is asked for those same attributes; Wine
+    // overwrites it. Where the deletion fails (no such file, or a read-only
+    // one), CreateFileW reports what is wrong.
+    DeleteFileW(WideText(strTemp));
+    HANDLE hFile = CreateFileW(WideText(strTemp), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                               dwKept != 0 ? dwKept : FILE_ATTRIBUTE_NORMAL, nullptr);
     if (hFile == INVALID_HANDLE_VALUE)
         return GetLastError();
     DWORD dwError = 0;

@@ -7,15 +7,17 @@ namespace {
 // From the Windows 8 headers; the programs are built for XP.
 const DWORD SEARCH_SYSTEM32_ONLY = 0x00000800;  // LOAD_LIBRARY_SEARCH_SYSTEM32
 
-typedef BOOL(WINAPI* SetDefaultDllDirectoriesFunction)(DWORD);
 typedef BOOL(WINAPI* SetDllDirectoryWFunction)(LPCWSTR);
 
 }  // namespace
 
-void RestrictDllSearch()
+SetDefaultDllDirectoriesFunction FindSetDefaultDllDirectories()
 {
-    auto pfnSetDefaultDllDirectories =
-        GetSystemFunction<SetDefaultDllDirectoriesFunction>(L"kernel32.dll", "SetDefaultDllDirectories");
+    return GetSystemFunction<SetDefaultDllDirectoriesFunction>(L"kernel32.dll", "SetDefaultDllDirectories");
+}
+
+void RestrictDllSearch(SetDefaultDllDirectoriesFunction pfnSetDefaultDllDirectories)
+{
     if (pfnSetDefaultDllDirectories != nullptr && pfnSetDefaultDllDirectories(SEARCH_SYSTEM32_ONLY))
         return;
     auto pfnSetDllDirectoryW = GetSystemFunction<SetDllDirectoryWFunction>(L"kernel32.dll", "SetDllDirectoryW");

@@ -7,6 +7,6 @@
 void PrepareProcess()
 {
     SetQuietErrorMode();
-    RestrictDllSearch();
+    RestrictDllSearch(FindSetDefaultDllDirectories());
     LoadSystemDlls();
 }

@@ -4,14 +4,24 @@
 
 namespace {
 
-// The names without ".dll", each ended by a zero, and an empty one at the
-// end. SystemDllNames.inc is made from SystemDlls.txt by the build.
+// Room that a folder's path leaves for a name of the list, ".dll" and the zero.
+const UINT kNameRoom = 32;
+
+// SystemDllNames.inc is made from SystemDlls.txt by the build: one
+// SYSTEM_DLL("name") a line. The build refuses a name that PutDllName would
+// write past the room, naming it.
+#define SYSTEM_DLL(name)                                          \
+    static_assert(sizeof(name) - 1 + sizeof(".dll") <= kNameRoom, \
+                  "the system DLL name \"" name "\" is too long for the path buffer");
+#include "SystemDllNames.inc"
+#undef SYSTEM_DLL
+
+// The names without ".dll", each ended by a zero, and an empty one at the end.
+#define SYSTEM_DLL(name) name "\0"
 const char kSystemDlls[] =
 #include "SystemDllNames.inc"
     ;
-
-// Room that a folder's path leaves for a name of the list, ".dll" and the zero.
-const UINT kNameRoom = 32;
+#undef SYSTEM_DLL
 
 // Ends the folder path of nFolder characters in szPath with a backslash.
 // Returns its new length, or 0 where the path is unknown (nFolder 0, or a

@@ -74,7 +74,23 @@ BOOL CPagemereDlg::OnInitDialog()
     KeepDialogSizeOnDpiChange(m_hWnd);
     SetCaptionIcons();
     SetupDialog();
-    return TRUE;
+    PutTreeFirst();
+    return FALSE;
+}
+
+void CPagemereDlg::PutTreeFirst()
+{
+    // The dialog manager's tab order (GetNextDlgTabItem: "the order they were
+    // created in the dialog box template") is the order of the controls
+    // among the dialog's children, the Z order, where each control the
+    // template creates goes below the one before; the template creates the
+    // tree after the buttons. SetWindowPos with HWND_TOP (null) puts it
+    // above them, the first tab stop, moving or sizing nothing.
+    m_treeDocuments.SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // WM_INITDIALOG then returns FALSE, which the documentation allows only
+    // once the procedure has given the focus to a control itself: TRUE would
+    // have the dialog manager pick its own.
+    ::SetFocus(m_treeDocuments.GetSafeHwnd());
 }
 
 void CPagemereDlg::SetupDialog()
@@ -113,14 +129,14 @@ void CPagemereDlg::FitToContent()
 
     RECT rcTree;
     m_treeDocuments.GetWindowRect(&rcTree);
-    m_treeDocuments.SetWindowPos(nullptr, 0, 0, rcTree.right - rcTree.left, nNewTreeHeight, SWP_NOMOVE);
+    m_treeDocuments.SetWindowPos(nullptr, 0, 0, rcTree.right - rcTree.left, nNewTreeHeight, SWP_NOMOVE | SWP_NOZORDER);
 
     RECT rcDialog;
     GetWindowRect(&rcDialog);
     SetWindowPos(nullptr, 0, 0, rcDialog.right - rcDialog.left,
                  GetFittedDialogHeight(rcDialog.bottom - rcDialog.top, rcTree.bottom - rcTree.top, nNewTreeHeight,
                                        GetSystemMetricForDpi(SM_CYHSCROLL, m_nDpi)),
-                 SWP_NOMOVE);
+                 SWP_NOMOVE | SWP_NOZORDER);
     LayoutControls();
 }
 
@@ -234,9 +250,10 @@ LRESULT CPagemereDlg::OnDpiChanged(WPARAM wParam, LPARAM lParam)
     // WM_DPICHANGED suggests, as the message's documentation asks, and the
     // dialog manager's own resize of a Per Monitor v2 dialog is turned off
     // (KeepDialogSizeOnDpiChange). The rectangle's size is the one this
-    // dialog answered to WM_GETDPISCALEDSIZE; where that message does not
-    // exist (Windows 8.1 to 10 1607), Windows scales the window in proportion.
-    // The resize lays the controls out.
+    // dialog answered to WM_GETDPISCALEDSIZE: the manifest makes the menu per
+    // monitor only where Windows knows Per Monitor v2 (Windows 10 1703 and
+    // later), which sends both messages, and system aware elsewhere, where
+    // neither comes. The resize lays the controls out.
     const RECT* pRect = reinterpret_cast<const RECT*>(lParam);
     SetWindowPos(nullptr, pRect->left, pRect->top, pRect->right - pRect->left, pRect->bottom - pRect->top,
                  SWP_NOZORDER | SWP_NOACTIVATE);

@@ -22,6 +22,8 @@ protected:
     void LayoutControls(int cx, int cy);
     // Gives the caption the application icon at the sizes of the window's DPI.
     void SetCaptionIcons();
+    // Makes the tree the first tab stop and gives it the keyboard focus.
+    void PutTreeFirst();
 
     void OnPaint();
     HICON OnQueryDragIcon();

@@ -6,9 +6,12 @@
 # Wine prefix, an X server and a persistent wine server in
 # ${PAGEMERE_WINE_STATE_DIR}/<tier>, once per test run.
 #
-#   pagemere_add_wine_test(<name> TIER <tier> PROGRAM <program.exe> [ARGS <argument>...] [TIMEOUT <seconds>])
+#   pagemere_add_wine_test(<name> TIER <tier> PROGRAM <program.exe> [ARGS <argument>...] [TIMEOUT <seconds>]
+#                          [PREFER_NATIVE <dll name>...])
 #
-# registers a test that runs the program there through tests/e2e/winerun.py.
+# registers a test that runs the program there through tests/e2e/winerun.py,
+# with Wine preferring DLLs of the PREFER_NATIVE names (without ".dll") that
+# lie beside the program to its own, as Windows would load them.
 # The test passes when the program ends with 0, and is skipped when the
 # program is not built or the machine cannot run the tier.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
@@ -35,14 +38,20 @@ function(pagemere_tier_environment tier out)
 endfunction()
 
 function(pagemere_add_wine_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIER;PROGRAM;TIMEOUT" "ARGS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIER;PROGRAM;TIMEOUT" "ARGS;PREFER_NATIVE")
   if(NOT arg_TIMEOUT)
     set(arg_TIMEOUT 120)
   endif()
   math(EXPR ctest_timeout "${arg_TIMEOUT} + 30")
   pagemere_tier_environment(${arg_TIER} environment)
+  set(prefer_native "")
+  if(arg_PREFER_NATIVE)
+    string(JOIN "," names ${arg_PREFER_NATIVE})
+    set(prefer_native --prefer-native ${names})
+  endif()
   add_test(NAME ${name}
-    COMMAND ${Python3_EXECUTABLE} ${PAGEMERE_E2E_DIR}/winerun.py --timeout ${arg_TIMEOUT} ${arg_PROGRAM} ${arg_ARGS})
+    COMMAND ${Python3_EXECUTABLE} ${PAGEMERE_E2E_DIR}/winerun.py --timeout ${arg_TIMEOUT} ${prefer_native}
+            ${arg_PROGRAM} ${arg_ARGS})
   set_tests_properties(${name} PROPERTIES
     FIXTURES_REQUIRED wine_env.${arg_TIER}
     ENVIRONMENT "${environment}"

@@ -29,8 +29,10 @@ MENU_AUTORUN = "[autorun]\r\nopen=Pagemere.exe\r\nicon=Pagemere.exe\r\n"
 LONG_FOLDERS = "\\".join("%d Installation and service manuals, all models and all years" % i for i in range(5))
 # What Pagecheck asks on a console of its own before that console closes.
 PROMPT = "Press Enter to close this window."
-# The drive letter that a case maps to the disc folder.
+# The drive letter that a case maps to the disc folder, and one that it maps
+# to the case's folder, which holds the disc folder.
 DISC_DRIVE = "p:"
+CASE_DRIVE = "q:"
 
 
 def make_unlistable_folder(parent):
@@ -352,20 +354,82 @@ class Pagecheck(harness.WineCase):
         self.assertEqual(self.disc.path("autorun.inf").read_bytes(),
                          b"\xff\xfe" + autorun.replace("label=Disc", "label=Catalogue 2026").encode("utf-16-le"))
 
-    def map_disc_drive(self):
-        """Maps the drive DISC_DRIVE to the disc folder until the case ends."""
-        link = self.wine.prefix / "dosdevices" / DISC_DRIVE
+    def map_drive(self, drive, folder):
+        """Maps a drive ("p:") to a host folder until the case ends."""
+        link = self.wine.prefix / "dosdevices" / drive
         if link.is_symlink():
             link.unlink()
-        link.symlink_to(self.disc.root)
+        link.symlink_to(folder)
         self.addCleanup(link.unlink)
+
+    def run_in_cmd(self, commands):
+        """Runs commands through the command interpreter in the disc's
+        folder and returns its exit code."""
+        answer = self.run_program(self.disc, f'cmd.exe /s /c "{commands}"', inject=False, timeout=30.0)
+        self.assertEqual(answer["message_boxes"], [])
+        return answer["exit_code"]
+
+    def test_drive_alone_is_its_root(self):
+        """A drive letter and a colon alone name the drive's root, whatever
+        folder of that drive is current (a Command Prompt keeps one for each
+        drive); a drive-relative path keeps its meaning, from that folder."""
+        self.disc.add_file("Pagemere.ini", SETTINGS.encode())
+        self.map_drive(DISC_DRIVE, self.disc.root)
+        self.map_drive(CASE_DRIVE, self.disc.case_dir)
+        pagecheck = self.disc.win("Tools/Pagecheck.exe")
+        report = self.disc.win("Tools/report.json")
+        for current, disc in ((f"{DISC_DRIVE}\\Data", DISC_DRIVE.upper()),
+                              (f"{CASE_DRIVE}\\disc\\Data", f"{CASE_DRIVE}..")):
+            with self.subTest(current=current, disc=disc):
+                status = self.run_in_cmd(f'cd /d {current} & cd /d C:\\ & "{pagecheck}" {disc} --json > "{report}"')
+                output = self.disc.path("Tools/report.json").read_bytes()
+                self.assertEqual(status, 0, output)
+                self.assertEqual(json.loads(output.decode("utf-8"))["settings"]["documents"], 2)
+        # init writes at the root too, and names what it wrote below it.
+        status = self.run_in_cmd(f'cd /d {DISC_DRIVE}\\Data & cd /d C:\\ & "{pagecheck}" init {DISC_DRIVE} --force '
+                                 f'> "{report}"')
+        output = self.disc.path("Tools/report.json").read_bytes().decode("utf-8")
+        self.assertEqual(status, 0, output)
+        self.assertIn(f'Wrote "{DISC_DRIVE}\\Pagemere.ini" with 2 documents', output)
+        self.assertFalse(self.disc.path("Data/Pagemere.ini").exists())
+
+    def attributes(self, relative):
+        """The attribute letters that attrib shows for a file of the disc."""
+        listing = self.disc.win("Tools/attrib.txt")
+        self.assertEqual(self.run_in_cmd(f'attrib "{self.disc.win(relative)}" > "{listing}"'), 0)
+        line = self.disc.path("Tools/attrib.txt").read_bytes().decode("utf-8", errors="replace")
+        # One letter a column before the path: "AS  H        Z:\\...".
+        return set(line.split(self.disc.win(relative))[0].replace(" ", ""))
+
+    def test_init_replaces_hidden_system_files(self):
+        """init --force replaces a hidden system autorun.inf with one that is
+        hidden and system too, and goes past a hidden temporary file that a
+        run cut short left behind."""
+        self.disc.add_file("Pagemere.ini", SETTINGS.encode())
+        # Wine's attrib takes the last of several switches only: one at a time.
+        autorun = self.disc.win("autorun.inf")
+        self.assertEqual(self.run_in_cmd(f'attrib +h "{autorun}" & attrib +s "{autorun}"'), 0)
+        self.assertLessEqual({"H", "S"}, self.attributes("autorun.inf"))
+        status, _ = self.check(f'init "{self.disc.win()}" --autorun --force')
+        self.assertEqual(status, 0, self.disc.path("Tools/errors.txt").read_bytes())
+        self.assertNotEqual(self.disc.path("autorun.inf").read_bytes(), MENU_AUTORUN.encode())
+        self.assertLessEqual({"H", "S"}, self.attributes("autorun.inf"))
+
+        # Windows' CreateFileW refuses to overwrite a hidden file unless asked
+        # for its attributes; Wine overwrites it, so under Wine this part
+        # shows only that the leftover goes.
+        self.disc.add_file("Pagemere.ini.tmp", "cut short")
+        self.assertEqual(self.run_in_cmd(f'attrib +h "{self.disc.win("Pagemere.ini.tmp")}"'), 0)
+        status, _ = self.check(f'init "{self.disc.win()}" --force')
+        self.assertEqual(status, 0, self.disc.path("Tools/errors.txt").read_bytes())
+        self.assertFalse(self.disc.path("Pagemere.ini.tmp").exists())
 
     def test_long_paths_from_every_disc_name(self):
         document = LONG_FOLDERS + "\\Установка.pdf"
         self.disc.add_file("Data/" + document.replace("\\", "/"))
         self.disc.add_file("Pagemere.ini", (SETTINGS + ";" + document).encode())
         self.assertGreater(len(self.disc.win("Data\\" + document)), 300)
-        self.map_disc_drive()
+        self.map_drive(DISC_DRIVE, self.disc.root)
         for arguments, directory in ((f'"{self.disc.win()}"', None), (".", None), ("..", self.disc.win("Tools")),
                                      (f'"{self.disc.win("Tools")}\\.."', None), (DISC_DRIVE.upper(), None)):
             with self.subTest(disc=arguments, directory=directory):

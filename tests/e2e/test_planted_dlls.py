@@ -33,7 +33,7 @@ KORVANE = "Viewer/KorvaneReader.exe"
 OPEN_ID = 1
 
 # Native (the planted file) before builtin for the planted names.
-PREFER_PLANTED = {"WINEDLLOVERRIDES": wineenv.DLL_OVERRIDES + ";" + ",".join(PLANTED) + "=n,b"}
+PREFER_PLANTED = wineenv.prefer_native(PLANTED)
 
 
 class PlantedDlls(harness.WineCase):

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Runs one Windows program in the tests' prepared Wine prefix and display.
 
-usage: winerun.py [--timeout SECONDS] [--cwd DIR] [--env NAME=VALUE]... PROGRAM.exe [ARGUMENT]...
+usage: winerun.py [--timeout SECONDS] [--cwd DIR] [--env NAME=VALUE]... [--prefer-native NAME,...]
+                  PROGRAM.exe [ARGUMENT]...
 
 For CTest tests that need Wine, such as a GoogleTest program of a Windows
 build. The environment comes from the wine_env fixture: the test must require
@@ -10,7 +11,9 @@ folder and tier; pagemere_add_wine_test() in tests/e2e/WineTest.cmake does
 both.
 
 PROGRAM is a host path; the arguments are passed on unchanged (Wine builds
-the Windows command line from them). The program's standard output and
+the Windows command line from them). --prefer-native names DLLs (without
+".dll") that Wine loads from the program's folder before its own, as
+Windows does. The program's standard output and
 error are printed when it ends (they pass through files, never pipes, so
 Wine's helper processes cannot hold CTest up).
 
@@ -36,6 +39,7 @@ def main():
     parser.add_argument("--timeout", type=float, default=120.0)
     parser.add_argument("--cwd")
     parser.add_argument("--env", action="append", default=[], metavar="NAME=VALUE")
+    parser.add_argument("--prefer-native", default="", metavar="NAME,...")
     parser.add_argument("program")
     parser.add_argument("arguments", nargs=argparse.REMAINDER)
     args = parser.parse_args()
@@ -50,6 +54,8 @@ def main():
         return wineenv.SKIP
 
     extra = dict(item.split("=", 1) for item in args.env)
+    if args.prefer_native:
+        extra.update(wineenv.prefer_native(args.prefer_native.split(",")))
     with tempfile.TemporaryDirectory(prefix="winerun-") as output_dir:
         try:
             status, _, _ = env.run([args.program, *args.arguments], timeout=args.timeout, cwd=args.cwd,

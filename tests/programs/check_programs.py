@@ -22,6 +22,7 @@ ASM = "{urn:schemas-microsoft-com:asm.v1}"
 ASM3 = "{urn:schemas-microsoft-com:asm.v3}"
 SMI = "{http://schemas.microsoft.com/SMI/2005/WindowsSettings}"
 SMI2016 = "{http://schemas.microsoft.com/SMI/2016/WindowsSettings}"
+COMPATIBILITY = "{urn:schemas-microsoft-com:compatibility.v1}"
 
 PROGRAMS = [
     # file, folder, description, most KB it may take, common controls 6 and DPI awareness, subsystem
@@ -32,14 +33,23 @@ PROGRAMS = [
 
 # The windowsSettings of each program's manifest, in order. The menu is
 # system-aware where Windows reads dpiAware only (Vista to 8.1), per monitor
-# on Windows 10, which reads dpiAwareness first. The checker takes paths
-# past MAX_PATH where Windows 10 1607 and later allow them to every program
-# that declares it (it gives its own paths the \\?\ prefix on every Windows).
+# (version 2) on Windows 10 1703 and later, which read dpiAwareness first,
+# and system-aware again on 1607, which knows no PerMonitorV2 and takes the
+# next value it knows: never per monitor version 1, where nothing scales a
+# dialog's font. The checker takes paths past MAX_PATH where Windows 10 1607
+# and later allow them to every program that declares it (it gives its own
+# paths the \\?\ prefix on every Windows).
 WINDOWS_SETTINGS = {
-    "Pagemere.exe": [(SMI + "dpiAware", "true"), (SMI2016 + "dpiAwareness", "PerMonitorV2, PerMonitor")],
+    "Pagemere.exe": [(SMI + "dpiAware", "true"), (SMI2016 + "dpiAwareness", "PerMonitorV2, System")],
     "Pagestart.exe": [],
     "Pagecheck.exe": [(SMI2016 + "longPathAware", "true")],
 }
+
+# The Windows that every program declares it was made for, in the
+# compatibility section: Vista, 7, 8, 8.1, and 10 and 11.
+SUPPORTED_OS = ["{e2011457-1546-43c5-a5fe-008deee3d3f0}", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",
+                "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}", "{1f676c76-80e1-4239-95bb-83d0f6d0da78}",
+                "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"]
 
 
 def load_xp_imports():
@@ -71,14 +81,20 @@ class ShippedPrograms(unittest.TestCase):
 
     def test_imports_exist_on_windows_xp(self):
         allowed = load_xp_imports()
+        imported = set()
 
         def check(name, path, description, limit_kb, uses_controls, subsystem):
             pe = PeFile(path)
-            unknown = ["%s!%s" % (dll, function) for imports in (pe.imports(), pe.delay_imports())
-                       for dll, functions in imports.items()
-                       for function in functions if (dll.lower(), function) not in allowed]
+            imports = {(dll.lower(), function) for table in (pe.imports(), pe.delay_imports())
+                       for dll, functions in table.items() for function in functions}
+            imported.update(imports)
+            unknown = sorted("%s!%s" % import_ for import_ in imports - allowed)
             self.assertEqual(unknown, [], "imports not known to exist on Windows XP")
         self.check_each(check)
+        # The list holds what the programs import, and nothing more: a name
+        # that no program imports any longer goes from it.
+        self.assertEqual(sorted("%s!%s" % import_ for import_ in allowed - imported), [],
+                         "xp-imports.txt names functions that no program imports")
 
     def test_static_imports_only_from_dlls_loaded_before_any_planted_one(self):
         # The loader resolves static imports, and what those DLLs import, by
@@ -131,7 +147,11 @@ class ShippedPrograms(unittest.TestCase):
             else:
                 self.assertEqual(identities, [])
                 self.assertEqual([c.tag for c in root],
-                                 [ASM3 + "trustInfo"] + ([ASM3 + "application"] if WINDOWS_SETTINGS[name] else []))
+                                 [COMPATIBILITY + "compatibility", ASM3 + "trustInfo"] +
+                                 ([ASM3 + "application"] if WINDOWS_SETTINGS[name] else []))
+            supported = root.findall(COMPATIBILITY + "compatibility/" + COMPATIBILITY + "application/" +
+                                     COMPATIBILITY + "supportedOS")
+            self.assertEqual([entry.get("Id") for entry in supported], SUPPORTED_OS)
             # Each setting in the namespace of the Windows that brought it:
             # Windows XP refuses a program whose manifest puts them elsewhere.
             self.assertEqual([[(setting.tag, setting.text) for setting in s] for s in settings],

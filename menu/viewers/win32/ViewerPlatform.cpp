@@ -2,6 +2,7 @@
 // the message box.
 #include "viewers/ViewerPlatform.h"
 
+#include "viewers/win32/MessageWait.h"
 #include "win32/CWinApp.h"
 #include "win32/CWnd.h"
 #include "win32/ShellOpen.h"
@@ -24,35 +25,6 @@ public:
 private:
     HKEY m_hKey;
 };
-
-// Waits until the process has ended, handling the thread's messages
-// meanwhile. A thread that owns windows must go on taking its messages
-// while it waits (MsgWaitForMultipleObjects): otherwise every program that
-// sends a message to all top-level windows, as installers do when they
-// broadcast a change of settings, waits for it, and Windows shows the
-// window as not responding. A WM_QUIT that arrives meanwhile is posted
-// again for the loop that it was meant for.
-void WaitDispatchingMessages(HANDLE hProcess)
-{
-    bool bQuit = false;
-    WPARAM nQuitCode = 0;
-    // MsgWaitForMultipleObjects reports only messages that arrived since the
-    // thread last looked at its queue, so each wake-up empties the queue.
-    while (MsgWaitForMultipleObjects(1, &hProcess, FALSE, INFINITE, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) {
-                bQuit = true;
-                nQuitCode = msg.wParam;
-                continue;
-            }
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-    }
-    if (bQuit)
-        PostQuitMessage(int(nQuitCode));
-}
 
 }  // namespace
 
@@ -78,7 +50,7 @@ DWORD LaunchFileAndWait(const CLaunch& launch)
         HWND hwndOwner = pOwner != nullptr ? pOwner->GetSafeHwnd() : nullptr;
         HWND hwndFocus = GetFocus();
         bool bDisabled = hwndOwner != nullptr && !EnableWindow(hwndOwner, FALSE);
-        WaitDispatchingMessages(sei.hProcess);
+        WaitDispatchingMessages(sei.hProcess, MsgWaitForMultipleObjects);
         CloseHandle(sei.hProcess);
         if (bDisabled) {
             EnableWindow(hwndOwner, TRUE);
