@@ -224,6 +224,11 @@ int RunPagecheck(const CStringArray& astrArgs)
         nExit = RunFixArguments(astrArgs);
     else
         nExit = RunCheckArguments(astrArgs, astrArgs.GetSize() > 0 && astrArgs[0] == u"check" ? 1 : 0);
+    return FinishOutput(nExit);
+}
+
+int FinishOutput(int nExit)
+{
     // An output cut short must not pass for a whole one.
     DWORD dwError = GetOutputError();
     if (dwError == 0)
