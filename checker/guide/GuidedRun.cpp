@@ -118,6 +118,7 @@ int CheckWithPage(const CString& strDisc)
 
 int RunGuided(const CString& strDisc)
 {
+    WriteOutput("The disc folder " + QuoteVisibly(strDisc) + u"\n\n");
     CDiscTree disc;
     CString strDiscPath;
     int nExit = LoadDisc(strDisc, strDiscPath, disc);

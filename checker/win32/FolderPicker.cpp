@@ -22,7 +22,8 @@ const wchar_t kTitle[] = L"Choose the disc's folder";
 bool PickWithItemDialog(HWND hwndOwner, CString& strFolder)
 {
     IFileOpenDialog* pDialog = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER, IID_IFileOpenDialog,
+    // __uuidof: the ids from the headers, without the library of every id.
+    if (FAILED(CoCreateInstance(__uuidof(FileOpenDialog), nullptr, CLSCTX_INPROC_SERVER, __uuidof(IFileOpenDialog),
                                 reinterpret_cast<void**>(&pDialog))))
         return false;
     // FOS_FORCEFILESYSTEM: only folders with a path, which the checker reads.
