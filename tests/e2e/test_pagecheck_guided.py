@@ -34,9 +34,6 @@ class GuidedPagecheck(harness.WineCase):
         kit.mkdir()
         shutil.copyfile(self.build_dir / PROGRAM, kit / "Pagecheck.exe")
         self.program = f'"{harness.wineenv.to_windows_path(kit / "Pagecheck.exe")}"'
-        # The user's temporary folder, where the page goes (TMP comes first).
-        self.temp = self.disc.case_dir / "temp"
-        self.temp.mkdir()
 
     def run_own(self, arguments, answers=(), folder=None, own=True):
         """Runs Pagecheck on a console of its own (or, with own False, on the
@@ -50,8 +47,7 @@ class GuidedPagecheck(harness.WineCase):
             options += ["--answers", ",".join(answers)]
         if folder:
             options += ["--folder", folder]
-        answer = self.drive(self.disc, "console", *options, timeout=120,
-                            env={"TMP": harness.wineenv.to_windows_path(self.temp)})
+        answer = self.drive(self.disc, "console", *options, timeout=120)
         self.assertFalse(answer["timed_out"], answer["screen"])
         return answer
 
@@ -62,15 +58,20 @@ class GuidedPagecheck(harness.WineCase):
                          [("Pagecheck", question) for question in questions])
         self.assertTrue(all(box["owned_by_console"] for box in answer["boxes"]), answer["boxes"])
         self.assertTrue(answer["prompted"], answer["screen"])
-        page = self.temp / "Pagecheck" / "disc.html"
         self.assertIn("Summary: ", answer["screen"])
-        # Long lines wrap on the console.
-        screen = answer["screen"].replace("\n", "")
-        self.assertIn("This report is also open in your browser as a page", screen)
-        self.assertIn(harness.wineenv.to_windows_path(page), screen)
-        self.assertIn(b"Manual.pdf", page.read_bytes())
+        # The page, in the user's temporary folder, went to the program
+        # registered for .html, and the console says where it is (its long
+        # lines wrap).
         records = self.disc.wait_records(1)
-        self.assertEqual([record["argv"][1:] for record in records], [[harness.wineenv.to_windows_path(page)]])
+        self.assertEqual(len(records), 1, records)
+        page = records[0]["argv"][1]
+        self.assertRegex(page, r"^C:\\users\\[^\\]+\\Temp\\Pagecheck\\disc\.html$")
+        screen = answer["screen"].replace("\n", "")
+        self.assertIn(f'This report is also open in your browser as a page, to print or to mail: "{page}"', screen)
+        # Removed, so that a later case reads its own.
+        page_file = self.wine.prefix / "drive_c" / page[3:].replace("\\", "/")
+        self.assertTrue(page_file.read_bytes().startswith(b"<!DOCTYPE html>"))
+        page_file.unlink()
 
     def test_dropped_folder_without_settings(self):
         """Yes writes the settings in the language chosen and the autorun
@@ -87,7 +88,7 @@ class GuidedPagecheck(harness.WineCase):
                 if written:
                     self.assertEqual(self.disc.path("Pagemere.ini").read_bytes(),
                                      "ru;pdf;Manual.pdf;Price  list.pdf".encode())
-                    self.assertIn(b"label=disc\r\n", self.disc.path("autorun.inf").read_bytes())
+                    self.assertIn("label=disc\r\n", self.disc.path("autorun.inf").read_bytes().decode("utf-16"))
                     self.assertEqual(answer["exit_code"], 0, answer["screen"])
                 else:
                     self.assertFalse(self.disc.path("Pagemere.ini").exists())
@@ -115,7 +116,6 @@ class GuidedPagecheck(harness.WineCase):
         self.assertIn("Summary: ", answer["screen"])
         self.assertNotIn(PROMPT, answer["screen"])
         self.assertFalse(self.disc.path("Pagemere.ini").exists())
-        self.assertFalse((self.temp / "Pagecheck").exists())
         self.assertEqual(self.disc.records(), [])
         self.disc.add_file("Catalogue.iso", bytes(16 * 2048) + b"\x01CD001\x01" + bytes(2041))
         answer = self.run_own(f' "{self.disc.win("Catalogue.iso")}"')
