@@ -89,9 +89,9 @@ int PlanFix(const CFixOptions& options, bool bTellLeft, CFixPlan& plan)
     return kExitClean;
 }
 
-bool WriteFix(const CFixPlan& plan)
+bool WriteFix(const CFixPlan& plan, bool bKeepOld)
 {
-    if (!ReplaceSettings(plan.target, &plan.oldBytes, plan.fixed))
+    if (!ReplaceSettings(plan.target, bKeepOld ? &plan.oldBytes : nullptr, plan.fixed))
         return false;
     WriteOutput(u"Wrote " + QuoteVisibly(plan.target.strShown) + u" with " + FormatNumber(plan.fixed.astrEntries.GetSize()) +
                 " documents; " + DescribeBackup(plan.target) + u".\n");
@@ -108,7 +108,7 @@ int RunFix(const CFixOptions& options)
         WriteOutput("Nothing to fix: " + QuoteVisibly(plan.target.strShown) + " was left as it was.\n");
     else if (options.bDryRun)
         WriteOutput(u"Dry run: nothing written.\n");
-    else if (!WriteFix(plan))
+    else if (!WriteFix(plan, true))
         return kExitErrors;
     if (options.bDryRun)
         return kExitClean;

@@ -31,7 +31,7 @@ struct CFixPlan {
 // telling the user why not.
 int PlanFix(const CFixOptions& options, bool bTellLeft, CFixPlan& plan);
 
-// Writes the settings that PlanFix planned, the old file kept as the
-// backup, and tells what it wrote. False when a write failed; the user has
-// been told.
-bool WriteFix(const CFixPlan& plan);
+// Writes the settings that PlanFix planned, with bKeepOld the old file kept
+// as the backup first, and tells what it wrote. False when a write failed;
+// the user has been told.
+bool WriteFix(const CFixPlan& plan, bool bKeepOld);

@@ -58,31 +58,32 @@ bool OfferSettings(const CString& strDisc, const CDiscTree& disc)
 }
 
 // A disc with settings: lists what init --update would change and writes it
-// on Yes, the old file kept as the backup.
-void OfferUpdate(const CString& strDisc)
+// on Yes, the old file kept as the backup. True when it was written.
+bool OfferUpdate(const CString& strDisc)
 {
     CInitOptions options = MakeOptions<CInitOptions>(strDisc);
     options.bUpdate = true;
     CInitPlan plan;
     if (PlanInit(options, plan) != kExitClean || !plan.update.bChanged)
-        return;
+        return false;
     CString strName = GetFileName(plan.settings.strShown);
-    if (AskYesNo("Update " + strName + "? The old one is kept as " + strName + u".bak."))
-        WriteInit(options, plan);
-    else
-        WriteOutput("Nothing written.\n");
-    WriteOutput(u"\n");
+    bool bWritten = AskYesNo("Update " + strName + "? The old one is kept as " + strName + u".bak.") &&
+                    WriteInit(options, plan);
+    WriteOutput(bWritten ? u"\n" : u"Nothing written.\n\n");
+    return bWritten;
 }
 
 // Lists the edits of the settings that fix would make and makes them on Yes.
-void OfferFixes(const CString& strDisc)
+// After an update in the same run the backup keeps the file as it was
+// before both.
+void OfferFixes(const CString& strDisc, bool bUpdated)
 {
     CFixOptions options = MakeOptions<CFixOptions>(strDisc);
     CFixPlan plan;
     if (PlanFix(options, false, plan) != kExitClean || plan.nFixed == 0)
         return;
-    if (AskYesNo("Fix these " + CountThings(plan.nFixed, u"entry", u"entries") + u"?"))
-        WriteFix(plan);
+    if (AskYesNo(plan.nFixed == 1 ? CString(u"Fix this entry?") : "Fix these " + FormatNumber(plan.nFixed) + " entries?"))
+        WriteFix(plan, !bUpdated);
     else
         WriteOutput("Nothing written.\n");
     WriteOutput(u"\n");
@@ -126,11 +127,12 @@ int RunGuided(const CString& strDisc)
         return FinishOutput(nExit);
     const CDiscNode* pSettings = disc.FindChild(disc.GetRoot(), GetSettingsPath(kMenuProgramName));
     bool bSettings = pSettings != nullptr && !pSettings->bFolder;
+    bool bUpdated = false;
     if (pSettings == nullptr)
         bSettings = OfferSettings(strDisc, disc);
     else if (bSettings)
-        OfferUpdate(strDisc);
+        bUpdated = OfferUpdate(strDisc);
     if (bSettings)
-        OfferFixes(strDisc);
+        OfferFixes(strDisc, bUpdated);
     return FinishOutput(CheckWithPage(strDisc));
 }

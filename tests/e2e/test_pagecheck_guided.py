@@ -3,7 +3,7 @@
 Wine: a folder dropped on it (a console of its own and the folder as its one
 argument) or a double-click (no argument). It asks its questions in Yes/No
 boxes owned by its console, writes init's settings and autorun entry or
-init --update's on Yes and nothing on No, shows its report and opens it as a
+init --update's and fix's on Yes and nothing on No, shows its report and opens it as a
 page through the shell (a stand-in registered for .html records it), then
 waits for Enter. A double-click asks for the folder with the folder dialog,
 and shows the usage when that is cancelled. Started from a Command Prompt it
@@ -95,14 +95,16 @@ class GuidedPagecheck(harness.WineCase):
                     self.assertFalse(self.disc.path("autorun.inf").exists())
                     self.assertEqual(answer["exit_code"], 1, answer["screen"])
 
-    def test_dropped_folder_with_new_documents_updates(self):
-        """The update's changes are listed before the question; Yes keeps the
-        old settings as the backup, which the check then names."""
-        old = b"en;pdf;Manual.pdf"
+    def test_dropped_folder_with_new_documents_updates_and_fixes(self):
+        """The update's changes, then fix's edits, are listed before their
+        questions; the backup keeps the settings as they were before both,
+        and the check then names it."""
+        old = b"en;pdf;manual.PDF"
         self.disc.add_file("Pagemere.ini", old)
-        answer = self.run_own(f' "{self.disc.win()}"', ("yes",))
-        self.assert_guided(answer, (UPDATE,))
+        answer = self.run_own(f' "{self.disc.win()}"', ("yes", "yes"))
+        self.assert_guided(answer, (UPDATE, "Fix this entry?"))
         self.assertIn('Added "Price  list.pdf".', answer["boxes"][0]["screen"])
+        self.assertIn('Fixes note case-differs, entry 1 "manual.PDF"', answer["boxes"][1]["screen"])
         self.assertEqual(self.disc.path("Pagemere.ini").read_bytes(), "en;pdf;Manual.pdf;Price  list.pdf".encode())
         self.assertEqual(self.disc.path("Pagemere.ini.bak").read_bytes(), old)
         self.assertIn("Pagemere.ini.bak", answer["screen"])
