@@ -36,7 +36,7 @@ INT_PTR TellFindings(const CDiscReport& report, bool bLeft)
 
 }  // namespace
 
-int RunFix(const CFixOptions& options)
+int PlanFix(const CFixOptions& options, bool bTellLeft, CFixPlan& plan)
 {
     CDiscTree disc;
     CString strDiscPath;
@@ -50,10 +50,9 @@ int RunFix(const CFixOptions& options)
                          " to fix; Pagecheck init writes one from the documents.\n");
         return kExitErrors;
     }
-    CTarget target = MakeTarget(options.strDisc, strDiscPath, pSettings->strName);
-    CArray<BYTE> oldBytes;
-    if (!ReadSettingsBytes(target.strAccess, oldBytes)) {
-        WriteErrorOutput("Pagecheck: " + QuoteVisibly(target.strShown) + " cannot be read; it was left as it was.\n");
+    plan.target = MakeTarget(options.strDisc, strDiscPath, pSettings->strName);
+    if (!ReadSettingsBytes(plan.target.strAccess, plan.oldBytes)) {
+        WriteErrorOutput("Pagecheck: " + QuoteVisibly(plan.target.strShown) + " cannot be read; it was left as it was.\n");
         return kExitErrors;
     }
 
@@ -61,42 +60,61 @@ int RunFix(const CFixOptions& options)
     check.strDisc = options.strDisc;
     check.strMenuName = options.strMenuName;
     CDiscReport report;
-    CheckFolderWithSettings(check, disc, strDiscPath, oldBytes, report);
+    CheckFolderWithSettings(check, disc, strDiscPath, plan.oldBytes, report);
     // A file in another code page is converted first and checked again as
     // UTF-8, so that the other edits concern the names as they were meant.
-    const CArray<BYTE>* pBytes = &oldBytes;
+    const CArray<BYTE>* pBytes = &plan.oldBytes;
     CArray<BYTE> converted;
     CDiscReport convertedReport;
-    INT_PTR nFixed = 0;
+    plan.nFixed = 0;
     if (FindEdit(report, kEditConvert) != nullptr) {
-        ConvertFromWindows1251(oldBytes.GetData(), size_t(oldBytes.GetSize()), converted);
-        nFixed += TellFindings(report, false);
+        ConvertFromWindows1251(plan.oldBytes.GetData(), size_t(plan.oldBytes.GetSize()), converted);
+        plan.nFixed += TellFindings(report, false);
         CheckFolderWithSettings(check, disc, strDiscPath, converted, convertedReport);
         pBytes = &converted;
     }
     const CDiscReport& final = pBytes == &converted ? convertedReport : report;
-    nFixed += TellFindings(final, false);
-    TellFindings(final, true);
+    plan.nFixed += TellFindings(final, false);
+    if (bTellLeft)
+        TellFindings(final, true);
 
-    CSettingsText tokens, fixed;
+    CSettingsText tokens;
     if (!SplitSettings(pBytes->GetData(), size_t(pBytes->GetSize()), tokens) ||
         tokens.astrEntries.GetSize() != final.astrEntries.GetSize()) {
-        WriteErrorOutput("Pagecheck: " + QuoteVisibly(target.strShown) + " cannot be read; it was left as it was.\n");
+        WriteErrorOutput("Pagecheck: " + QuoteVisibly(plan.target.strShown) + " cannot be read; it was left as it was.\n");
         return kExitErrors;
     }
-    if (nFixed == 0) {
-        WriteOutput("Nothing to fix: " + QuoteVisibly(target.strShown) + " was left as it was.\n");
-    } else if (options.bDryRun) {
+    if (plan.nFixed > 0)
+        ApplyFixes(final, tokens, plan.fixed);
+    return kExitClean;
+}
+
+bool WriteFix(const CFixPlan& plan, bool bKeepOld)
+{
+    if (!ReplaceSettings(plan.target, bKeepOld ? &plan.oldBytes : nullptr, plan.fixed))
+        return false;
+    WriteOutput(u"Wrote " + QuoteVisibly(plan.target.strShown) + u" with " + FormatNumber(plan.fixed.astrEntries.GetSize()) +
+                " documents; " + DescribeBackup(plan.target) + u".\n");
+    return true;
+}
+
+int RunFix(const CFixOptions& options)
+{
+    CFixPlan plan;
+    int nExit = PlanFix(options, true, plan);
+    if (nExit != kExitClean)
+        return nExit;
+    if (plan.nFixed == 0)
+        WriteOutput("Nothing to fix: " + QuoteVisibly(plan.target.strShown) + " was left as it was.\n");
+    else if (options.bDryRun)
         WriteOutput(u"Dry run: nothing written.\n");
-    } else {
-        ApplyFixes(final, tokens, fixed);
-        if (!ReplaceSettings(target, &oldBytes, fixed))
-            return kExitErrors;
-        WriteOutput(u"Wrote " + QuoteVisibly(target.strShown) + u" with " + FormatNumber(fixed.astrEntries.GetSize()) +
-                    " documents; " + DescribeBackup(target) + u".\n");
-    }
+    else if (!WriteFix(plan, true))
+        return kExitErrors;
     if (options.bDryRun)
         return kExitClean;
     WriteOutput(u"\n");
+    CCheckOptions check{};
+    check.strDisc = options.strDisc;
+    check.strMenuName = options.strMenuName;
     return RunCheck(check);
 }

@@ -71,48 +71,55 @@ void ReportViewerType(const CInitOptions& options, const CSettingsUpdate& update
     Tell(options, strLine + u".\n");
 }
 
-// Writes the settings file from the documents on the disc, or with --update
-// keeps the existing one current; strLanguage gets the settings' language as
-// the menu reads it. An updated file is copied to its name with ".bak"
-// first: whatever fails after that, one of the two holds what it held.
-bool WriteSettings(const CInitOptions& options, const CDiscTree& disc, const CTarget& target, bool bExists,
-                   CString& strLanguage)
+// Plans the settings file from the documents on the disc, or with --update
+// the existing one kept current, and tells the user what changes. False
+// when the old file cannot be read; the user has been told.
+bool PlanSettings(const CInitOptions& options, const CDiscTree& disc, bool bExists, CInitPlan& plan)
 {
-    CArray<BYTE> oldBytes;
     CSettingsText old;
     const CSettingsText* pOld = options.bUpdate && bExists ? &old : nullptr;
-    if (pOld != nullptr && (!ReadSettingsBytes(target.strAccess, oldBytes) ||
-                            !SplitSettings(oldBytes.GetData(), size_t(oldBytes.GetSize()), old))) {
-        WriteErrorOutput("Pagecheck: " + QuoteVisibly(target.strShown) + " cannot be read; it was left as it was.\n");
+    if (pOld != nullptr && (!ReadSettingsBytes(plan.settings.strAccess, plan.oldBytes) ||
+                            !SplitSettings(plan.oldBytes.GetData(), size_t(plan.oldBytes.GetSize()), old))) {
+        WriteErrorOutput("Pagecheck: " + QuoteVisibly(plan.settings.strShown) +
+                         " cannot be read; it was left as it was.\n");
         return false;
     }
-    CSettingsUpdate update;
-    UpdateSettings(disc, pOld, options.strLanguage, options.strViewerType, options.bAll, update);
-    const CSettingsText& settings = update.settings;
-    strLanguage = settings.strLanguage;
-    strLanguage.MakeLower();
-    ReportViewerType(options, update);
+    plan.bKeepOld = pOld != nullptr;
+    UpdateSettings(disc, pOld, options.strLanguage, options.strViewerType, options.bAll, plan.update);
+    plan.strLanguage = plan.update.settings.strLanguage;
+    plan.strLanguage.MakeLower();
+    ReportViewerType(options, plan.update);
     if (options.bUpdate)
-        ReportChanges(options, update);
+        ReportChanges(options, plan.update);
+    return true;
+}
+
+// Writes the planned settings file. An updated file is copied to its name
+// with ".bak" first: whatever fails after that, one of the two holds what it
+// held.
+bool WriteSettings(const CInitOptions& options, const CInitPlan& plan)
+{
+    const CSettingsUpdate& update = plan.update;
     if (!update.bChanged) {
-        Tell(options, "Nothing to change: " + QuoteVisibly(target.strShown) + " was left as it was.\n");
+        Tell(options, "Nothing to change: " + QuoteVisibly(plan.settings.strShown) + " was left as it was.\n");
         return true;
     }
     if (options.bDryRun) {
         Tell(options, "Dry run: nothing written.\n");
         return true;
     }
-    if (!ReplaceSettings(target, pOld != nullptr ? &oldBytes : nullptr, settings))
+    const CSettingsText& settings = update.settings;
+    if (!ReplaceSettings(plan.settings, plan.bKeepOld ? &plan.oldBytes : nullptr, settings))
         return false;
-    CString strWrote = u"Wrote " + QuoteVisibly(target.strShown) + u" with " + FormatNumber(settings.astrEntries.GetSize()) +
-                       " documents";
+    CString strWrote = u"Wrote " + QuoteVisibly(plan.settings.strShown) + u" with " +
+                       FormatNumber(settings.astrEntries.GetSize()) + " documents";
     if (options.bUpdate)
         strWrote += u": " + (update.astrRenamedTo.IsEmpty() ? CString()
                                                             : FormatNumber(update.astrRenamedTo.GetSize()) + " renamed, ") +
                     FormatNumber(update.astrAdded.GetSize()) + " added, " +
                     FormatNumber(update.astrDropped.GetSize()) + " dropped";
-    if (pOld != nullptr)
-        strWrote += u"; " + DescribeBackup(target);
+    if (plan.bKeepOld)
+        strWrote += u"; " + DescribeBackup(plan.settings);
     Tell(options, strWrote + u".\n");
     return true;
 }
@@ -130,16 +137,10 @@ CString ReadSettingsLanguage(const CTarget& target)
     return settings.strLanguage;
 }
 
-// The autorun entry's label: the one given, else the disc folder's name,
-// which a path such as "." or a drive's root does not tell (then empty).
+// The autorun entry's label: the one given, else the disc folder's name.
 CString GetAutorunLabel(const CInitOptions& options)
 {
-    if (!options.strLabel.IsEmpty())
-        return options.strLabel;
-    CString strName = GetFileName(options.strDisc);
-    if (strName == u"." || strName == u".." || strName.Find(u':') >= 0)
-        return CString();
-    return strName;
+    return options.strLabel.IsEmpty() ? GetDiscFolderName(options.strDisc) : options.strLabel;
 }
 
 // The init command of this disc that does what the switches say, as the user
@@ -173,11 +174,18 @@ bool RefuseSettingsOptions(const CInitOptions& options)
 
 }  // namespace
 
-int RunInit(const CInitOptions& options)
+CString GetDiscFolderName(const CString& strDisc)
+{
+    CString strName = GetFileName(strDisc);
+    if (strName == u"." || strName == u".." || strName.Find(u':') >= 0)
+        return CString();
+    return strName;
+}
+
+int PlanInit(const CInitOptions& options, CInitPlan& plan)
 {
     CDiscTree disc;
-    CString strDiscPath;
-    int nExit = LoadDisc(options.strDisc, strDiscPath, disc);
+    int nExit = LoadDisc(options.strDisc, plan.strDiscPath, disc);
     if (nExit != kExitClean)
         return nExit;
     // The files keep the letter case they have on the disc.
@@ -185,55 +193,70 @@ int RunInit(const CInitOptions& options)
     const CDiscNode* pSettings = disc.FindChild(disc.GetRoot(), strSettingsName);
     // --autorun on a disc that has its settings writes the autorun entry
     // alone, --force or not, and leaves the settings byte for byte.
-    bool bKeepSettings = pSettings != nullptr && options.bAutorun && !options.bUpdate;
-    if (bKeepSettings && !RefuseSettingsOptions(options))
+    plan.bKeepSettings = pSettings != nullptr && options.bAutorun && !options.bUpdate;
+    if (plan.bKeepSettings && !RefuseSettingsOptions(options))
         return kExitUsage;
-    strSettingsName = bKeepSettings ? pSettings->strName
-                                    : GetTargetName(options, disc, strSettingsName, options.bForce || options.bUpdate,
-                                                    u"give --update to keep it current with the disc, or --force to "
-                                                    "write it anew");
+    strSettingsName = plan.bKeepSettings
+                          ? pSettings->strName
+                          : GetTargetName(options, disc, strSettingsName, options.bForce || options.bUpdate,
+                                          u"give --update to keep it current with the disc, or --force to "
+                                          "write it anew");
     if (strSettingsName.IsEmpty())
         return kExitErrors;
-    CString strAutorunName, strLabel;
     if (options.bAutorun) {
-        strLabel = GetAutorunLabel(options);
-        if (strLabel.IsEmpty()) {
+        plan.strLabel = GetAutorunLabel(options);
+        if (plan.strLabel.IsEmpty()) {
             WriteErrorOutput("Pagecheck: the disc folder's name cannot be told from " +
                              QuoteVisibly(options.strDisc) + "; give --label.\n");
             return kExitErrors;
         }
         CString strHint = "give --force too to replace it (" +
                           ComposeInitCommand(options, options.bUpdate ? u"--update --autorun --force" : u"--autorun --force") +
-                          (bKeepSettings ? u"; the settings stay as they are)" : u")");
-        strAutorunName = GetTargetName(options, disc, kAutorunName, options.bForce, strHint.GetString());
-        if (strAutorunName.IsEmpty())
+                          (plan.bKeepSettings ? u"; the settings stay as they are)" : u")");
+        plan.strAutorunName = GetTargetName(options, disc, kAutorunName, options.bForce, strHint.GetString());
+        if (plan.strAutorunName.IsEmpty())
             return kExitErrors;
     }
-
-    CString strLanguage;
-    CTarget settings = MakeTarget(options.strDisc, strDiscPath, strSettingsName);
-    if (bKeepSettings) {
-        strLanguage = ReadSettingsLanguage(settings);
-        Tell(options, u"Left " + QuoteVisibly(settings.strShown) +
-                          " as it was (--update keeps it current).\n");
-    } else if (!WriteSettings(options, disc, settings, pSettings != nullptr, strLanguage)) {
+    plan.settings = MakeTarget(options.strDisc, plan.strDiscPath, strSettingsName);
+    if (plan.bKeepSettings)
+        plan.strLanguage = ReadSettingsLanguage(plan.settings);
+    else if (!PlanSettings(options, disc, pSettings != nullptr, plan))
         return kExitErrors;
-    }
+    return kExitClean;
+}
+
+bool WriteInit(const CInitOptions& options, const CInitPlan& plan)
+{
+    if (plan.bKeepSettings)
+        Tell(options, u"Left " + QuoteVisibly(plan.settings.strShown) + " as it was (--update keeps it current).\n");
+    else if (!WriteSettings(options, plan))
+        return false;
+    if (options.bDryRun || plan.strAutorunName.IsEmpty())
+        return true;
+    CArray<char> autorun;
+    EncodeAutorun(ComposeAutorun(options.strMenuName, plan.strLabel, plan.strLanguage), autorun);
+    if (!WriteTarget(MakeTarget(options.strDisc, plan.strDiscPath, plan.strAutorunName), autorun))
+        return false;
+    Tell(options, u"Wrote " + QuoteVisibly(JoinPath(options.strDisc, plan.strAutorunName)) + " with the label " +
+                      QuoteVisibly(plan.strLabel) + u".\n");
+    CString strShown = GetShownVolumeLabel(plan.strLabel);
+    if (strShown != plan.strLabel)
+        Tell(options, "Windows shows at most 16 characters of a disc's name (its volume label): a disc "
+                      "mastered with this label shows as " +
+                          QuoteVisibly(strShown) + ". Give a shorter --label to have one name everywhere.\n");
+    return true;
+}
+
+int RunInit(const CInitOptions& options)
+{
+    CInitPlan plan;
+    int nExit = PlanInit(options, plan);
+    if (nExit != kExitClean)
+        return nExit;
+    if (!WriteInit(options, plan))
+        return kExitErrors;
     if (options.bDryRun)
         return kExitClean;
-    if (options.bAutorun) {
-        CArray<char> autorun;
-        EncodeAutorun(ComposeAutorun(options.strMenuName, strLabel, strLanguage), autorun);
-        if (!WriteTarget(MakeTarget(options.strDisc, strDiscPath, strAutorunName), autorun))
-            return kExitErrors;
-        Tell(options, u"Wrote " + QuoteVisibly(JoinPath(options.strDisc, strAutorunName)) + " with the label " +
-                          QuoteVisibly(strLabel) + u".\n");
-        CString strShown = GetShownVolumeLabel(strLabel);
-        if (strShown != strLabel)
-            Tell(options, "Windows shows at most 16 characters of a disc's name (its volume label): a disc "
-                          "mastered with this label shows as " +
-                              QuoteVisibly(strShown) + ". Give a shorter --label to have one name everywhere.\n");
-    }
     if (!options.bJson)
         WriteOutput(u"\n");
     CCheckOptions check{};

@@ -1,5 +1,6 @@
 #pragma once
 #include "CheckCommand.h"
+#include "DiscWrite.h"
 
 // What "init" was asked to do.
 struct CInitOptions {
@@ -29,3 +30,33 @@ struct CInitOptions {
 // change; with bDryRun nothing is written and nothing checked. A label that
 // a disc's volume label would cut is told, with what Windows shows.
 int RunInit(const CInitOptions& options);
+
+// The disc folder's name as the path gives it, which a path such as "." or a
+// drive's root does not tell (then empty): the autorun entry's label unless
+// one is given.
+CString GetDiscFolderName(const CString& strDisc);
+
+// What init is about to do, as PlanInit found it and told it (the viewer
+// type chosen, with --update each entry added, dropped or renamed), for
+// WriteInit; the guided run asks between the two.
+struct CInitPlan {
+    CString strDiscPath;     // the disc folder as the file functions take it
+    CTarget settings;        // the settings file
+    bool bKeepSettings = false;  // --autorun on a disc with settings: they stay byte for byte
+    bool bKeepOld = false;   // the old settings are copied to the backup first
+    CArray<BYTE> oldBytes;   // ...and these are their bytes
+    CSettingsUpdate update;  // what the settings become; update.bChanged: whether they change
+    CString strLanguage;     // the settings' language as the menu reads it, for the autorun entry
+    CString strAutorunName;  // the autorun entry's file; empty: none is written
+    CString strLabel;        // its label
+};
+
+// Reads the disc, chooses the files, plans the settings and tells the user
+// what changes, writing nothing; returns kExitClean, or the exit status
+// after telling the user why not.
+int PlanInit(const CInitOptions& options, CInitPlan& plan);
+
+// Writes what PlanInit planned (nothing with bDryRun, nor the settings when
+// they do not change) and tells what it wrote. False when a write failed;
+// the user has been told.
+bool WriteInit(const CInitOptions& options, const CInitPlan& plan);

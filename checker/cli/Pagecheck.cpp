@@ -39,6 +39,8 @@ CString GetUsage()
            "fix: makes every edit of Pagemere.ini that the findings advise, keeps the old file as Pagemere.ini.bak,\n"
            "     then checks the disc; --dry-run only tells the edits.\n"
            "--html FILE also writes the report as one page for a browser.\n"
+           "In Explorer, drag the disc folder onto Pagecheck.exe, or double-click it and choose the folder: it asks\n"
+           "before it writes anything, then shows the report here and as a page in your browser.\n"
            "Exit status: 0 no error, 1 errors (with --strict also warnings), 2 wrong usage.\n";
 }
 
@@ -225,6 +227,11 @@ int RunPagecheck(const CStringArray& astrArgs)
         nExit = RunFixArguments(astrArgs);
     else
         nExit = RunCheckArguments(astrArgs, astrArgs.GetSize() > 0 && astrArgs[0] == u"check" ? 1 : 0);
+    return FinishOutput(nExit);
+}
+
+int FinishOutput(int nExit)
+{
     // An output cut short must not pass for a whole one.
     DWORD dwError = GetOutputError();
     if (dwError == 0)

@@ -1,8 +1,36 @@
 // The checker's entry point on Windows: the arguments arrive as UTF-16.
 #include "cli/Pagecheck.h"
 #include "CStringArray.h"
+#include "disc/DiscAccess.h"
+#include "FolderPicker.h"
+#include "guide/GuidedRun.h"
 #include "OwnConsole.h"
 #include "win32/ProcessStart.h"
+
+#include <objbase.h>
+
+namespace {
+
+// Started on a console of its own, with no argument (double-clicked) or
+// with one folder (dropped on it), the checker guides the user; a
+// double-click without a folder first asks for one, and a cancelled dialog
+// shows the usage. Anything else runs as from a Command Prompt.
+int RunOnOwnConsole(const CStringArray& astrArgs)
+{
+    // The folder dialogs and the shell's start of the page need COM in a
+    // single-threaded apartment (SHBrowseForFolder: CoInitializeEx with
+    // COINIT_APARTMENTTHREADED).
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    if (astrArgs.IsEmpty()) {
+        CString strDisc = PickDiscFolder();
+        return strDisc.IsEmpty() ? RunPagecheck(astrArgs) : RunGuided(strDisc);
+    }
+    if (astrArgs.GetSize() == 1 && GetPathKind(GetAccessPath(astrArgs[0])) == kPathFolder)
+        return RunGuided(astrArgs[0]);
+    return RunPagecheck(astrArgs);
+}
+
+}  // namespace
 
 int wmain(int argc, wchar_t** argv)
 {
@@ -10,8 +38,10 @@ int wmain(int argc, wchar_t** argv)
     CStringArray astrArgs;
     for (int i = 1; i < argc; ++i)
         astrArgs.Add(CString(reinterpret_cast<const char16_t*>(argv[i])));
-    int nExit = RunPagecheck(astrArgs);
-    if (HasOwnConsole())
+    // Asked once, before anything else can attach to the console.
+    bool bOwnConsole = HasOwnConsole();
+    int nExit = bOwnConsole ? RunOnOwnConsole(astrArgs) : RunPagecheck(astrArgs);
+    if (bOwnConsole)
         WaitForEnter();
     return nExit;
 }

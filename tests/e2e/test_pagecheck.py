@@ -134,17 +134,18 @@ class Pagecheck(harness.WineCase):
         self.assertIn("double-click it) and check its drive, such as Pagecheck E:", message)
 
     def test_own_console_waits_for_enter(self):
-        """Double-clicked (no folder) it shows its usage, with a folder
-        dropped on it its report; then it waits for Enter on its own console
+        """Double-clicked and the folder dialog cancelled, it shows its usage,
+        with a folder dropped on it its report; then it waits for Enter on its own console
         and ends with its status once Enter is pressed. Started on a console
         that it shares, as from a Command Prompt, it ends at once."""
         self.disc.add_file("Pagemere.ini", SETTINGS.encode())
         program = f'"{self.disc.win("Tools/Pagecheck.exe")}"'
+        # Double-clicked, it asks for the folder first: cancelled, it shows the usage.
         for name, arguments, shown, status in (("double-click", "", "Usage: Pagecheck", 2),
                                                ("folder dropped", f' "{self.disc.win()}"', "Summary: ", 0)):
             with self.subTest(name):
                 answer = self.drive(self.disc, "console", "--command", program + arguments, "--own",
-                                    "--prompt", PROMPT, "--dir", self.disc.win("Tools"),
+                                    "--folder", "cancel", "--prompt", PROMPT, "--dir", self.disc.win("Tools"),
                                     "--settle-ms", int(5000 * self.patience),
                                     "--timeout-ms", int(30000 * self.patience), timeout=60)
                 self.assertFalse(answer["timed_out"], answer["screen"])

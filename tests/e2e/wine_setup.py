@@ -31,7 +31,9 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 import wineenv  # noqa: E402
 
-TEST_EXTENSIONS = (".pdf", ".kvpdf", ".txt", ".ppt", ".pptx", ".doc")
+# The document types opened through the shell in the tests, and the page
+# that the checker opens in the browser.
+TEST_EXTENSIONS = (".pdf", ".kvpdf", ".txt", ".ppt", ".pptx", ".doc", ".html")
 HANDLER_DIR = "pagemere-handlers"
 DOCUMENT_HANDLER = "DocHandler.exe"
 FOLDER_HANDLER = "FolderHandler.exe"

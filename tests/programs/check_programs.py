@@ -120,10 +120,8 @@ class ShippedPrograms(unittest.TestCase):
         def check(name, path, description, limit_kb, uses_controls, subsystem):
             pe = PeFile(path)
             tables = pe.delay_address_tables()
-            # The checker imports from kernel32 and the C runtime alone; the
-            # others' late imports must be found, or nothing is checked.
-            if name != "Pagecheck.exe":
-                self.assertTrue(tables, "no delay-loaded DLL found")
+            # Every program imports late; they must be found, or nothing is checked.
+            self.assertTrue(tables, "no delay-loaded DLL found")
             for dll, addresses in tables.items():
                 for function, address in zip(pe.delay_imports()[dll], addresses):
                     with self.subTest(function="%s!%s" % (dll, function)):

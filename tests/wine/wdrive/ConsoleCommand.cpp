@@ -1,5 +1,6 @@
 // wdrive console --command <command line> [--dir <working directory>] [--own]
-//                [--prompt <text>] [--settle-ms <ms>] [--timeout-ms <ms>]
+//                [--prompt <text>] [--answers yes,no,...] [--folder cancel|<path>]
+//                [--settle-ms <ms>] [--timeout-ms <ms>]
 //
 // Starts a console program as a user would. With --own it gets a console of
 // its own (CREATE_NEW_CONSOLE), as a double-click gives it. A driver attached
@@ -10,16 +11,28 @@
 // driver's console and its standard handles are that console's, as when it
 // is started from a Command Prompt: the driver only waits for it to end.
 //
+// With --own the driver also answers the program's message boxes as they
+// show, each with the next of --answers ("yes" or "no"; "no" once the list
+// is used up), reading the console's screen first (attaching to it then: a
+// program that asks has long looked at its console). With --folder it
+// answers the first other dialog the program shows, the folder dialog: it
+// cancels it, or types the path into its first edit box and presses OK.
+//
 // Answer: {"command_line", "pid", "exit_code" (null after a time-out),
 // "timed_out", "prompted" (the prompt showed and Enter was pressed),
-// "ended_before_enter", "screen" (the console's lines, trailing blanks cut)}.
-// The driver ends with 0, or 2 after a time-out.
+// "ended_before_enter", "screen" (the console's lines, trailing blanks cut),
+// "boxes": [{"caption", "text", "owned", "owned_by_console", "answer",
+// "screen"}], "folder_dialogs": [] or [{"caption", "typed" (the path went
+// into an edit box)}]}. The driver ends with 0, or 2 after a time-out.
 #include "Commands.h"
+#include "MessageBoxes.h"
 #include "Output.h"
+#include "WinText.h"
 
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -70,6 +83,37 @@ bool PressEnter()
     return bDone;
 }
 
+// The texts of a comma-separated list.
+std::vector<std::wstring> SplitList(const std::wstring& strList)
+{
+    std::vector<std::wstring> astrItems;
+    for (size_t iStart = 0; !strList.empty() && iStart <= strList.size();) {
+        size_t iEnd = strList.find(L',', iStart);
+        if (iEnd == std::wstring::npos)
+            iEnd = strList.size();
+        astrItems.push_back(strList.substr(iStart, iEnd - iStart));
+        iStart = iEnd + 1;
+    }
+    return astrItems;
+}
+
+BOOL CALLBACK FindEditBox(HWND hwnd, LPARAM lParam)
+{
+    wchar_t szClass[16] = {};
+    GetClassNameW(hwnd, szClass, 16);
+    if (lstrcmpiW(szClass, L"Edit") != 0 || !IsWindowVisible(hwnd))
+        return TRUE;
+    *reinterpret_cast<HWND*>(lParam) = hwnd;
+    return FALSE;
+}
+
+// Waits a little for the window to go, as a box does once answered.
+void WaitUntilGone(HWND hwnd)
+{
+    for (DWORD dwStart = GetTickCount(); IsWindow(hwnd) && GetTickCount() - dwStart < 3000;)
+        Sleep(POLL_MS);
+}
+
 int RunInConsole(const COptions& options)
 {
     if (!options.Has(L"--command"))
@@ -79,6 +123,8 @@ int RunInConsole(const COptions& options)
     auto TimeLeft = [&]() { return GetTickCount() - dwStart < dwTimeout; };
     bool bOwn = options.Has(L"--own");
     std::wstring strPrompt = options.Value(L"--prompt");
+    std::vector<std::wstring> astrAnswers = SplitList(options.Value(L"--answers"));
+    std::wstring strFolder = options.Value(L"--folder");
 
     // AllocConsole and AttachConsole point the standard handles at their
     // console; the answer goes where the driver's own output went.
@@ -112,13 +158,47 @@ int RunInConsole(const COptions& options)
 
     bool bEnded = false, bPrompted = false, bEndedBeforeEnter = false;
     std::wstring strScreen;
+    std::vector<CJsonObject> aBoxes;
+    std::vector<CJsonObject> aFolderDialogs;
     if (bOwn) {
-        bEnded = WaitForSingleObject(process.hProcess, DWORD(options.Number(L"--settle-ms", 5000))) == WAIT_OBJECT_0;
+        DWORD dwSettle = DWORD(options.Number(L"--settle-ms", 5000));
         bool bAttached = false;
-        while (!bEnded && TimeLeft()) {
+        auto Attach = [&]() {
             if (!bAttached)
                 bAttached = AttachConsole(process.dwProcessId) != FALSE;
-            if (bAttached) {
+            return bAttached;
+        };
+        while (!bEnded && TimeLeft()) {
+            for (HWND hwnd : FindMessageBoxes(process.dwProcessId)) {
+                CMessageBoxInfo info = ReadMessageBox(hwnd);
+                HWND hwndConsole = Attach() ? GetConsoleWindow() : nullptr;
+                std::wstring strAnswer = aBoxes.size() < astrAnswers.size() ? astrAnswers[aBoxes.size()] : L"no";
+                aBoxes.push_back(DescribeMessageBox(info)
+                                     .AddBool("owned_by_console",
+                                              hwndConsole != nullptr && GetWindow(hwnd, GW_OWNER) == hwndConsole)
+                                     .Add("answer", strAnswer)
+                                     .Add("screen", bAttached ? ReadScreen() : std::wstring()));
+                PressDialogButton(hwnd, strAnswer == L"yes" ? IDYES : IDNO);
+                WaitUntilGone(hwnd);
+            }
+            if (!strFolder.empty() && aFolderDialogs.empty()) {
+                for (HWND hwnd : FindDialogs(process.dwProcessId, false)) {
+                    HWND hwndEdit = nullptr;
+                    if (strFolder != L"cancel") {
+                        EnumChildWindows(hwnd, FindEditBox, reinterpret_cast<LPARAM>(&hwndEdit));
+                        if (hwndEdit == nullptr)
+                            continue;  // not yet laid out
+                        SendMessageW(hwndEdit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(strFolder.c_str()));
+                    }
+                    aFolderDialogs.push_back(
+                        CJsonObject().Add("caption", GetWindowTextBounded(hwnd)).AddBool("typed", hwndEdit != nullptr));
+                    if (!PressDialogButton(hwnd, hwndEdit != nullptr ? IDOK : IDCANCEL))
+                        PostMessageW(hwnd, WM_CLOSE, 0, 0);
+                    WaitUntilGone(hwnd);
+                    break;
+                }
+            }
+            if (GetTickCount() - dwStart >= dwSettle && Attach()) {
                 strScreen = ReadScreen();
                 if (!strPrompt.empty() && strScreen.find(strPrompt) != std::wstring::npos) {
                     bPrompted = PressEnter();
@@ -156,7 +236,9 @@ int RunInConsole(const COptions& options)
     result.AddBool("timed_out", !bEnded)
         .AddBool("prompted", bPrompted)
         .AddBool("ended_before_enter", bEndedBeforeEnter)
-        .Add("screen", strScreen);
+        .Add("screen", strScreen)
+        .Add("boxes", aBoxes);
+    result.Add("folder_dialogs", aFolderDialogs);
     WriteResult(result);
     return bEnded ? 0 : 2;
 }
@@ -165,8 +247,9 @@ int RunInConsole(const COptions& options)
 
 const CCommand g_commandConsole = {
     L"console",
-    {L"--command", L"--dir", L"--prompt", L"--settle-ms", L"--timeout-ms"},
+    {L"--command", L"--dir", L"--prompt", L"--answers", L"--folder", L"--settle-ms", L"--timeout-ms"},
     {L"--own"},
     RunInConsole,
-    "console --command <command line> [--dir <dir>] [--own] [--prompt <text>] [--settle-ms <ms>] [--timeout-ms <ms>]",
+    "console --command <command line> [--dir <dir>] [--own] [--prompt <text>] [--answers yes,no,...]\n"
+    "        [--folder cancel|<path>] [--settle-ms <ms>] [--timeout-ms <ms>]",
 };

@@ -56,13 +56,17 @@ CJsonObject DescribeMessageBox(const CMessageBoxInfo& info)
     return CJsonObject().Add("caption", info.strCaption).Add("text", info.strText).AddBool("owned", info.bOwned);
 }
 
+bool PressDialogButton(HWND hwnd, int nButton)
+{
+    HWND hwndButton = GetDlgItem(hwnd, nButton);
+    if (hwndButton == nullptr)
+        return false;
+    PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(nButton, BN_CLICKED), reinterpret_cast<LPARAM>(hwndButton));
+    return true;
+}
+
 void CloseMessageBox(HWND hwnd)
 {
-    for (int nButton : {IDOK, IDCANCEL}) {
-        if (HWND hwndButton = GetDlgItem(hwnd, nButton)) {
-            PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(nButton, BN_CLICKED), reinterpret_cast<LPARAM>(hwndButton));
-            return;
-        }
-    }
-    PostMessageW(hwnd, WM_CLOSE, 0, 0);
+    if (!PressDialogButton(hwnd, IDOK) && !PressDialogButton(hwnd, IDCANCEL))
+        PostMessageW(hwnd, WM_CLOSE, 0, 0);
 }

@@ -30,3 +30,7 @@ CJsonObject DescribeMessageBox(const CMessageBoxInfo& info);
 // Presses the box's OK button, or its Cancel button when it has no OK, or
 // else asks it to close. Does not wait.
 void CloseMessageBox(HWND hwnd);
+
+// Presses the dialog's button of that id (IDYES, IDNO, IDOK...), as a click
+// on it does. False when the dialog has no such button. Does not wait.
+bool PressDialogButton(HWND hwnd, int nButton);

@@ -1,0 +1,19 @@
+#pragma once
+#include "CString.h"
+
+// What the guided run asks of the platform: a question with a Yes and a No,
+// a folder for its page, and the page opened in the user's browser. The
+// Windows side is win32/GuidePlatform.cpp; nothing else runs guided.
+
+// Asks the question in a box with the buttons Yes and No, owned by the
+// checker's console window. True for Yes.
+bool AskYesNo(const CString& strQuestion);
+
+// The folder for the guided run's page, made when missing: "Pagecheck" in
+// the user's temporary folder. Returns 0, or the system's error code when
+// the folder cannot be made (then strFolder is the path it would have).
+DWORD MakePageFolder(CString& strFolder);
+
+// Opens the page in the user's browser, as a double-click on it would.
+// False when the shell could not open it.
+bool OpenPage(const CString& strPath);

@@ -1,0 +1,13 @@
+#pragma once
+#include "CString.h"
+
+// The guided run: the checker double-clicked, or a folder dropped on it, for
+// a publisher who does not use a command line. On the disc folder, in this
+// order, each step told on the console and each question asked with
+// AskYesNo: without settings, init's settings and autorun entry written on
+// Yes, with the language asked; with settings, init --update's changes listed
+// and written on Yes; fix's edits listed and made on Yes; then the check, its
+// report on the console and as a page in the user's temporary folder, opened
+// in the browser. Every write goes through init's and fix's own plan and
+// write. Returns the exit status of the check, or of what stopped it.
+int RunGuided(const CString& strDisc);

@@ -1,0 +1,141 @@
+#!/usr/bin/env python3
+"""Pagecheck.exe started as a publisher starts it from Explorer, run under
+Wine: a folder dropped on it (a console of its own and the folder as its one
+argument) or a double-click (no argument). It asks its questions in Yes/No
+boxes owned by its console, writes init's settings and autorun entry or
+init --update's and fix's on Yes and nothing on No, shows its report and opens it as a
+page through the shell (a stand-in registered for .html records it), then
+waits for Enter. A double-click asks for the folder with the folder dialog,
+and shows the usage when that is cancelled. Started from a Command Prompt it
+asks nothing; a dropped disc image keeps its advice."""
+
+import shutil
+
+import harness
+
+PROGRAM = "checker/Pagecheck.exe"
+PROMPT = "Press Enter to close this window."
+WRITE_BOTH = "Write Pagemere.ini from the 2 documents in Data, and autorun.inf?"
+LANGUAGE = "Russian menu? No gives English"
+UPDATE = "Update Pagemere.ini? The old one is kept as Pagemere.ini.bak."
+
+
+class GuidedPagecheck(harness.WineCase):
+    PROGRAMS = (PROGRAM, harness.PAGEMERE)
+
+    def setUp(self):
+        # The disc as a publisher lays it out; the checker beside it, as it
+        # comes in the kit, not on it.
+        self.disc = self.make_disc()
+        self.disc.add_program(harness.PAGEMERE)
+        for name in ("Viewer/KorvaneReader.exe", "Data/Price  list.pdf", "Data/Manual.pdf"):
+            self.disc.add_file(name)
+        kit = self.disc.case_dir / "kit"
+        kit.mkdir()
+        shutil.copyfile(self.build_dir / PROGRAM, kit / "Pagecheck.exe")
+        self.program = f'"{harness.wineenv.to_windows_path(kit / "Pagecheck.exe")}"'
+
+    def run_own(self, arguments, answers=(), folder=None, own=True):
+        """Runs Pagecheck on a console of its own (or, with own False, on the
+        driver's, as from a Command Prompt), answering its boxes in turn."""
+        options = ["--command", self.program + arguments, "--prompt", PROMPT,
+                   "--dir", harness.wineenv.to_windows_path(self.disc.case_dir),
+                   "--settle-ms", int(8000 * self.patience), "--timeout-ms", int(60000 * self.patience)]
+        if own:
+            options.append("--own")
+        if answers:
+            options += ["--answers", ",".join(answers)]
+        if folder:
+            options += ["--folder", folder]
+        answer = self.drive(self.disc, "console", *options, timeout=120)
+        self.assertFalse(answer["timed_out"], answer["screen"])
+        return answer
+
+    def assert_guided(self, answer, questions):
+        """The boxes asked these questions, each owned by the console, and the
+        run ended with the report, the page opened, and the wait for Enter."""
+        self.assertEqual([(box["caption"], box["text"]) for box in answer["boxes"]],
+                         [("Pagecheck", question) for question in questions])
+        self.assertTrue(all(box["owned_by_console"] for box in answer["boxes"]), answer["boxes"])
+        self.assertTrue(answer["prompted"], answer["screen"])
+        self.assertIn("Summary: ", answer["screen"])
+        # The page, in the user's temporary folder, went to the program
+        # registered for .html, and the console says where it is (its long
+        # lines wrap).
+        records = self.disc.wait_records(1)
+        self.assertEqual(len(records), 1, records)
+        page = records[0]["argv"][1]
+        self.assertRegex(page, r"^C:\\users\\[^\\]+\\Temp\\Pagecheck\\disc\.html$")
+        screen = answer["screen"].replace("\n", "")
+        self.assertIn(f'This report is also open in your browser as a page, to print or to mail: "{page}"', screen)
+        # Removed, so that a later case reads its own.
+        page_file = self.wine.prefix / "drive_c" / page[3:].replace("\\", "/")
+        self.assertTrue(page_file.read_bytes().startswith(b"<!DOCTYPE html>"))
+        page_file.unlink()
+
+    def test_dropped_folder_without_settings(self):
+        """Yes writes the settings in the language chosen and the autorun
+        entry labelled with the folder's name; No writes nothing. The check
+        runs either way."""
+        for answers, questions, written in ((("yes", "yes"), (WRITE_BOTH, LANGUAGE), True),
+                                            (("no",), (WRITE_BOTH,), False)):
+            with self.subTest(answers=answers):
+                for name in ("Pagemere.ini", "autorun.inf"):
+                    self.disc.path(name).unlink(missing_ok=True)
+                self.disc.log.unlink(missing_ok=True)
+                answer = self.run_own(f' "{self.disc.win()}"', answers)
+                self.assert_guided(answer, questions)
+                if written:
+                    self.assertEqual(self.disc.path("Pagemere.ini").read_bytes(),
+                                     "ru;pdf;Manual.pdf;Price  list.pdf".encode())
+                    self.assertIn("label=disc\r\n", self.disc.path("autorun.inf").read_bytes().decode("utf-16"))
+                    self.assertEqual(answer["exit_code"], 0, answer["screen"])
+                else:
+                    self.assertFalse(self.disc.path("Pagemere.ini").exists())
+                    self.assertFalse(self.disc.path("autorun.inf").exists())
+                    self.assertEqual(answer["exit_code"], 1, answer["screen"])
+
+    def test_dropped_folder_with_new_documents_updates_and_fixes(self):
+        """The update's changes, then fix's edits, are listed before their
+        questions; the backup keeps the settings as they were before both,
+        and the check then names it."""
+        old = b"en;pdf;manual.PDF"
+        self.disc.add_file("Pagemere.ini", old)
+        answer = self.run_own(f' "{self.disc.win()}"', ("yes", "yes"))
+        self.assert_guided(answer, (UPDATE, "Fix this entry?"))
+        self.assertIn('Added "Price  list.pdf".', answer["boxes"][0]["screen"])
+        self.assertIn('Fixes note case-differs, entry 1 "manual.PDF"', answer["boxes"][1]["screen"])
+        self.assertEqual(self.disc.path("Pagemere.ini").read_bytes(), "en;pdf;Manual.pdf;Price  list.pdf".encode())
+        self.assertEqual(self.disc.path("Pagemere.ini.bak").read_bytes(), old)
+        self.assertIn("Pagemere.ini.bak", answer["screen"])
+
+    def test_started_from_a_command_prompt_asks_nothing(self):
+        """On a shared console the folder is only checked: no box, nothing
+        written, no page, no wait; a dropped disc image still gets the advice
+        to mount it."""
+        answer = self.run_own(f' "{self.disc.win()}"', own=False)
+        self.assertEqual(answer["exit_code"], 1, answer["screen"])
+        self.assertIn("Summary: ", answer["screen"])
+        self.assertNotIn(PROMPT, answer["screen"])
+        self.assertFalse(self.disc.path("Pagemere.ini").exists())
+        self.assertEqual(self.disc.records(), [])
+        self.disc.add_file("Catalogue.iso", bytes(16 * 2048) + b"\x01CD001\x01" + bytes(2041))
+        answer = self.run_own(f' "{self.disc.win("Catalogue.iso")}"')
+        self.assertEqual((answer["boxes"], answer["exit_code"]), ([], 2))
+        self.assertIn("and check its drive", answer["screen"])
+
+    def test_double_click_asks_for_the_folder(self):
+        """Cancelled, the folder dialog leads to the usage; a folder picked in
+        it is guided like a dropped one."""
+        answer = self.run_own("", folder="cancel")
+        self.assertEqual(len(answer["folder_dialogs"]), 1, answer)
+        self.assertEqual((answer["boxes"], answer["exit_code"]), ([], 2))
+        self.assertIn("Usage: Pagecheck", answer["screen"])
+        self.assertTrue(answer["prompted"], answer["screen"])
+        answer = self.run_own("", ("no",), folder=self.disc.win())
+        self.assertEqual(answer["folder_dialogs"][0]["typed"], True, answer)
+        self.assert_guided(answer, (WRITE_BOTH,))
+
+
+if __name__ == "__main__":
+    harness.main()
