@@ -7,6 +7,16 @@
 #include <type_traits>
 #include <utility>
 
+// Puts nCount items of nSize bytes each in the order that isBefore tells
+// (true when the first item goes before the second), which receives
+// pContext as its third argument. A heap sort: no recursion, no memory, at
+// most about 2 n log2 n comparisons whatever the input; not stable, so a
+// comparison that must keep an order says so itself. One routine for every
+// sort, where each std::sort of another comparison adds a copy of its code
+// to the programs.
+typedef bool (*IsBeforeFunction)(const void* pItem1, const void* pItem2, const void* pContext);
+void SortItems(void* pItems, INT_PTR nCount, size_t nSize, IsBeforeFunction pfnIsBefore, const void* pContext);
+
 // A growable list of plain values (numbers, pointers, handles), which are
 // copied bytewise. Objects that own memory go into COwnedArray instead.
 template <typename TYPE>
@@ -46,6 +56,19 @@ public:
     void Truncate(INT_PTR nNewSize) { m_nSize = nNewSize; }
     TYPE RemoveLast() { return m_pData[--m_nSize]; }
     void RemoveAll() { m_nSize = 0; }
+    // Sorts the values with isBefore(value1, value2), true when value1 goes
+    // before value2 (SortItems).
+    template <typename IS_BEFORE>
+    void Sort(const IS_BEFORE& isBefore)
+    {
+        SortItems(
+            m_pData, m_nSize, sizeof(TYPE),
+            [](const void* p1, const void* p2, const void* pContext) {
+                return (*static_cast<const IS_BEFORE*>(pContext))(*static_cast<const TYPE*>(p1),
+                                                                  *static_cast<const TYPE*>(p2));
+            },
+            &isBefore);
+    }
     void Swap(CArray& other)
     {
         std::swap(m_pData, other.m_pData);

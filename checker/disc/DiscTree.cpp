@@ -2,7 +2,6 @@
 
 #include "TextCase.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -66,7 +65,7 @@ void CDiscTree::Seal()
     for (INT_PTR i = 0; i < m_aNodes.GetSize(); ++i) {
         CArray<CDiscNode*>& aChildren = m_aNodes[i].aChildren;
         if (aChildren.GetSize() > 1)
-            std::sort(&aChildren[0], &aChildren[0] + aChildren.GetSize(), IsBefore);
+            aChildren.Sort([](const CDiscNode* p1, const CDiscNode* p2) { return IsBefore(p1, p2); });
     }
 }
 

@@ -7,7 +7,6 @@
 #include "disc/TextCase.h"
 #include "report/TextFormat.h"
 
-#include <algorithm>
 #include "Utf8.h"
 
 namespace {
@@ -23,7 +22,7 @@ void FindDuplicates(CDiscReport& report)
         aOrder.Add(i);
     if (aOrder.GetSize() < 2)
         return;
-    std::sort(&aOrder[0], &aOrder[0] + aOrder.GetSize(), [&](INT_PTR i1, INT_PTR i2) {
+    aOrder.Sort([&](INT_PTR i1, INT_PTR i2) {
         int nResult = astrEntries[i1].Compare(astrEntries[i2].GetString());
         return nResult != 0 ? nResult < 0 : i1 < i2;
     });
@@ -62,8 +61,7 @@ void CollectUnlisted(const CDiscNode* pDocuments, const CNamedBy& named, CArray<
     for (INT_PTR i = 0; i < aFound.GetSize(); ++i)
         aOrder.Add(i);
     if (aOrder.GetSize() > 1)
-        std::sort(&aOrder[0], &aOrder[0] + aOrder.GetSize(),
-                  [&](INT_PTR i1, INT_PTR i2) { return astrFound[i1].Compare(astrFound[i2].GetString()) < 0; });
+        aOrder.Sort([&](INT_PTR i1, INT_PTR i2) { return astrFound[i1].Compare(astrFound[i2].GetString()) < 0; });
     for (INT_PTR i = 0; i < aOrder.GetSize(); ++i) {
         aUnlisted.Add(aFound[aOrder[i]]);
         astrPaths.Add(astrFound[aOrder[i]]);

@@ -4,7 +4,6 @@
 
 #include "report/TextFormat.h"
 
-#include <algorithm>
 #include "Utf8.h"
 
 namespace {
@@ -20,7 +19,7 @@ void GetGroupEntries(const CDiscReport& report, INT_PTR iGroup, CArray<INT_PTR>&
             aEntries.Add(report.items[i].iEntry);
     }
     if (aEntries.GetSize() > 1)
-        std::sort(&aEntries[0], &aEntries[0] + aEntries.GetSize());
+        aEntries.Sort([](INT_PTR i1, INT_PTR i2) { return i1 < i2; });
 }
 
 void FindSplitFolders(CDiscReport& report)
@@ -40,7 +39,7 @@ void FindSplitFolders(CDiscReport& report)
     if (aGroups.GetSize() < 2)
         return;
     // Groups of one parent with the same name sit next to each other, in menu order.
-    std::sort(&aGroups[0], &aGroups[0] + aGroups.GetSize(), [&](INT_PTR i1, INT_PTR i2) {
+    aGroups.Sort([&](INT_PTR i1, INT_PTR i2) {
         if (aParents[i1] != aParents[i2])
             return aParents[i1] < aParents[i2];
         int nResult = report.items[i1].strText.Compare(report.items[i2].strText.GetString());

@@ -7,7 +7,6 @@
 
 #include "Utf8.h"
 
-#include <algorithm>
 #include <string.h>
 
 namespace {
@@ -40,7 +39,7 @@ void RemoveRepeats(const CStringArray& astrFixed, CArray<bool>& aRemoved, const 
     if (aOrder.GetSize() < 2)
         return;
     // Alike ones in entry order, an unedited one first.
-    std::sort(&aOrder[0], &aOrder[0] + aOrder.GetSize(), [&](INT_PTR i1, INT_PTR i2) {
+    aOrder.Sort([&](INT_PTR i1, INT_PTR i2) {
         int nResult = astrFixed[i1].Compare(astrFixed[i2].GetString());
         if (nResult != 0)
             return nResult < 0;

@@ -2,7 +2,6 @@
 
 #include "COwnedArray.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -55,7 +54,7 @@ void ArrangeEntries(const CStringArray& astrEntries, CArray<INT_PTR>& aOrder)
         }
         // The entries of one folder next to each other, in their order...
         if (aInFolders.GetSize() > 1)
-            std::sort(&aInFolders[0], &aInFolders[0] + aInFolders.GetSize(), [&](INT_PTR i1, INT_PTR i2) {
+            aInFolders.Sort([&](INT_PTR i1, INT_PTR i2) {
                 int nResult = CompareFolderNames(astrEntries[i1], astrEntries[i2], nOffset);
                 return nResult != 0 ? nResult < 0 : i1 < i2;
             });
@@ -72,8 +71,7 @@ void ArrangeEntries(const CStringArray& astrEntries, CArray<INT_PTR>& aOrder)
         // ...and the folders in the order of their first entry, the first
         // one to be written last on the pending list.
         if (aFolders.GetSize() > 1)
-            std::sort(&aFolders[0], &aFolders[0] + aFolders.GetSize(),
-                      [](const CLevel* p1, const CLevel* p2) { return p1->aEntries[0] > p2->aEntries[0]; });
+            aFolders.Sort([](const CLevel* p1, const CLevel* p2) { return p1->aEntries[0] > p2->aEntries[0]; });
         for (INT_PTR i = 0; i < aFolders.GetSize(); ++i)
             pending.Add(aFolders[i]);
     }

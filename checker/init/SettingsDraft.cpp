@@ -5,7 +5,6 @@
 #include "NaturalOrder.h"
 #include "report/TextFormat.h"
 
-#include <algorithm>
 #include "Utf8.h"
 
 namespace {
@@ -41,8 +40,7 @@ void GetSortedChildren(const CDiscNode* pFolder, TEST test, CArray<const CDiscNo
             aChildren.Add(pFolder->aChildren[i]);
     }
     if (aChildren.GetSize() > 1)
-        std::sort(&aChildren[0], &aChildren[0] + aChildren.GetSize(),
-                  [](const CDiscNode* p1, const CDiscNode* p2) { return CompareNatural(p1->strName, p2->strName) < 0; });
+        aChildren.Sort([](const CDiscNode* p1, const CDiscNode* p2) { return CompareNatural(p1->strName, p2->strName) < 0; });
 }
 
 }  // namespace

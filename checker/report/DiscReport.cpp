@@ -1,6 +1,5 @@
 #include "DiscReport.h"
 
-#include <algorithm>
 
 CFinding& CDiscReport::AddFinding(Severity severity, const char16_t* pszCode, INT_PTR iEntry,
                                   const CString& strMessage, const CString& strPath)
@@ -29,7 +28,7 @@ void OrderFindings(const CDiscReport& report, CArray<INT_PTR>& aOrder)
         aOrder.Add(i);
     if (aOrder.GetSize() < 2)
         return;
-    std::sort(&aOrder[0], &aOrder[0] + aOrder.GetSize(), [&](INT_PTR i1, INT_PTR i2) {
+    aOrder.Sort([&](INT_PTR i1, INT_PTR i2) {
         const CFinding& finding1 = report.findings[i1];
         const CFinding& finding2 = report.findings[i2];
         if (finding1.severity != finding2.severity)
@@ -76,10 +75,9 @@ void MergeFindings(CDiscReport& report)
         int nResult = int(*psz1) - int(*psz2);
         return nResult != 0 ? nResult : finding1.strMessage.Compare(finding2.strMessage.GetString());
     };
-    // Each group in entry order. std::sort, with the order found as the last
-    // key: std::stable_sort's buffer would bring the C++ library's operator
-    // new into the program.
-    std::sort(&aOrder[0], &aOrder[0] + aOrder.GetSize(), [&](INT_PTR i1, INT_PTR i2) {
+    // Each group in entry order, with the order found as the last key: the
+    // sort is not stable.
+    aOrder.Sort([&](INT_PTR i1, INT_PTR i2) {
         int nResult = compare(i1, i2);
         if (nResult != 0)
             return nResult < 0;
