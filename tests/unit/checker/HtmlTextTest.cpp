@@ -35,4 +35,20 @@ TEST(HtmlText, EscapesMarkupAndControlCharacters)
     }
 }
 
+TEST(HtmlText, BreaksPathsOnlyAfterABackslash)
+{
+    const CHtmlTextCase aCases[] = {
+        {u"", u""},
+        {u"Price  list.pdf", u"Price  list.pdf"},
+        {u"\"<disc>\\Viewer\\KorvaneReader.exe\"", u"\"&lt;disc&gt;\\<wbr>Viewer\\<wbr>KorvaneReader.exe\""},
+        {u"-lng:ru \"<disc>\\Data\\ Price\\\\a&b.pdf\"", u"-lng:ru \"&lt;disc&gt;\\<wbr>Data\\<wbr> Price\\<wbr>\\<wbr>a&amp;b.pdf\""},
+        {u"Samples\\", u"Samples\\<wbr>"},
+    };
+    for (const CHtmlTextCase& test : aCases) {
+        CString strHtml(u"<p>");
+        AppendHtmlPath(strHtml, test.pszText);
+        EXPECT_EQ(strHtml, CString(u"<p>") + test.pszExpected) << DescribeText(test.pszText, StringLength(test.pszText));
+    }
+}
+
 }  // namespace
