@@ -8,7 +8,7 @@
 // so that a build that sets it gets the same page on every run and on every
 // system; else the system's clock.
 long long GetCheckTime();
-// The time as "2026-12-17 23:42 UTC".
+// The time as "2026-12-17 23:42 UTC"; a time before 1970 as 1970 began.
 CString FormatUtcTime(long long nSeconds);
 
 // The machine's side: win32/SystemClock.cpp, native/SystemClock.cpp.

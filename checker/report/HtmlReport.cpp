@@ -234,7 +234,8 @@ void AppendEntry(CString& strHtml, INT_PTR iEntry, const CString& strEntry, bool
         strHtml += u"\">";
     }
     strHtml += FormatNumber(iEntry);
-    strHtml += u": ";
+    // The entry may go on a line of its own, in a narrow column.
+    strHtml += u": <wbr>";
     AppendHtmlPath(strHtml, QuoteVisibly(strEntry));
     strHtml += bLinked ? u"</a>" : u"";
 }

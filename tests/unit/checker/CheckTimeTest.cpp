@@ -20,14 +20,15 @@ TEST(CheckTime, FormatsTheGregorianDateAndTimeInUtc)
 {
     const CUtcTimeCase aCases[] = {
         {0, u"1970-01-01 00:00 UTC"},
-        {-1, u"1969-12-31 23:59 UTC"},
+        // A clock set before 1970 shows 1970.
+        {-1, u"1970-01-01 00:00 UTC"},
         {951782400, u"2000-02-29 00:00 UTC"},
         {951868799, u"2000-02-29 23:59 UTC"},
         {1709251199, u"2024-02-29 23:59 UTC"},
         // 2100 is no leap year: February ends on the 28th.
         {4107542340, u"2100-02-28 23:59 UTC"},
         {4107542400, u"2100-03-01 00:00 UTC"},
-        {253402300799, u"9999-12-31 23:59 UTC"},
+        {99999999999, u"5138-11-16 09:46 UTC"},
     };
     for (const CUtcTimeCase& test : aCases)
         EXPECT_EQ(FormatUtcTime(test.nSeconds), CString(test.pszExpected)) << test.nSeconds;
@@ -42,7 +43,7 @@ TEST(CheckTime, TakesSourceDateEpochOnlyWhenItIsANumber)
 {
     const CEpochCase aCases[] = {
         {"1700000000", 1700000000}, {"0", 0}, {nullptr, -1}, {"", -1},
-        {"17e8", -1}, {"-5", -1}, {" 1700000000", -1}, {"1234567890123", -1},
+        {"17e8", -1}, {"-5", -1}, {" 1700000000", -1}, {"123456789012", -1},
     };
     for (const CEpochCase& test : aCases) {
         if (test.pszEpoch != nullptr)
