@@ -329,7 +329,7 @@ class Kit(unittest.TestCase):
                       "KorvaneReader.exe opens PDF files (.pdf) and branded PDF files (.kvpdf)",
                       "FoxitReader.exe opens branded PDF files (.kvpdf) only"):
             with self.subTest(words):
-                self.assertIn(words, flowing)
+                self.assertTrue(words in flowing, words)
         for line in text.split("\r\n"):
             self.assertLessEqual(len(line), 78, line)
         # Nothing that only the source repository holds.
@@ -356,9 +356,11 @@ class Kit(unittest.TestCase):
         others are those a publisher makes or gets."""
         text = self.files["README.txt"].decode("ascii")
         kit = {name.split("/")[-1] for name in self.files} | {name.split("/")[0] + "\\" for name in self.files}
-        made = {"KorvaneReader.exe", "FoxitReader.exe", "Pagemere.ini", "autorun.inf", "Pagemere.ini.bak"}
+        # The readers, the files Pagecheck writes, and the example's page
+        # ("Spring catalogue.html").
+        made = {"KorvaneReader.exe", "FoxitReader.exe", "Pagemere.ini", "autorun.inf", "Pagemere.ini.bak",
+                "catalogue.html"}
         named = set(re.findall(r"\b[\w.-]+\.(?:exe|txt|html|md|ini|inf|bak|py|sh|zip)\b|\b\w+\\(?=\s)", text))
-        named -= {"Spring catalogue.html"}
         self.assertEqual(sorted(name for name in named if name not in kit | made and name != "SHA256SUMS"), [])
         for name in ("LICENSE", "THIRD-PARTY-NOTICES.txt", "SHA256SUMS", "docs\\", "Example\\"):
             self.assertIn(name, text)
