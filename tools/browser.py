@@ -1,12 +1,15 @@
-"""Debian's Chromium, headless, for Pagecheck's HTML page: the page's DOM as
-the browser built it, and a picture of the page. Shared by the page's tests
-and tools/report_screenshot.py.
+"""Debian's Chromium, headless, for Pagecheck's HTML page and the kit's guide:
+the page's DOM as the browser built it, its layout at a given width, and a
+picture of the page. Shared by the pages' tests and tools/report_screenshot.py.
 
 Each run gets a new empty profile and starts with every background service
 off (updates, sync, component downloads, QUIC), so that the browser makes no
 connection of its own: the page needs none, and a closed network refuses
 them. As root Chromium runs only without its sandbox."""
+import html
+import json
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -43,3 +46,54 @@ def take_screenshot(page, picture, width=1000, height=2000):
     run_chromium(["--window-size=%d,%d" % (width, height), "--screenshot=" + str(picture),
                   Path(page).resolve().as_uri()])
     return picture
+
+
+# Runs in a page of its own around the page under test, which runs no
+# script: it reads the framed page's layout and writes it, as JSON, into its
+# own DOM for --dump-dom.
+LAYOUT_PAGE = """<!DOCTYPE html><html><body>
+<iframe id="page" src="%(page)s" style="width:%(width)dpx;height:800px;border:0"></iframe><pre id="layout"></pre>
+<script>
+document.getElementById("page").addEventListener("load", function () {
+  var doc = this.contentDocument, found = [];
+  doc.querySelectorAll(%(selector)s).forEach(function (element) {
+    var lines = [""], top = null, walker = doc.createTreeWalker(element, NodeFilter.SHOW_TEXT), node;
+    while ((node = walker.nextNode())) {
+      for (var i = 0; i < node.data.length; ++i) {
+        var range = doc.createRange();
+        range.setStart(node, i);
+        range.setEnd(node, i + 1);
+        var rects = range.getClientRects();
+        if (rects.length) {
+          if (top !== null && rects[0].top > top + 2) lines.push("");
+          if (top === null || rects[0].top > top + 2) top = rects[0].top;
+        }
+        lines[lines.length - 1] += node.data[i];
+      }
+    }
+    found.push({tag: element.tagName.toLowerCase(), text: element.innerText, lines: lines,
+                overflows: element.scrollWidth > element.clientWidth});
+  });
+  document.getElementById("layout").textContent = JSON.stringify(
+    {elements: found, pageOverflows: doc.documentElement.scrollWidth > doc.documentElement.clientWidth});
+});
+</script></body></html>
+"""
+
+
+def lay_out(page, selector, width):
+    """The page as Chromium lays it out in a frame width CSS pixels wide (a
+    window of 1000 pixels at 200 % zoom shows 500): for each element that the
+    CSS selector matches, its tag, its text as shown (innerText: blanks that the page
+    keeps are there, those it collapses are not), its text line by line,
+    and whether its content is wider than its box; and whether the page is
+    wider than the frame."""
+    with tempfile.TemporaryDirectory(prefix="pagemere-layout-") as folder:
+        wrapper = Path(folder) / "layout.html"
+        wrapper.write_text(LAYOUT_PAGE % {"page": Path(page).resolve().as_uri(), "width": width,
+                                          "selector": json.dumps(selector)}, encoding="utf-8")
+        dom = run_chromium(["--allow-file-access-from-files", "--dump-dom", wrapper.as_uri()]).decode("utf-8")
+    found = re.search(r'<pre id="layout">(.*?)</pre>', dom, re.S)
+    if found is None or not found.group(1):
+        raise RuntimeError("the layout of %s was not read" % page)
+    return json.loads(html.unescape(found.group(1)))

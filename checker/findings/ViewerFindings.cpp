@@ -5,6 +5,7 @@
 #include "disc/Blanks.h"
 #include "disc/DocumentTypes.h"
 #include "menuhost/CheckedDisc.h"
+#include "paths/PathHelpers.h"
 #include "report/TextFormat.h"
 #include "viewers/ViewerTypes.h"
 #include "Utf8.h"
@@ -31,6 +32,22 @@ CString AdviseOnAssociation(const CDiscReport& report, const CString& strOpened)
                "can open them with its own viewer (viewer type ppt or pptx).";
     return "The menu opens the entry's document with whatever program the user's machine associates with its "
            "type, or with nothing: use a document type that the viewer type shows.";
+}
+
+// What a missing viewer program means and which program to copy where. The
+// menu turns to FoxitReader.exe only where KorvaneReader.exe is missing, and
+// that reader opens branded PDF files alone: either reader would do for them.
+CString DescribeMissingViewer(const CString& strProgram)
+{
+    CString strName = GetFileName(strProgram);
+    CString strMessage = "The viewer program " + QuoteVisibly(strProgram) +
+                         " is not on the disc, so opening this document and every other that needs it shows the "
+                         "\"Cannot find viewer\" message: copy " +
+                         strName + " into " + GetFileName(GetDir(strProgram));
+    if (strName.CompareNoCase(u"FoxitReader.exe") == 0)
+        return strMessage + ", which opens branded PDF files (.kvpdf) only, or KorvaneReader.exe, which opens "
+                            ".kvpdf and .pdf files alike.";
+    return strMessage + u".";
 }
 
 // An entry that a blank or line break around it alone hands to the user's
@@ -85,10 +102,7 @@ void FindViewerFaults(const CDiscTree& disc, CDiscReport& report)
             if (bReported)
                 continue;
             astrMissing.Add(strProgram);
-            report.AddFinding(kError, u"viewer-missing", open.iEntry,
-                              "The viewer program " + QuoteVisibly(strProgram) +
-                                  " is not on the disc, so opening this document and every other that needs it "
-                                  "shows the \"Cannot find viewer\" message: copy the program there.");
+            report.AddFinding(kError, u"viewer-missing", open.iEntry, DescribeMissingViewer(strProgram));
         }
         // A folder entry opens the folder in the file manager, as intended.
         if (open.bAssociation && !open.bFolderItem && !IsOpenedOnceClean(report, open.iEntry))

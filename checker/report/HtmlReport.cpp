@@ -1,5 +1,7 @@
 #include "Reports.h"
 
+#include "CheckTime.h"
+#include "CheckerVersion.h"
 #include "HtmlMenu.h"
 #include "HtmlText.h"
 #include "TextFormat.h"
@@ -19,7 +21,10 @@ const char kStyle[] =
     "body{margin:0 auto;padding:1rem 1.25rem;max-width:64rem}"
     "h1{font-size:1.5rem;margin:0 0 .25rem}h2{font-size:1.2rem;margin:2rem 0 .5rem;border-bottom:2px solid #d0d4da}"
     "table{border-collapse:collapse;width:100%;margin:.5rem 0}"
-    "th,td{text-align:left;vertical-align:top;padding:.3rem .5rem;border:1px solid #c4c8ce;overflow-wrap:anywhere}"
+    // Texts from the disc keep their blanks, as the menu shows them; a path
+    // breaks only where it has a line break opportunity (AppendHtmlPath).
+    "h1,p,th,td{white-space:pre-wrap}"
+    "th,td{text-align:left;vertical-align:top;padding:.3rem .5rem;border:1px solid #c4c8ce;overflow-wrap:break-word}"
     ".severity,td.code{white-space:nowrap;overflow-wrap:normal}"
     "thead th{background:#eef0f3;overflow-wrap:normal}tbody th{background:#f6f7f9;font-weight:600}"
     "code{font-family:ui-monospace,Consolas,\"DejaVu Sans Mono\",monospace;font-size:.92em}"
@@ -29,6 +34,7 @@ const char kStyle[] =
     "tr[data-severity=error] td:first-child{border-left:4px solid #a1000e}"
     "tr[data-severity=warning] td:first-child{border-left:4px solid #b26b00}"
     "tr[data-severity=note] td:first-child{border-left:4px solid #00508f}"
+    ".steps td,.steps tbody th,td.entry{white-space:pre}"
     ".steps td{font-family:ui-monospace,Consolas,\"DejaVu Sans Mono\",monospace;font-size:.92em}"
     ".steps td:first-child{white-space:nowrap;overflow-wrap:normal;font:inherit}"
     ".aside,.steps small{color:#44484e;font-style:italic;font-size:1em}"
@@ -36,6 +42,7 @@ const char kStyle[] =
     ":target{outline:3px solid #00508f;outline-offset:-3px}"
     "meter{width:min(30rem,100%);height:1.25rem}"
     ".facts th{width:12rem}td.entry{min-width:8rem}"
+    "footer{margin-top:2rem;border-top:1px solid #d0d4da;color:#44484e;font-size:.9rem}"
     // The drawing of the menu, at its size in pixels.
     ".menu{margin:.5rem 0;overflow-x:auto}.menu figcaption{font-size:.9rem;color:#44484e}"
     ".screen{box-sizing:border-box;color:#000;font:11px/16px Tahoma,\"MS Shell Dlg 2\",\"DejaVu Sans\",sans-serif}"
@@ -53,7 +60,8 @@ const char kStyle[] =
     ".tree li:last-child::before{bottom:auto;height:8px}"
     ".tree li::after{content:\"\";position:absolute;left:10px;top:8px;width:8px;border-top:1px dotted #a0a0a0}"
     ".tree .row{display:flex;align-items:center;height:16px}"
-    ".tree .icon{width:16px;height:16px;flex:none}.tree .text{padding:0 2px;margin-left:3px;line-height:14px}"
+    ".tree .icon{width:16px;height:16px;flex:none}"
+    ".tree .text{padding:0 2px;margin-left:3px;line-height:14px;white-space:pre}"
     ".tree .selected>.row .text{background:#0078d7;color:#fff}"
     ".tree .box{display:none}"
     ".tree .collapsed>.row .box,.tree .expanded>.row .box{display:block;position:absolute;left:5px;top:4px;"
@@ -162,7 +170,7 @@ void WriteMenu(const CDiscReport& report, CReportSink& sink)
 void AppendCell(CString& strHtml, const CString& strText)
 {
     strHtml += u"<td>";
-    AppendHtmlText(strHtml, strText);
+    AppendHtmlPath(strHtml, strText);
     strHtml += u"</td>";
 }
 
@@ -179,7 +187,7 @@ void AppendOpen(CString& strHtml, const COpenRecord& open)
     strHtml += FormatEntryId(open.iEntry);
     strHtml += "\"><tr><th colspan=\"4\" scope=\"rowgroup\">";
     strHtml += open.bFolderItem ? u"Folder " : u"";
-    AppendHtmlText(strHtml, QuoteVisibly(open.strPath));
+    AppendHtmlPath(strHtml, QuoteVisibly(open.strPath));
     strHtml += " <small>(entry ";
     strHtml += FormatNumber(open.iEntry);
     strHtml += u")</small></th></tr>";
@@ -227,8 +235,9 @@ void AppendEntry(CString& strHtml, INT_PTR iEntry, const CString& strEntry, bool
         strHtml += u"\">";
     }
     strHtml += FormatNumber(iEntry);
-    strHtml += u": ";
-    AppendHtmlText(strHtml, QuoteVisibly(strEntry));
+    // The entry may go on a line of its own, in a narrow column.
+    strHtml += u": <wbr>";
+    AppendHtmlPath(strHtml, QuoteVisibly(strEntry));
     strHtml += bLinked ? u"</a>" : u"";
 }
 
@@ -359,5 +368,6 @@ void WriteHtmlReport(const CString& strDisc, const CDiscReport& report, CReportS
     WriteOpens(report, sink);
     WriteFindings(report, sink);
     WriteDisc(report, sink);
-    sink.Write(u"</main>\n</body>\n</html>\n");
+    sink.Write("</main>\n<footer><p>Checked by Pagecheck " + CString(GetCheckerVersion()) + " on " +
+               FormatUtcTime(GetCheckTime()) + u".</p></footer>\n</body>\n</html>\n");
 }

@@ -70,6 +70,19 @@ void AppendHtmlText(CString& strHtml, const CString& strText)
     strHtml.ReleaseBuffer(iOut);
 }
 
+void AppendHtmlPath(CString& strHtml, const CString& strPath)
+{
+    int iStart = 0;
+    for (int i = 0; i < strPath.GetLength(); ++i) {
+        if (strPath[i] == u'\\') {
+            AppendHtmlText(strHtml, CString(strPath.GetString() + iStart, i + 1 - iStart));
+            strHtml += u"<wbr>";
+            iStart = i + 1;
+        }
+    }
+    AppendHtmlText(strHtml, CString(strPath.GetString() + iStart, strPath.GetLength() - iStart));
+}
+
 CString FormatHtmlText(const CString& strText)
 {
     CString strHtml;

@@ -11,3 +11,8 @@
 void AppendHtmlText(CString& strHtml, const CString& strText);
 // The same as a new text.
 CString FormatHtmlText(const CString& strText);
+// Appends a path or a command line as AppendHtmlText does, with a line break
+// opportunity (<wbr>) after each backslash: where the page wraps it in a
+// narrow cell whose white space is kept, it breaks between names, never
+// inside one and never after an opening quote.
+void AppendHtmlPath(CString& strHtml, const CString& strPath);

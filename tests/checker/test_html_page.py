@@ -4,7 +4,11 @@ that the browser built (--dump-dom). On the sample disc and its faulty twin:
 the menu's rows in order, its caption and buttons in the menu's language, the
 count of findings of each severity, errors first, and that every finding's
 link leads to its entry. On a disc whose names, settings and autorun entry
-hold markup: the texts shown as they are, and nothing of them run.
+hold markup: the texts shown as they are, and nothing of them run. On a disc
+whose names hold two blanks in a row and a blank at the start: the text that
+the browser shows keeps them, paths break only after a backslash, in a window
+of 1000 pixels and at 200 % zoom; the footer names the checker's version and
+the time of the check.
 
 Usage: test_html_page.py <pagecheck program>; exits 77 (skipped) when
 Chromium is not installed."""
@@ -28,6 +32,9 @@ import make_disc as sample  # noqa: E402
 from make_kit import EXAMPLE_AUTORUN  # noqa: E402
 
 PAGECHECK = os.path.abspath(sys.argv.pop(1) if len(sys.argv) > 1 else "build/native/checker/pagecheck")
+# Every page of the test is made at this time, as a build that sets it makes its pages.
+EPOCH = {"SOURCE_DATE_EPOCH": "1766015000"}
+EPOCH_TIME = "2025-12-17 23:43 UTC"
 
 VOID = {"area", "base", "br", "col", "embed", "hr", "img", "input", "link", "meta", "source", "track", "wbr"}
 
@@ -115,7 +122,7 @@ class HtmlPage(unittest.TestCase):
         else:
             make_disc(self.disc, files, settings.encode("utf-8"), autorun.encode("utf-8"))
         result = subprocess.run([PAGECHECK, self.disc, "--json", "--html", self.page], capture_output=True,
-                                timeout=60)
+                                timeout=60, env=dict(os.environ, **EPOCH))
         self.assertIn(result.returncode, (0, 1), result.stderr)
         return json.loads(result.stdout.decode("utf-8")), parse(browser.dump_dom(self.page))
 
@@ -231,6 +238,39 @@ class HtmlPage(unittest.TestCase):
         self.assertIn("Data\\" + unlisted, messages)
         self.assertFindings(dom, report)
         self.assertSelfContained(dom)
+
+    def test_names_keep_their_blanks_and_paths_break_after_a_backslash(self):
+        deep = "Catalogue  2025\\Long folder name for the spring\\Price  list 2025.pdf"
+        names = [" Leading.pdf", "Price  list 2025.pdf", deep]
+        autorun = EXAMPLE_AUTORUN.replace("label=Pagemere sample", "label=Spring  catalogue")
+        report, dom = self.load(disc_files([name.replace("\\", "/") for name in names]),
+                                "en;pdf;" + ";".join(names), autorun)
+        version = subprocess.run([PAGECHECK, "--version"], capture_output=True, timeout=60).stdout.decode().split()[-1]
+        shown = [item["text"] for item in report["menu"] if item["level"] == 1]
+        self.assertEqual(shown, [" Leading.pdf", "Price  list 2025.pdf", "Catalogue  2025"])
+        paths = [text for item in report["opens"] for start in item["starts"]
+                 for text in (start["file"], start["parameters"], start["directory"])]
+        # Each finding's entries, one a line, or a dash.
+        entries = sorted("\n".join('%d: "%s"' % (e["entry"], e["entryText"]) for e in f.get("entries", [f]))
+                         if "entry" in f else "\u2014" for f in report["findings"])
+        selector = "h1, .tree .text, .steps tr:not(.aside) td:not(:first-child), td.entry, footer"
+        # A window of 1000 pixels, and the same at 200 % zoom.
+        for width in (1000, 500):
+            elements = browser.lay_out(self.page, selector, width)["elements"]
+            texts = {tag: [e["text"] for e in elements if e["tag"] == tag] for tag in ("h1", "span", "footer")}
+            self.assertEqual(texts["h1"], ['Disc "Spring  catalogue"'], width)
+            self.assertEqual(texts["span"], shown, width)
+            self.assertEqual(texts["footer"], ["Checked by Pagecheck %s on %s." % (version, EPOCH_TIME)], width)
+            cells = [e for e in elements if e["tag"] == "td"]
+            self.assertEqual([cell["text"] for cell in cells[:len(paths)]], paths, width)
+            self.assertEqual(sorted(cell["text"] for cell in cells[len(paths):]), entries, width)
+            for cell in cells:
+                self.assertTrue(all(line.endswith("\\") or line.endswith(": ") for line in cell["lines"][:-1]),
+                                (width, cell["lines"]))
+            if width == 500:
+                # At 200 % the deep path breaks, after a backslash only.
+                self.assertIn(["-lng:en \"<disc>\\Data\\", "Catalogue  2025\\", "Long folder name for the spring\\",
+                               "Price  list 2025.pdf\""], [cell["lines"] for cell in cells])
 
 
 if __name__ == "__main__":

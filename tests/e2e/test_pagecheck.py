@@ -99,14 +99,18 @@ class Pagecheck(harness.WineCase):
         windows = harness.wineenv.to_windows_path(pages / "windows.html")
         report = harness.wineenv.to_windows_path(pages / "report.txt")
         command = f'"{self.disc.win("Tools/Pagecheck.exe")}" "{self.disc.win()}" --media cd --html "{windows}" > "{report}"'
-        answer = self.run_program(self.disc, f'cmd.exe /s /c "{command}"', inject=False, timeout=30.0)
+        # The time of the check, from the environment as each system reads it.
+        epoch = {"SOURCE_DATE_EPOCH": "1766015000"}
+        answer = self.run_program(self.disc, f'cmd.exe /s /c "{command}"', inject=False, timeout=30.0, env=epoch)
         self.assertEqual(answer["exit_code"], 1)
         native = subprocess.run([os.environ["PAGEMERE_NATIVE_PAGECHECK"], str(self.disc.path()), "--media", "cd",
-                                 "--html", str(pages / "native.html")], capture_output=True, timeout=60)
+                                 "--html", str(pages / "native.html")], capture_output=True, timeout=60,
+                                env=dict(os.environ, **epoch))
         self.assertEqual(native.returncode, 1, native.stderr)
         page = (pages / "windows.html").read_bytes()
         self.assertEqual(page, (pages / "native.html").read_bytes())
         self.assertIn("Каталог &amp; &lt;Co&gt;".encode(), page)
+        self.assertIn(b" on 2025-12-17 23:43 UTC.</p></footer>", page)
         # The report still goes to the output as text.
         self.assertIn(b"Summary: ", (pages / "report.txt").read_bytes())
 

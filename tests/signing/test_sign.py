@@ -4,8 +4,11 @@ checked with osslsigncode against a throwaway CA made for each case: both
 signatures present and valid, time stamps from a server, a changed byte
 found, the build's bytes given back when the signature is stripped, and the
 password never taken from the command line; the kit's licence texts, its
-README.txt for Windows, its guide as one page and its example disc files as
-the native pagecheck's init writes them.
+README.txt for Windows (its steps in the order of the work, every file it
+names in the kit), its guide as one page (every code block whole in
+Chromium at 1000 pixels and at 200 %, nothing of the source outside the
+section for those who build from it) and its example disc files as the
+native pagecheck's init writes them.
 
 Usage: test_sign.py <win32 build folder> [<native pagecheck> [unittest arguments]]
 Ends with 77 (skipped) when the build lacks the programs."""
@@ -26,6 +29,8 @@ from pathlib import Path
 from certificates import SoftToken, ThrowawayCA, TimeStampServer
 
 ROOT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "tools"))
+import browser  # noqa: E402
 SIGN = ROOT / "tools" / "sign.py"
 MAKE_KIT = ROOT / "tools" / "disc" / "make_kit.py"
 BUILD = Path(sys.argv.pop(1)) if len(sys.argv) > 1 else ROOT / "build" / "win32"
@@ -315,16 +320,75 @@ class Kit(unittest.TestCase):
         steps = re.findall(r"^(\d+)\. ", text, re.M)
         self.assertEqual(steps, [str(n) for n in range(1, len(steps) + 1)])
         self.assertGreaterEqual(len(steps), 6)
+        # The words as a reader meets them, whatever the line ends between them.
+        flowing = " ".join(text.split())
         for words in ("not in the kit", "Command Prompt", "Pagecheck.exe init", "--autorun --label",
-                      "ISO 9660 with\r\n   Joliet", "UDF with a Joliet bridge", "certutil -hashfile",
-                      "Get-FileHash", "signtool", "publishing.html"):
+                      "ISO 9660 with Joliet", "UDF with a Joliet bridge", "certutil -hashfile",
+                      "Get-FileHash", "signtool", "publishing.html", "--language ru",
+                      "error or a warning", "Pagemere.ini.bak", "USB stick", "double-click Pagemere.exe",
+                      "KorvaneReader.exe opens PDF files (.pdf) and branded PDF files (.kvpdf)",
+                      "FoxitReader.exe opens branded PDF files (.kvpdf) only"):
             with self.subTest(words):
-                self.assertIn(words, text)
+                self.assertTrue(words in flowing, words)
         for line in text.split("\r\n"):
             self.assertLessEqual(len(line), 78, line)
         # Nothing that only the source repository holds.
         self.assertNotIn("tools/", text)
         self.assertNotIn("build/", text)
+
+    def test_readme_steps_in_the_order_of_the_work(self):
+        """Each step names its work in its first line, in the order the work
+        is done; each step but the last gives its command lines."""
+        text = self.files["README.txt"].decode("ascii").replace("\r\n", "\n")
+        steps = re.split(r"^\d+\. ", text.split("Making a disc, step by step")[1].split("\n\n\n")[0], flags=re.M)[1:]
+        work = ["checksums|kit is the one", "disc's folder", "Drag the disc's folder onto Pagecheck.exe",
+                "error or a warning", "Sign", "Check again", "image and check its drive", "Burn"]
+        self.assertEqual(len(steps), len(work))
+        for step, words in zip(steps, work):
+            with self.subTest(words):
+                self.assertRegex(step.split("\n")[0], words)
+        for step in steps[:-1]:
+            self.assertRegex(step, r"\n {5}(certutil|mkdir|Pagecheck\.exe|signtool) ", step.split("\n")[0])
+        self.assertRegex(steps[2], r"\n {5}Pagecheck\.exe init .* --language ru")
+
+    def test_readme_names_only_what_the_kit_holds(self):
+        """Every file of the kit that README.txt names is in the kit; the
+        others are those a publisher makes or gets."""
+        text = self.files["README.txt"].decode("ascii")
+        kit = {name.split("/")[-1] for name in self.files} | {name.split("/")[0] + "\\" for name in self.files}
+        # The readers, the files Pagecheck writes, and the example's page
+        # ("Spring catalogue.html").
+        made = {"KorvaneReader.exe", "FoxitReader.exe", "Pagemere.ini", "autorun.inf", "Pagemere.ini.bak",
+                "catalogue.html"}
+        named = set(re.findall(r"\b[\w.-]+\.(?:exe|txt|html|md|ini|inf|bak|py|sh|zip)\b|\b\w+\\(?=\s)", text))
+        self.assertEqual(sorted(name for name in named if name not in kit | made and name != "SHA256SUMS"), [])
+        for name in ("LICENSE", "THIRD-PARTY-NOTICES.txt", "SHA256SUMS", "docs\\", "Example\\"):
+            self.assertIn(name, text)
+
+    def test_guide_sends_the_publisher_nowhere_outside_the_kit(self):
+        """What needs the project's source is named only in the guide's
+        section for those who build from it, its last."""
+        guide = self.files["docs/publishing.md"].decode("utf-8")
+        publisher, source = guide.split("\n## For those who build from the source\n")
+        self.assertNotIn("\n## ", source)
+        for words in ("tools/", "build/", "run.sh", "make_master", "make_kit", "sign.py", "report_screenshot"):
+            with self.subTest(words):
+                self.assertNotIn(words, publisher)
+        self.assertNotIn("first folder expanded", guide)
+
+    @unittest.skipUnless(browser.find_chromium(), "Chromium is not installed")
+    def test_guide_code_blocks_fit_the_page(self):
+        """No code block of publishing.html is cut behind a scroll bar, nor
+        the page, in a window of 1000 pixels and at 200 % zoom."""
+        page = self.folder / "publishing.html"
+        page.write_bytes(self.files["publishing.html"])
+        for width in (1000, 500):
+            with self.subTest(width=width):
+                layout = browser.lay_out(page, "pre", width)
+                self.assertGreater(len(layout["elements"]), 10)
+                self.assertEqual([block["text"].split("\n")[0] for block in layout["elements"]
+                                  if block["overflows"]], [])
+                self.assertFalse(layout["pageOverflows"])
 
     def test_guide_as_one_page_with_its_pictures(self):
         page = PageParts()

@@ -64,8 +64,10 @@ PAGE = """<!DOCTYPE html>
 <style>
 body { font-family: "Segoe UI", Tahoma, sans-serif; max-width: 52em; margin: 2em auto; padding: 0 1em; line-height: 1.45; }
 pre, code { font-family: Consolas, "Courier New", monospace; }
-pre { background: #f4f4f4; padding: .6em; overflow-x: auto; }
-table { border-collapse: collapse; }
+code { overflow-wrap: break-word; }
+pre { background: #f4f4f4; padding: .6em; overflow-x: auto; font-size: .8em; }
+@media (max-width: 40em) { body { padding: 0 .5em; } pre { padding: .4em; } }
+table { border-collapse: collapse; display: block; max-width: 100%%; overflow-x: auto; }
 th, td { border: 1px solid #bbb; padding: .3em .5em; vertical-align: top; text-align: left; }
 img { max-width: 100%%; }
 </style>

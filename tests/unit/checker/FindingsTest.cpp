@@ -330,6 +330,34 @@ TEST(Findings, Viewers)
         ExpectFindings(row);
 }
 
+// A missing viewer's finding names the program to copy and its folder; for
+// branded PDF files without either reader, both readers and what each opens.
+TEST(Findings, MissingViewerNamesTheProgramToCopy)
+{
+    struct {
+        const char* pszSettings;
+        std::vector<const char*> astrFiles;
+        const char16_t* pszAdvice;
+    } const kCases[] = {
+        {"en;pdf;a.kvpdf;b.pdf", {"Pagemere.exe", "Data\\a.kvpdf", "Data\\b.pdf"},
+         u"copy FoxitReader.exe into Viewer, which opens branded PDF files (.kvpdf) only, or KorvaneReader.exe, "
+         u"which opens .kvpdf and .pdf files alike."},
+        {"en;pdfcont;x.pdf", {"Pagemere.exe", "Viewer\\x.pdf"}, u"copy KorvaneReader.exe into Viewer."},
+        {"en;ppt;s.ppt", {"Pagemere.exe", "Data\\s.ppt"}, u"copy PPTVIEW.EXE into Data."},
+    };
+    for (const auto& c : kCases) {
+        CDiscReport report;
+        CheckRow({c.pszSettings, kSettingsRead, c.pszSettings, c.astrFiles, {}}, report);
+        const CFinding* pFound = nullptr;
+        for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
+            if (CString(report.findings[i].pszCode) == u"viewer-missing")
+                pFound = &report.findings[i];
+        }
+        ASSERT_NE(pFound, nullptr) << c.pszSettings;
+        EXPECT_TRUE(EndsWithNoCase(pFound->strMessage, c.pszAdvice)) << ToUtf8(pFound->strMessage);
+    }
+}
+
 // The programs at the disc's top, from their headers.
 TEST(Findings, Programs)
 {

@@ -1,10 +1,13 @@
 // Texts from the disc as the HTML page holds them in its elements: markup
 // characters as references, control characters written out, everything else
-// (quotes too) as it is.
+// (quotes and blanks too) as it is; in a path, a line break opportunity after
+// each backslash.
 #include "report/HtmlText.h"
 #include "TestText.h"
 
 #include <gtest/gtest.h>
+
+#include <initializer_list>
 
 namespace {
 
@@ -13,9 +16,19 @@ struct CHtmlTextCase {
     const char16_t* pszExpected;
 };
 
+// Appends each case's text to the start of an element, as the page does.
+void ExpectAppended(void (*pfnAppend)(CString&, const CString&), std::initializer_list<CHtmlTextCase> cases)
+{
+    for (const CHtmlTextCase& test : cases) {
+        CString strHtml(u"<p>");
+        pfnAppend(strHtml, test.pszText);
+        EXPECT_EQ(strHtml, CString(u"<p>") + test.pszExpected) << DescribeText(test.pszText, StringLength(test.pszText));
+    }
+}
+
 TEST(HtmlText, EscapesMarkupAndControlCharacters)
 {
-    const CHtmlTextCase aCases[] = {
+    ExpectAppended(AppendHtmlText, {
         {u"", u""},
         {u"Price list.pdf", u"Price list.pdf"},
         {u"<script>alert(1)</script>", u"&lt;script&gt;alert(1)&lt;/script&gt;"},
@@ -27,12 +40,19 @@ TEST(HtmlText, EscapesMarkupAndControlCharacters)
         {u"Руководства\\Установка.pdf", u"Руководства\\Установка.pdf"},
         // Escaping starts after a run of plain text and goes on after it.
         {u"ab<cd&ef", u"ab&lt;cd&amp;ef"},
-    };
-    for (const CHtmlTextCase& test : aCases) {
-        CString strHtml(u"<p>");
-        AppendHtmlText(strHtml, test.pszText);
-        EXPECT_EQ(strHtml, CString(u"<p>") + test.pszExpected) << DescribeText(test.pszText, StringLength(test.pszText));
-    }
+    });
+}
+
+TEST(HtmlText, BreaksPathsOnlyAfterABackslash)
+{
+    ExpectAppended(AppendHtmlPath, {
+        {u"", u""},
+        {u"Price  list.pdf", u"Price  list.pdf"},
+        {u"\"<disc>\\Viewer\\KorvaneReader.exe\"", u"\"&lt;disc&gt;\\<wbr>Viewer\\<wbr>KorvaneReader.exe\""},
+        {u"-lng:ru \"<disc>\\Data\\ Price\\\\a&b.pdf\"",
+         u"-lng:ru \"&lt;disc&gt;\\<wbr>Data\\<wbr> Price\\<wbr>\\<wbr>a&amp;b.pdf\""},
+        {u"Samples\\", u"Samples\\<wbr>"},
+    });
 }
 
 }  // namespace
