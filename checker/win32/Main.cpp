@@ -19,15 +19,23 @@ int RunOnOwnConsole(const CStringArray& astrArgs)
 {
     // The folder dialogs and the shell's start of the page need COM in a
     // single-threaded apartment (SHBrowseForFolder: CoInitializeEx with
-    // COINIT_APARTMENTTHREADED).
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    // COINIT_APARTMENTTHREADED). An apartment's thread must go on taking
+    // messages while it lives, and the wait for Enter takes none: COM ends
+    // with the run, before that wait (CoUninitialize, once for each
+    // successful CoInitializeEx).
+    bool bCom = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
+    int nExit;
     if (astrArgs.IsEmpty()) {
         CString strDisc = PickDiscFolder();
-        return strDisc.IsEmpty() ? RunPagecheck(astrArgs) : RunGuided(strDisc);
+        nExit = strDisc.IsEmpty() ? RunPagecheck(astrArgs) : RunGuided(strDisc);
+    } else if (astrArgs.GetSize() == 1 && GetPathKind(GetAccessPath(astrArgs[0])) == kPathFolder) {
+        nExit = RunGuided(astrArgs[0]);
+    } else {
+        nExit = RunPagecheck(astrArgs);
     }
-    if (astrArgs.GetSize() == 1 && GetPathKind(GetAccessPath(astrArgs[0])) == kPathFolder)
-        return RunGuided(astrArgs[0]);
-    return RunPagecheck(astrArgs);
+    if (bCom)
+        CoUninitialize();
+    return nExit;
 }
 
 }  // namespace
