@@ -38,7 +38,7 @@ bool IsViewerDocument(const CString& strName, const CString& strViewerType)
 const char16_t* GetDocumentFolderName(const CString& strViewerType)
 {
     const CViewerType* pType = FindViewerType(strViewerType);
-    return pType != nullptr ? pType->pszDocumentFolder : u"Data";
+    return pType != nullptr ? pType->pszDocumentFolder : kDataFolder;
 }
 
 bool IsLeftoverFile(const CString& strName)

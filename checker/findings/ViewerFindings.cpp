@@ -23,9 +23,10 @@ CString AdviseOnAssociation(const CDiscReport& report, const CString& strOpened)
     CString strPath = CleanToken(strOpened);
     const CViewerType* pType = FindViewerType(report.strViewerType);
     if (pType != nullptr && pType->id == kViewerTypePdf && EndsWithNoCase(strPath, u".pdf"))
-        return "The disc has no PDF reader \"Viewer\\KorvaneReader.exe\", so the menu opens the entry's PDF file "
-               "with the user's own PDF program, or with nothing where the machine has none: put the reader in "
-               "Viewer to have the disc open its PDFs itself, or leave it out if the user's program will do.";
+        return "The disc has no PDF reader " + QuoteVisibly(kViewerFolder + (u"\\" + CString(kKorvaneReaderName))) +
+               ", so the menu opens the entry's PDF file with the user's own PDF program, or with nothing where the "
+               "machine has none: put the reader in " +
+               kViewerFolder + " to have the disc open its PDFs itself, or leave it out if the user's program will do.";
     if (pType != nullptr && pType->id == kViewerTypePdf && IsViewerDocument(strPath, u"ppt"))
         return "The menu opens the entry's presentation with the user's own presentation program, or with nothing "
                "where the machine has none: leave it so if the users have one; only a disc of presentations alone "
@@ -35,8 +36,8 @@ CString AdviseOnAssociation(const CDiscReport& report, const CString& strOpened)
 }
 
 // What a missing viewer program means and which program to copy where. The
-// menu turns to FoxitReader.exe only where KorvaneReader.exe is missing, and
-// that reader opens branded PDF files alone: either reader would do for them.
+// menu turns to the Foxit-based reader only where the branded reader is
+// missing, and it opens branded PDF files alone: either reader would do for them.
 CString DescribeMissingViewer(const CString& strProgram)
 {
     CString strName = GetFileName(strProgram);
@@ -44,9 +45,9 @@ CString DescribeMissingViewer(const CString& strProgram)
                          " is not on the disc, so opening this document and every other that needs it shows the "
                          "\"Cannot find viewer\" message: copy " +
                          strName + " into " + GetFileName(GetDir(strProgram));
-    if (strName.CompareNoCase(u"FoxitReader.exe") == 0)
-        return strMessage + ", which opens branded PDF files (.kvpdf) only, or KorvaneReader.exe, which opens "
-                            ".kvpdf and .pdf files alike.";
+    if (strName.CompareNoCase(kFoxitReaderName) == 0)
+        return strMessage + ", which opens branded PDF files (.kvpdf) only, or " + kKorvaneReaderName +
+               ", which opens .kvpdf and .pdf files alike.";
     return strMessage + u".";
 }
 
@@ -91,8 +92,8 @@ void FindViewerFaults(const CDiscTree& disc, CDiscReport& report)
                     report.AddFinding(kWarning, u"installer-missing", 0,
                                       "The presentation viewer's installer " + QuoteVisibly(strProgram) +
                                           " is not on the disc, so on a machine without the 2010 viewer every "
-                                          "presentation shows the \"Cannot find viewer\" message: copy "
-                                          "PowerPointViewer.exe into Data.");
+                                          "presentation shows the \"Cannot find viewer\" message: copy " +
+                                          kViewer2010InstallerName + u" into " + kDataFolder + u".");
                 bInstallerReported = true;
                 continue;
             }

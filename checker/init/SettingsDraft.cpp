@@ -4,6 +4,7 @@
 #include "ListedDocuments.h"
 #include "NaturalOrder.h"
 #include "report/TextFormat.h"
+#include "viewers/ViewerTypes.h"
 
 #include "Utf8.h"
 
@@ -47,30 +48,31 @@ void GetSortedChildren(const CDiscNode* pFolder, TEST test, CArray<const CDiscNo
 
 CString ChooseViewerType(const CDiscTree& disc, CString& strReason)
 {
-    const CDiscNode* pData = FindFolder(disc, u"Data");
+    const CDiscNode* pData = FindFolder(disc, kDataFolder);
     auto isPresentation = [](const CString& strName) { return IsViewerDocument(strName, u"ppt"); };
     auto isPdf = [](const CString& strName) { return IsViewerDocument(strName, u"pdf"); };
     INT_PTR nPdf = CountFiles(pData, isPdf);
     INT_PTR nPresentations = CountFiles(pData, isPresentation);
-    INT_PTR nContained = CountFiles(FindFolder(disc, u"Viewer"), isPdf);
+    INT_PTR nContained = CountFiles(FindFolder(disc, kViewerFolder), isPdf);
     CString strPresentations = CountThings(nPresentations, u"presentation", u"presentations");
     // Under ppt and pptx the presentation viewer would get the PDF files too;
     // under pdf the presentations open in the user's own program.
     if (nPdf == 0 && nPresentations > 0 && nPresentations >= nContained) {
-        bool bInstaller = pData != nullptr && disc.FindChild(pData, u"PowerPointViewer.exe") != nullptr;
-        strReason = "Data holds " + strPresentations + ", no PDF files and " +
+        bool bInstaller = pData != nullptr && disc.FindChild(pData, kViewer2010InstallerName) != nullptr;
+        strReason = kDataFolder + (" holds " + strPresentations) + ", no PDF files and " +
                     (bInstaller ? "the 2010 viewer's installer" : "no 2010 viewer installer");
         return bInstaller ? u"pptx" : u"ppt";
     }
     if (nContained > nPdf) {
-        strReason = u"Viewer holds " + CountThings(nContained, u"PDF file", u"PDF files") + u", Data " + FormatNumber(nPdf);
+        strReason = kViewerFolder + (" holds " + CountThings(nContained, u"PDF file", u"PDF files")) + u", " +
+                    kDataFolder + u" " + FormatNumber(nPdf);
         return u"pdfcont";
     }
     if (nPdf == 0) {
-        strReason = "Data holds no PDF files or presentations yet";
+        strReason = kDataFolder + CString(" holds no PDF files or presentations yet");
         return u"pdf";
     }
-    strReason = u"Data holds " + CountThings(nPdf, u"PDF file", u"PDF files") +
+    strReason = kDataFolder + (" holds " + CountThings(nPdf, u"PDF file", u"PDF files")) +
                 (nPresentations > 0 ? u" and " + strPresentations + ", and the disc's PDF reader opens the PDF files"
                                     : CString(", which the disc's PDF reader opens"));
     return u"pdf";

@@ -5,23 +5,24 @@
 #include "settings/AppSettings.h"
 #include "ViewerFactory.h"
 #include "ViewerPlatform.h"
+#include "ViewerTypes.h"
 
 namespace {
 
 // The document itself, opened with whatever program its type is associated with.
 CLaunch GetAssociationLaunch(const CString& strModuleDir, const CString& strDocument)
 {
-    return AssociationLaunch(strModuleDir + u"\\Data\\" + strDocument, strModuleDir);
+    return AssociationLaunch(GetPathInFolder(strModuleDir, kDataFolder, strDocument), strModuleDir);
 }
 
 // The branded reader with its language switch and a full document path.
-CLaunch GetBrandedReaderLaunch(const CString& strModuleDir, const CString& strLanguage, const CString& strFolder,
+CLaunch GetBrandedReaderLaunch(const CString& strModuleDir, const CString& strLanguage, const char16_t* pszFolder,
                                const CString& strDocument)
 {
-    return ProgramLaunch(strModuleDir + u"\\Viewer\\KorvaneReader.exe",
+    return ProgramLaunch(GetPathInFolder(strModuleDir, kViewerFolder, kKorvaneReaderName),
                          QuoteArgumentIfNeeded(u"-lng:" + strLanguage) + u" " +
-                             QuoteArgument(strModuleDir + u"\\" + strFolder + u"\\" + strDocument),
-                         strModuleDir + u"\\" + strFolder);
+                             QuoteArgument(GetPathInFolder(strModuleDir, pszFolder, strDocument)),
+                         strModuleDir + u"\\" + pszFolder);
 }
 
 }  // namespace
@@ -39,21 +40,22 @@ bool IsPdf(const CString& strDocument)
 CLaunch GetKorvaneReaderLaunch(CString strModuleDir, CString strLanguage, CString strDocument)
 {
     if (IsBrandedPdf(strDocument) || IsPdf(strDocument))
-        return GetBrandedReaderLaunch(strModuleDir, strLanguage, u"Data", strDocument);
+        return GetBrandedReaderLaunch(strModuleDir, strLanguage, kDataFolder, strDocument);
     return GetAssociationLaunch(strModuleDir, strDocument);
 }
 
 CLaunch GetKorvaneReaderWithContainerLaunch(CString strModuleDir, CString strLanguage, CString strDocument)
 {
-    return GetBrandedReaderLaunch(strModuleDir, strLanguage, u"Viewer", strDocument);
+    return GetBrandedReaderLaunch(strModuleDir, strLanguage, kViewerFolder, strDocument);
 }
 
 CLaunch GetFoxitReaderLaunch(CString strModuleDir, CString strDocument)
 {
     if (!IsBrandedPdf(strDocument))
         return GetAssociationLaunch(strModuleDir, strDocument);
-    CString strPath = strModuleDir + u"\\Data\\" + strDocument;
-    return ProgramLaunch(strModuleDir + u"\\Viewer\\FoxitReader.exe", QuoteArgument(strPath), GetDir(strPath));
+    CString strPath = GetPathInFolder(strModuleDir, kDataFolder, strDocument);
+    return ProgramLaunch(GetPathInFolder(strModuleDir, kViewerFolder, kFoxitReaderName), QuoteArgument(strPath),
+                         GetDir(strPath));
 }
 
 const char16_t* GetFoxitLanguageId(const CString& strLanguage)

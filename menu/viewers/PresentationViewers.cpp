@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "paths/PathHelpers.h"
 #include "ViewerPlatform.h"
+#include "ViewerTypes.h"
 
 namespace {
 
@@ -10,9 +11,9 @@ const char16_t kOfficeKey[] = u"SOFTWARE\\Microsoft\\Office\\14.0\\Common\\";
 
 CLaunch GetViewerLaunch(const CString& strModuleDir, const char16_t* pszSwitches, const CString& strDocument)
 {
-    return ProgramLaunch(strModuleDir + u"\\Data\\PPTVIEW.EXE",
-                         pszSwitches + QuoteArgument(strModuleDir + u"\\Data\\" + strDocument),
-                         strModuleDir + u"\\Data");
+    return ProgramLaunch(GetPathInFolder(strModuleDir, kDataFolder, u"PPTVIEW.EXE"),
+                         pszSwitches + QuoteArgument(GetPathInFolder(strModuleDir, kDataFolder, strDocument)),
+                         strModuleDir + u"\\" + kDataFolder);
 }
 
 }  // namespace
@@ -29,7 +30,8 @@ CLaunch GetPowerPoint2010ViewerLaunch(CString strModuleDir, CString strDocument)
 
 CLaunch GetPowerPointViewer2010InstallerLaunch(CString strModuleDir)
 {
-    return ProgramLaunch(strModuleDir + u"\\Data\\PowerPointViewer.exe", u"/quiet /passive", strModuleDir + u"\\Data");
+    return ProgramLaunch(GetPathInFolder(strModuleDir, kDataFolder, kViewer2010InstallerName), u"/quiet /passive",
+                         strModuleDir + u"\\" + kDataFolder);
 }
 
 bool IsPowerPointViewer2010Installed()

@@ -15,7 +15,7 @@ CViewer* CreateViewer(CString strViewerType)
         return nullptr;
     switch (pType->id) {
     case kViewerTypePdf:
-        if (FileExists(GetModuleDir() + u"\\Viewer\\KorvaneReader.exe"))
+        if (FileExists(GetPathInFolder(GetModuleDir(), kViewerFolder, kKorvaneReaderName)))
             return new CKorvaneReader;
         return new CFoxitReader;
     case kViewerTypePdfContainer:

@@ -3,10 +3,10 @@
 namespace {
 
 const CViewerType kViewerTypes[] = {
-    {u"pdf", kViewerTypePdf, u"Data", false},
-    {u"pdfcont", kViewerTypePdfContainer, u"Viewer", false},
-    {u"ppt", kViewerTypePpt, u"Data", true},
-    {u"pptx", kViewerTypePptx, u"Data", true},
+    {u"pdf", kViewerTypePdf, kDataFolder, false},
+    {u"pdfcont", kViewerTypePdfContainer, kViewerFolder, false},
+    {u"ppt", kViewerTypePpt, kDataFolder, true},
+    {u"pptx", kViewerTypePptx, kDataFolder, true},
 };
 const int kViewerTypeCount = sizeof(kViewerTypes) / sizeof(kViewerTypes[0]);
 
@@ -30,4 +30,9 @@ CString ListViewerTypeNames(const char16_t* pszBetween, const char16_t* pszBefor
         strNames += kViewerTypes[i].pszName;
     }
     return strNames;
+}
+
+CString GetPathInFolder(const CString& strModuleDir, const char16_t* pszFolder, const CString& strName)
+{
+    return strModuleDir + u"\\" + pszFolder + u"\\" + strName;
 }
