@@ -30,6 +30,21 @@ void RecordOpens(CDiscReport& report)
     }
 }
 
+// The number and sizes of the disc's files and the medium they go on.
+void MeasureDisc(const CCheckInput& input, CDiscReport& report)
+{
+    const CMedium* pMedium = input.pMedium;
+    report.strMedium = pMedium != nullptr ? CString(pMedium->pszName) : CString();
+    report.nMediumBytes = pMedium != nullptr ? pMedium->nCapacity : 0;
+    report.nDiscBytes = 0;
+    report.nDiscFiles = 0;
+    VisitFilesBelow(input.disc.GetRoot(), [&](const CDiscNode* pFile) {
+        ++report.nDiscFiles;
+        report.nDiscBytes += pFile->nSize;
+        return false;
+    });
+}
+
 // The programs, the settings and the menu they make.
 void CheckMenu(const CCheckInput& input, CNamedBy& named, CDiscReport& report)
 {
@@ -102,6 +117,8 @@ void CheckDisc(const CCheckInput& input, CDiscReport& report)
     // The menu's own code runs against the disc for the time of the check.
     SetCheckedDisc(&input.disc, input.strMenuName);
     CheckMenu(input, named, report);
+    MeasureDisc(input, report);
     FindDiscFaults(input, named, report);
+    CheckAutorun(input, report);
     SetCheckedDisc(nullptr, CString());
 }

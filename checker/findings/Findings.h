@@ -14,10 +14,13 @@ void FindMenuFaults(CDiscReport& report);
 // The viewer type and the programs that opening needs.
 void FindViewerFaults(const CDiscTree& disc, CDiscReport& report);
 // Every name and size on the disc as Windows and the mastering take them,
-// the folders that could not be listed, the files left over from making the
-// disc, and the autorun entry; after the entries, whose files count as
-// needed.
+// the folders that could not be listed, the disc against the medium (once
+// the report holds its size) and the files left over from making the disc;
+// after the entries, whose files count as needed.
 void FindDiscFaults(const CCheckInput& input, CNamedBy& named, CDiscReport& report);
+// Reads the disc's autorun entry into the report and judges it: what
+// inserting the disc starts and the icon the drive shows.
+void CheckAutorun(const CCheckInput& input, CDiscReport& report);
 // The programs at the disc's top, from their headers: the menu's format and
 // word size, and the signatures of the menu, Pagestart.exe and Pagecheck.exe.
 void FindProgramFaults(const CCheckInput& input, CDiscReport& report);
