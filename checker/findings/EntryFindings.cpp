@@ -177,7 +177,8 @@ void FindEntryFaults(const CDiscTree& disc, CNamedBy& named, CDiscReport& report
             report.AddFinding(kWarning, u"path-too-long", iEntry,
                               "Even at the root of a drive the document's full path has " +
                                   FormatNumber(nPathPrefix + strEntry.GetLength()) +
-                                  " characters, more than the 259 that Windows programs open: use shorter names.");
+                                  " characters, more than the " + FormatNumber(kMaxPathLength) +
+                                  " that Windows programs open: use shorter names.");
 
         bool bExactCase = true;
         const CDiscNode* pNode = pDocuments != nullptr ? disc.Find(pDocuments, strEntry, bExactCase) : nullptr;
