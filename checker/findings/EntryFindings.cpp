@@ -43,10 +43,15 @@ void FindDuplicates(CDiscReport& report)
     }
 }
 
-// The documents below the folder that no entry names, in the order of
-// their paths.
-void CollectUnlisted(const CDiscNode* pDocuments, const CNamedBy& named, CArray<const CDiscNode*>& aUnlisted,
-                     CStringArray& astrPaths)
+// The documents below the documents' folder that no entry names, in the
+// order of their paths.
+struct CUnlistedDocuments {
+    CArray<const CDiscNode*> aNodes;
+    CStringArray astrPaths;  // below the disc's top
+    CArray<bool> aMeant;     // named by a missing entry's finding as the document it likely means
+};
+
+void CollectUnlisted(const CDiscNode* pDocuments, const CNamedBy& named, CUnlistedDocuments& unlisted)
 {
     CArray<const CDiscNode*> aFound;
     CStringArray astrFound;
@@ -63,8 +68,9 @@ void CollectUnlisted(const CDiscNode* pDocuments, const CNamedBy& named, CArray<
     if (aOrder.GetSize() > 1)
         aOrder.Sort([&](INT_PTR i1, INT_PTR i2) { return astrFound[i1].Compare(astrFound[i2].GetString()) < 0; });
     for (INT_PTR i = 0; i < aOrder.GetSize(); ++i) {
-        aUnlisted.Add(aFound[aOrder[i]]);
-        astrPaths.Add(astrFound[aOrder[i]]);
+        unlisted.aNodes.Add(aFound[aOrder[i]]);
+        unlisted.astrPaths.Add(astrFound[aOrder[i]]);
+        unlisted.aMeant.Add(false);
     }
 }
 
@@ -80,75 +86,89 @@ CString GetLastName(const CString& strPath)
 // is checked in bounded time.
 const INT_PTR kMaxLikelyComparisons = 4000000;
 
-// Reports each missing document, naming an unlisted document that it likely
-// means: one of the same name elsewhere (moved), else one whose path is one
-// or two edits away (a typo). A document so named is not reported again as
-// unlisted; the others are.
-void ReportMissingDocuments(const CDiscNode* pDocuments, const CString& strFolder, const CNamedBy& named,
-                            const CArray<INT_PTR>& aMissing, CDiscReport& report)
+// The unlisted document that a missing file entry likely means: one of the
+// same name elsewhere (bMoved), else one whose path below the documents'
+// folder, nFolderPrefix characters in, is one or two edits away (a typo).
+// -1 for none.
+INT_PTR FindMeantDocument(const CString& strEntry, const CUnlistedDocuments& unlisted, int nFolderPrefix,
+                          bool& bMoved)
 {
-    CArray<const CDiscNode*> aUnlisted;
-    CStringArray astrPaths;
-    CArray<bool> aFolded;
-    if (pDocuments != nullptr)
-        CollectUnlisted(pDocuments, named, aUnlisted, astrPaths);
-    for (INT_PTR i = 0; i < aUnlisted.GetSize(); ++i)
-        aFolded.Add(false);
+    CString strName = GetLastName(strEntry);
+    bMoved = true;
+    for (INT_PTR i = 0; i < unlisted.aNodes.GetSize(); ++i) {
+        if (CompareFolded(unlisted.aNodes[i]->strName, strName) == 0)
+            return i;
+    }
+    bMoved = false;
+    for (INT_PTR i = 0; i < unlisted.aNodes.GetSize(); ++i) {
+        if (IsWithinTwoEdits(unlisted.astrPaths[i].Mid(nFolderPrefix), strEntry))
+            return i;
+    }
+    return -1;
+}
+
+// What a missing document's finding says: the entry names nothing in the
+// folder, and what to correct; pMeant, when not null, is the document it
+// likely means, strMeant its path below the folder.
+CString DescribeMissingDocument(const CString& strFolder, bool bFolderEntry, const CDiscNode* pMeant,
+                                const CString& strMeant, bool bMoved)
+{
+    CString strMessage = "There is no such " + CString(bFolderEntry ? u"folder" : u"file") + u" in " +
+                         QuoteVisibly(strFolder) + ", so opening the entry shows an error or nothing";
+    if (pMeant == nullptr)
+        return strMessage + ": correct the entry or copy the document there.";
+    if (bMoved)
+        return strMessage + "; the disc has the document in " + QuoteVisibly(GetDiscPath(pMeant->pParent)) +
+               ": moved? Correct the entry to " + QuoteVisibly(strMeant) + u".";
+    return strMessage + "; did you mean " + QuoteVisibly(strMeant) + ", which no entry names? Correct the entry.";
+}
+
+// Reports each missing document, naming an unlisted document that it likely
+// means (FindMeantDocument) with the edit to it; marks that document meant.
+void ReportMissingDocuments(const CDiscNode* pDocuments, const CString& strFolder, const CArray<INT_PTR>& aMissing,
+                            CUnlistedDocuments& unlisted, CDiscReport& report)
+{
     // Where each unlisted document is, relative to the documents' folder.
     int nFolderPrefix = strFolder.GetLength() + 1;
-    bool bSearch = aUnlisted.IsEmpty() || aMissing.GetSize() <= kMaxLikelyComparisons / aUnlisted.GetSize();
+    INT_PTR nUnlisted = unlisted.aNodes.GetSize();
+    bool bSearch = nUnlisted == 0 || aMissing.GetSize() <= kMaxLikelyComparisons / nUnlisted;
 
     for (INT_PTR k = 0; k < aMissing.GetSize(); ++k) {
         INT_PTR iEntry = aMissing[k];
+        if (pDocuments == nullptr) {
+            report.AddFinding(kError, u"document-missing", iEntry,
+                              "The disc has no folder " + QuoteVisibly(strFolder) +
+                                  ", so opening the entry shows an error or nothing: put the documents there.");
+            continue;
+        }
         // The document an entry means is looked for without the blanks or
         // line breaks around it, which their own finding tells.
         CString strEntry = CleanToken(report.astrEntries[iEntry - 1]);
         bool bFolderEntry = strEntry.GetLength() > 0 && strEntry[strEntry.GetLength() - 1] == u'\\';
-        CString strMessage, strCorrected;
-        if (pDocuments == nullptr) {
-            strMessage = "The disc has no folder " + QuoteVisibly(strFolder) +
-                         ", so opening the entry shows an error or nothing: put the documents there.";
-        } else {
-            strMessage = "There is no such " + CString(bFolderEntry ? u"folder" : u"file") + u" in " +
-                         QuoteVisibly(strFolder) + ", so opening the entry shows an error or nothing";
-            INT_PTR iFound = -1;
-            bool bMoved = false;
-            if (!bFolderEntry && bSearch) {
-                CString strName = GetLastName(strEntry);
-                for (INT_PTR i = 0; i < aUnlisted.GetSize() && iFound < 0; ++i) {
-                    if (CompareFolded(aUnlisted[i]->strName, strName) == 0)
-                        iFound = i;
-                }
-                bMoved = iFound >= 0;
-                for (INT_PTR i = 0; i < aUnlisted.GetSize() && iFound < 0; ++i) {
-                    if (IsWithinTwoEdits(astrPaths[i].Mid(nFolderPrefix), strEntry))
-                        iFound = i;
-                }
-            }
-            if (iFound < 0) {
-                strMessage += ": correct the entry or copy the document there.";
-            } else {
-                CString strFound = astrPaths[iFound].Mid(nFolderPrefix);
-                strCorrected = strFound;
-                const CDiscNode* pParent = aUnlisted[iFound]->pParent;
-                strMessage += bMoved ? "; the disc has the document in " + QuoteVisibly(GetDiscPath(pParent)) +
-                                           ": moved? Correct the entry to " + QuoteVisibly(strFound) + u"."
-                                     : "; did you mean " + QuoteVisibly(strFound) +
-                                           ", which no entry names? Correct the entry.";
-                aFolded[iFound] = true;
-            }
+        bool bMoved = false;
+        INT_PTR iMeant = !bFolderEntry && bSearch ? FindMeantDocument(strEntry, unlisted, nFolderPrefix, bMoved) : -1;
+        const CDiscNode* pMeant = iMeant >= 0 ? unlisted.aNodes[iMeant] : nullptr;
+        CString strMeant = iMeant >= 0 ? unlisted.astrPaths[iMeant].Mid(nFolderPrefix) : CString();
+        CFinding& finding = report.AddFinding(kError, u"document-missing", iEntry,
+                                              DescribeMissingDocument(strFolder, bFolderEntry, pMeant, strMeant, bMoved));
+        if (iMeant >= 0) {
+            finding.AddEdit(kEditEntry, iEntry, strMeant);
+            unlisted.aMeant[iMeant] = true;
         }
-        CFinding& finding = report.AddFinding(kError, u"document-missing", iEntry, strMessage);
-        if (!strCorrected.IsEmpty())
-            finding.AddEdit(kEditEntry, iEntry, strCorrected);
     }
-    for (INT_PTR i = 0; i < astrPaths.GetSize(); ++i) {
-        if (!aFolded[i])
+}
+
+// Reports each unlisted document that no missing entry's finding names.
+void ReportUnlistedDocuments(const CUnlistedDocuments& unlisted, CDiscReport& report)
+{
+    for (INT_PTR i = 0; i < unlisted.astrPaths.GetSize(); ++i) {
+        const CString& strPath = unlisted.astrPaths[i];
+        if (!unlisted.aMeant[i])
             report.AddFinding(kNote, u"unlisted-document", 0,
-                              "The document " + QuoteVisibly(astrPaths[i]) +
+                              "The document " + QuoteVisibly(strPath) +
                                   " is on the disc but no entry names it, so the menu does not offer it: add an "
                                   "entry or leave it out of the disc.",
-                              astrPaths[i]);
+                              strPath);
     }
 }
 
@@ -207,6 +227,10 @@ void FindEntryFaults(const CDiscTree& disc, CNamedBy& named, CDiscReport& report
         named.Mark(pNode, iEntry);
     }
     // Only once every entry has marked what it names.
-    ReportMissingDocuments(pDocuments, strFolder, named, aMissing, report);
+    CUnlistedDocuments unlisted;
+    if (pDocuments != nullptr)
+        CollectUnlisted(pDocuments, named, unlisted);
+    ReportMissingDocuments(pDocuments, strFolder, aMissing, unlisted, report);
+    ReportUnlistedDocuments(unlisted, report);
     FindDuplicates(report);
 }
