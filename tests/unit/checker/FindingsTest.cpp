@@ -21,6 +21,7 @@
 #include <set>
 #include <string.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace program_images;
@@ -115,6 +116,23 @@ void CheckRow(const CFindingsCase& row, CDiscReport& report)
     input.pMedium = row.pszMedium != nullptr ? FindMedium(row.pszMedium) : nullptr;
     CheckDisc(input, report);
     PlanFixes(input.pSettingsBytes, input.nSettingsBytes, report);
+}
+
+// The report's first finding with the code, or null.
+const CFinding* FindFinding(const CDiscReport& report, const char16_t* pszCode)
+{
+    for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
+        if (CString(report.findings[i].pszCode) == pszCode)
+            return &report.findings[i];
+    }
+    return nullptr;
+}
+
+// True when the text holds the part anywhere.
+bool Contains(const CString& strText, const CString& strPart)
+{
+    std::u16string_view text(strText.GetString(), strText.GetLength());
+    return text.find(std::u16string_view(strPart.GetString(), strPart.GetLength())) != std::u16string_view::npos;
 }
 
 // What "Pagecheck fix" writes for the row's settings: the bytes of the
@@ -348,11 +366,7 @@ TEST(Findings, MissingViewerNamesTheProgramToCopy)
     for (const auto& c : kCases) {
         CDiscReport report;
         CheckRow({c.pszSettings, kSettingsRead, c.pszSettings, c.astrFiles, {}}, report);
-        const CFinding* pFound = nullptr;
-        for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
-            if (CString(report.findings[i].pszCode) == u"viewer-missing")
-                pFound = &report.findings[i];
-        }
+        const CFinding* pFound = FindFinding(report, u"viewer-missing");
         ASSERT_NE(pFound, nullptr) << c.pszSettings;
         EXPECT_TRUE(EndsWithNoCase(pFound->strMessage, c.pszAdvice)) << ToUtf8(pFound->strMessage);
     }
@@ -531,9 +545,7 @@ TEST(Findings, AutorunEntry)
     }
     CDiscReport report;
     CheckRow({"no memory for autorun.inf", kSettingsRead, kPdfSettings, kPdfDisc, {}}, report);
-    bool bToldUnreadable = false;
-    for (INT_PTR i = 0; i < report.findings.GetSize(); ++i)
-        bToldUnreadable = bToldUnreadable || CString(report.findings[i].pszCode) == u"autorun-unreadable";
+    bool bToldUnreadable = FindFinding(report, u"autorun-unreadable") != nullptr;
     _Exit(bToldUnreadable && !report.bAutorun ? 0 : 1);
 }
 
@@ -567,15 +579,10 @@ TEST(Findings, FolderSplitNamesTheRunsOfEntries)
     for (const auto& c : kCases) {
         CDiscReport report;
         CheckRow({c.pszName, kSettingsRead, c.pszSettings, kPdfDisc, {}}, report);
-        const CFinding* pSplit = nullptr;
-        for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
-            if (CString(report.findings[i].pszCode) == u"folder-split")
-                pSplit = &report.findings[i];
-        }
+        const CFinding* pSplit = FindFinding(report, u"folder-split");
         ASSERT_NE(pSplit, nullptr) << c.pszName;
         EXPECT_EQ(pSplit->iEntry, c.iEntry) << c.pszName;
-        EXPECT_NE(std::u16string(pSplit->strMessage.GetString()).find(c.pszRuns), std::u16string::npos)
-            << c.pszName << ": " << ToUtf8(pSplit->strMessage);
+        EXPECT_TRUE(Contains(pSplit->strMessage, c.pszRuns)) << c.pszName << ": " << ToUtf8(pSplit->strMessage);
     }
 }
 
@@ -657,10 +664,10 @@ TEST(Findings, TextsNameTheirCause)
             astrFound.push_back(ToUtf8(finding.pszCode) + "@" + std::to_string(finding.iEntry) + ": " +
                                 ToUtf8(finding.strMessage));
             bFound |= CString(finding.pszCode) == c.pszCode && finding.iEntry == c.iEntry &&
-                      std::u16string(finding.strMessage.GetString()).find(c.pszText) != std::u16string::npos;
+                      Contains(finding.strMessage, c.pszText);
             // The document that an entry is taken to mean is not reported as unlisted as well.
             EXPECT_FALSE(c.pszFolded != nullptr && CString(finding.pszCode) == u"unlisted-document" &&
-                         std::u16string(finding.strMessage.GetString()).find(c.pszFolded) != std::u16string::npos)
+                         Contains(finding.strMessage, c.pszFolded))
                 << c.pszName;
         }
         EXPECT_TRUE(bFound) << c.pszName << ":\n" << ::testing::PrintToString(astrFound);
@@ -720,10 +727,10 @@ TEST(Findings, DiscAndAutorunInTheReport)
                      {u"autorun-target-missing", u"\"Catalogue.exe\""},
                      {u"autorun-icon-missing", u"\"m.ico\""}};
     for (INT_PTR i = 0; i < 3; ++i) {
-        std::u16string strMessage = report.findings[i].strMessage.GetString();
+        const CString& strMessage = report.findings[i].strMessage;
         EXPECT_EQ(CString(report.findings[i].pszCode), kExpected[i].pszCode);
-        EXPECT_NE(strMessage.find(kExpected[i].pszNamed), std::u16string::npos) << ToUtf8(report.findings[i].strMessage);
-        EXPECT_EQ(strMessage.find(u"USB"), std::u16string::npos) << ToUtf8(report.findings[i].strMessage);
+        EXPECT_TRUE(Contains(strMessage, kExpected[i].pszNamed)) << ToUtf8(strMessage);
+        EXPECT_FALSE(Contains(strMessage, u"USB")) << ToUtf8(strMessage);
     }
 
     CStringSink sink;
@@ -805,14 +812,9 @@ TEST(Findings, AutorunAdviceNamesTheMenu)
         CheckRow({c.pszName, kSettingsRead, "en;pdf;a.pdf;b.pdf", astrFiles, {}, {{"autorun.inf", c.strAutorun}}, {},
                   nullptr, c.pszMenu},
                  report);
-        const CFinding* pFound = nullptr;
-        for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
-            if (CString(report.findings[i].pszCode) == c.pszCode)
-                pFound = &report.findings[i];
-        }
+        const CFinding* pFound = FindFinding(report, c.pszCode);
         ASSERT_NE(pFound, nullptr) << c.pszName;
-        EXPECT_NE(std::u16string(pFound->strMessage.GetString()).find(c.pszAdvice), std::u16string::npos)
-            << c.pszName << ": " << ToUtf8(pFound->strMessage);
+        EXPECT_TRUE(Contains(pFound->strMessage, c.pszAdvice)) << c.pszName << ": " << ToUtf8(pFound->strMessage);
         EXPECT_EQ(pFound->strPath, u"autorun.inf") << c.pszName;
     }
 }
@@ -846,11 +848,7 @@ TEST(Findings, EntryTextAndPathOfEachFinding)
     };
     ASSERT_EQ(report.findings.GetSize(), INT_PTR(sizeof(kExpected) / sizeof(kExpected[0])));
     for (const auto& expected : kExpected) {
-        const CFinding* pFound = nullptr;
-        for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
-            if (CString(report.findings[i].pszCode) == expected.pszCode)
-                pFound = &report.findings[i];
-        }
+        const CFinding* pFound = FindFinding(report, expected.pszCode);
         ASSERT_NE(pFound, nullptr) << ToUtf8(expected.pszCode);
         EXPECT_EQ(pFound->strEntry, expected.pszEntry) << ToUtf8(expected.pszCode);
         EXPECT_EQ(pFound->strPath, expected.pszPath) << ToUtf8(expected.pszCode);
@@ -944,7 +942,7 @@ TEST(Findings, LeftoverFilesAreOneFinding)
         if (row.pszNames == nullptr)
             continue;
         EXPECT_EQ(aLeftover[0]->severity, kWarning);
-        EXPECT_NE(ToUtf8(aLeftover[0]->strMessage).find(row.pszNames), std::string::npos)
+        EXPECT_TRUE(Contains(aLeftover[0]->strMessage, row.pszNames))
             << row.pszName << ": " << ToUtf8(aLeftover[0]->strMessage);
         EXPECT_EQ(ToUtf8(aLeftover[0]->strPath), row.pszPath) << row.pszName;
     }
