@@ -149,8 +149,8 @@ void ReportMissingDocuments(const CDiscNode* pDocuments, const CString& strFolde
         INT_PTR iMeant = !bFolderEntry && bSearch ? FindMeantDocument(strEntry, unlisted, nFolderPrefix, bMoved) : -1;
         const CDiscNode* pMeant = iMeant >= 0 ? unlisted.aNodes[iMeant] : nullptr;
         CString strMeant = iMeant >= 0 ? unlisted.astrPaths[iMeant].Mid(nFolderPrefix) : CString();
-        CFinding& finding = report.AddFinding(kError, u"document-missing", iEntry,
-                                              DescribeMissingDocument(strFolder, bFolderEntry, pMeant, strMeant, bMoved));
+        CString strMessage = DescribeMissingDocument(strFolder, bFolderEntry, pMeant, strMeant, bMoved);
+        CFinding& finding = report.AddFinding(kError, u"document-missing", iEntry, strMessage);
         if (iMeant >= 0) {
             finding.AddEdit(kEditEntry, iEntry, strMeant);
             unlisted.aMeant[iMeant] = true;
