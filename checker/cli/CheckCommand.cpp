@@ -6,6 +6,7 @@
 #include "fix/FixPlan.h"
 #include "ImageCheck.h"
 #include "Pagecheck.h"
+#include "paths/PathHelpers.h"
 #include "report/Console.h"
 #include "report/ConsoleSink.h"
 #include "report/TextFormat.h"
@@ -26,7 +27,7 @@ public:
     bool ReadPart(const CDiscNode* pFile, uint64_t nOffset, BYTE* pBuffer, size_t nBytes, size_t& nRead,
                   uint64_t& nFileSize) override
     {
-        return ReadFilePart(GetMachinePath(pFile), nOffset, pBuffer, nBytes, nRead, nFileSize);
+        return ReadFilePart(GetMachinePath(pFile), nOffset, pBuffer, nBytes, nRead, nFileSize) == 0;
     }
 
     bool ReadSettings(const CDiscNode* pSettings, CArray<BYTE>& bytes) override
@@ -50,19 +51,18 @@ private:
     CString m_strDisc;
 };
 
-// Writes the report as a page, whole or not at all. False when it cannot be
-// written; the user has been told.
-bool WritePage(const CCheckOptions& options, const CDiscReport& report)
+// Writes the report as a page, whole or not at all. Returns kExitClean, or
+// kExitErrors after telling the user why it cannot be written.
+int WritePage(const CCheckOptions& options, const CDiscReport& report)
 {
     CUtf8Sink page;
     WriteHtmlReport(options.strDisc, report, page);
     DWORD dwError = WriteFileAtomically(options.strHtml, page.GetBytes().GetData(), size_t(page.GetBytes().GetSize()));
-    if (dwError != 0) {
-        WriteErrorOutput("Pagecheck: the page " + QuoteVisibly(options.strHtml) + " cannot be written (error " +
-                         FormatNumber(dwError) + u").\n");
-        return false;
-    }
-    return true;
+    if (dwError == 0)
+        return kExitClean;
+    WriteErrorOutput("Pagecheck: the page " + QuoteVisibly(options.strHtml) + " cannot be written (" +
+                     DescribeSystemError(dwError) + u").\n");
+    return kExitErrors;
 }
 
 }  // namespace
@@ -78,11 +78,19 @@ int LoadDisc(const CString& strDisc, CString& strDiscPath, CDiscTree& disc)
     }
     DWORD dwError = ScanDisc(strDiscPath, disc);
     if (dwError != 0) {
-        WriteErrorOutput("Pagecheck: the folder " + QuoteVisibly(strDisc) + " cannot be read: " +
-                         DescribeSystemError(dwError) + u".\n");
+        WriteErrorOutput("Pagecheck: the folder " + QuoteVisibly(strDisc) + " cannot be read (" +
+                         DescribeSystemError(dwError) + u").\n");
         return kExitErrors;
     }
     return kExitClean;
+}
+
+int LoadDiscSettings(const CString& strDisc, const CString& strMenuName, CLoadedDisc& loaded)
+{
+    int nExit = LoadDisc(strDisc, loaded.strDiscPath, loaded.disc);
+    loaded.strSettingsName = GetSettingsPath(strMenuName);
+    loaded.pSettings = loaded.disc.FindChild(loaded.disc.GetRoot(), loaded.strSettingsName);
+    return nExit;
 }
 
 void CheckLoadedDisc(const CCheckOptions& options, const CDiscTree& disc, CDiscFiles& files,
@@ -135,7 +143,7 @@ int FinishCheck(const CCheckOptions& options, const CDiscReport& report)
     else
         WriteTextReport(options.strDisc, report, sink);
     sink.Flush();
-    if (!options.strHtml.IsEmpty() && !WritePage(options, report))
+    if (!options.strHtml.IsEmpty() && WritePage(options, report) != kExitClean)
         return kExitErrors;
     bool bFailed = report.CountFindings(kError) > 0 || (options.bStrict && report.CountFindings(kWarning) > 0);
     return bFailed ? kExitErrors : kExitClean;
@@ -155,4 +163,11 @@ int RunCheck(const CCheckOptions& options)
     CDiscReport report;
     CheckLoadedDisc(options, disc, files, files, nullptr, report);
     return FinishCheck(options, report);
+}
+
+int RunCheckAfterWriting(const CCheckOptions& options)
+{
+    if (!options.bJson)
+        WriteOutput(u"\n");
+    return RunCheck(options);
 }

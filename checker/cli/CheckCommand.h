@@ -5,7 +5,8 @@
 #include "findings/ImageFindings.h"
 #include "report/DiscReport.h"
 
-// What "check" was asked to do.
+// What "check" was asked to do; init and fix take these options too, for
+// the check that follows their writing.
 struct CCheckOptions {
     CString strDisc;
     CString strMenuName;  // "Pagemere.exe" unless --menu names another
@@ -21,6 +22,19 @@ struct CCheckOptions {
 // or the exit status after telling the user why not: kExitUsage when the
 // path names no folder, kExitErrors when the folder cannot be read.
 int LoadDisc(const CString& strDisc, CString& strDiscPath, CDiscTree& disc);
+
+// A disc folder read into memory (LoadDisc) with the menu's settings file
+// looked up in it, for the commands that write that file.
+struct CLoadedDisc {
+    CDiscTree disc;
+    CString strDiscPath;                   // as LoadDisc gave it
+    CString strSettingsName;               // the settings file's name as the menu asks for it
+    const CDiscNode* pSettings = nullptr;  // the file or folder of that name on the disc, or null
+};
+
+// Reads the disc folder (LoadDisc) and looks up the settings file of the
+// menu program strMenuName in it; returns LoadDisc's exit status.
+int LoadDiscSettings(const CString& strDisc, const CString& strMenuName, CLoadedDisc& loaded);
 
 // Reads the menu's settings file of the disc being checked, whole, as the
 // menu reads it: a disc folder's through the menu's own code, an image's
@@ -57,3 +71,7 @@ int RunCheck(const CCheckOptions& options);
 // as a page when asked; returns the exit status of a check that found what
 // the report holds.
 int FinishCheck(const CCheckOptions& options, const CDiscReport& report);
+
+// The check that follows what init or fix wrote (RunCheck), after a blank
+// line unless its report is JSON.
+int RunCheckAfterWriting(const CCheckOptions& options);

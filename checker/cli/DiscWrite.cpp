@@ -2,6 +2,7 @@
 
 #include "disc/DiscAccess.h"
 #include "init/SettingsDraft.h"
+#include "Pagecheck.h"
 #include "report/Console.h"
 #include "report/TextFormat.h"
 #include "Utf8.h"
@@ -11,21 +12,25 @@ CTarget MakeTarget(const CString& strDisc, const CString& strDiscPath, const CSt
     return CTarget{JoinPath(strDisc, strName), JoinPath(strDiscPath, strName)};
 }
 
-bool WriteTarget(const CTarget& target, const char* pBytes, size_t nBytes)
+int WriteTarget(const CTarget& target, const char* pBytes, size_t nBytes)
 {
     DWORD dwError = WriteFileAtomically(target.strAccess, pBytes, nBytes);
-    if (dwError != 0) {
-        WriteErrorOutput("Pagecheck: " + QuoteVisibly(target.strShown) + " cannot be written (" +
-                         DescribeSystemError(dwError) + ", error " + FormatNumber(dwError) +
-                         "); it was left as it was.\n");
-        return false;
-    }
-    return true;
+    if (dwError == 0)
+        return kExitClean;
+    WriteErrorOutput("Pagecheck: " + QuoteVisibly(target.strShown) + " cannot be written (" +
+                     DescribeSystemError(dwError) + "); it was left as it was.\n");
+    return kExitErrors;
 }
 
-bool WriteTarget(const CTarget& target, const CArray<char>& bytes)
+int WriteTarget(const CTarget& target, const CArray<char>& bytes)
 {
     return WriteTarget(target, bytes.GetData(), size_t(bytes.GetSize()));
+}
+
+int RefuseUnreadableTarget(const CTarget& target)
+{
+    WriteErrorOutput("Pagecheck: " + QuoteVisibly(target.strShown) + " cannot be read; it was left as it was.\n");
+    return kExitErrors;
 }
 
 CTarget GetBackupTarget(const CTarget& target)
@@ -39,11 +44,14 @@ CString DescribeBackup(const CTarget& target)
            " (delete it before you master the disc)";
 }
 
-bool ReplaceSettings(const CTarget& target, const CArray<BYTE>* pOldBytes, const CSettingsText& settings)
+int ReplaceSettings(const CTarget& target, const CArray<BYTE>* pOldBytes, const CSettingsText& settings)
 {
-    if (pOldBytes != nullptr && !WriteTarget(GetBackupTarget(target), reinterpret_cast<const char*>(pOldBytes->GetData()),
-                                             size_t(pOldBytes->GetSize())))
-        return false;
+    if (pOldBytes != nullptr) {
+        int nExit = WriteTarget(GetBackupTarget(target), reinterpret_cast<const char*>(pOldBytes->GetData()),
+                                size_t(pOldBytes->GetSize()));
+        if (nExit != kExitClean)
+            return nExit;
+    }
     CString strText = ComposeSettings(settings.strLanguage, settings.strViewerType, settings.astrEntries);
     CArray<char> bytes;
     AppendUtf8(bytes, strText.GetString(), strText.GetLength());

@@ -16,10 +16,14 @@ struct CTarget {
 
 CTarget MakeTarget(const CString& strDisc, const CString& strDiscPath, const CString& strName);
 
-// Writes the bytes as the target. False when it cannot be written; the user
-// has been told why, and that it was left as it was.
-bool WriteTarget(const CTarget& target, const char* pBytes, size_t nBytes);
-bool WriteTarget(const CTarget& target, const CArray<char>& bytes);
+// Writes the bytes as the target. Returns kExitClean, or kExitErrors after
+// telling the user why it cannot be written, and that it was left as it was.
+int WriteTarget(const CTarget& target, const char* pBytes, size_t nBytes);
+int WriteTarget(const CTarget& target, const CArray<char>& bytes);
+
+// Tells the user that the target, which was to be read before it is
+// written, cannot be read and was left as it was; returns kExitErrors.
+int RefuseUnreadableTarget(const CTarget& target);
 
 // The target's name with ".bak" added, where the old settings are kept.
 CTarget GetBackupTarget(const CTarget& target);
@@ -31,5 +35,6 @@ CString DescribeBackup(const CTarget& target);
 // Writes the settings as the settings file, one line of UTF-8
 // (ComposeSettings); with pOldBytes first the old file's bytes to its backup
 // (GetBackupTarget), so that whatever fails after that, one of the two
-// holds what it held. False when a write failed; the user has been told.
-bool ReplaceSettings(const CTarget& target, const CArray<BYTE>* pOldBytes, const CSettingsText& settings);
+// holds what it held. Returns WriteTarget's exit status of the write that
+// failed, or kExitClean.
+int ReplaceSettings(const CTarget& target, const CArray<BYTE>* pOldBytes, const CSettingsText& settings);

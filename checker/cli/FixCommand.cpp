@@ -38,29 +38,23 @@ INT_PTR TellFindings(const CDiscReport& report, bool bLeft)
 
 int PlanFix(const CFixOptions& options, bool bTellLeft, CFixPlan& plan)
 {
-    CDiscTree disc;
-    CString strDiscPath;
-    int nExit = LoadDisc(options.strDisc, strDiscPath, disc);
+    CLoadedDisc loaded;
+    int nExit = LoadDiscSettings(options.strDisc, options.strMenuName, loaded);
     if (nExit != kExitClean)
         return nExit;
-    CString strSettingsName = GetSettingsPath(options.strMenuName);
-    const CDiscNode* pSettings = disc.FindChild(disc.GetRoot(), strSettingsName);
+    const CDiscNode* pSettings = loaded.pSettings;
     if (pSettings == nullptr || pSettings->bFolder) {
-        WriteErrorOutput("Pagecheck: there is no settings file " + QuoteVisibly(JoinPath(options.strDisc, strSettingsName)) +
+        WriteErrorOutput("Pagecheck: there is no settings file " +
+                         QuoteVisibly(JoinPath(options.strDisc, loaded.strSettingsName)) +
                          " to fix; Pagecheck init writes one from the documents.\n");
         return kExitErrors;
     }
-    plan.target = MakeTarget(options.strDisc, strDiscPath, pSettings->strName);
-    if (!ReadSettingsBytes(plan.target.strAccess, plan.oldBytes)) {
-        WriteErrorOutput("Pagecheck: " + QuoteVisibly(plan.target.strShown) + " cannot be read; it was left as it was.\n");
-        return kExitErrors;
-    }
+    plan.target = MakeTarget(options.strDisc, loaded.strDiscPath, pSettings->strName);
+    if (!ReadSettingsBytes(plan.target.strAccess, plan.oldBytes))
+        return RefuseUnreadableTarget(plan.target);
 
-    CCheckOptions check{};
-    check.strDisc = options.strDisc;
-    check.strMenuName = options.strMenuName;
     CDiscReport report;
-    CheckFolderWithSettings(check, disc, strDiscPath, plan.oldBytes, report);
+    CheckFolderWithSettings(options, loaded.disc, loaded.strDiscPath, plan.oldBytes, report);
     // A file in another code page is converted first and checked again as
     // UTF-8, so that the other edits concern the names as they were meant.
     const CArray<BYTE>* pBytes = &plan.oldBytes;
@@ -70,7 +64,7 @@ int PlanFix(const CFixOptions& options, bool bTellLeft, CFixPlan& plan)
     if (FindEdit(report, kEditConvert) != nullptr) {
         ConvertFromWindows1251(plan.oldBytes.GetData(), size_t(plan.oldBytes.GetSize()), converted);
         plan.nFixed += TellFindings(report, false);
-        CheckFolderWithSettings(check, disc, strDiscPath, converted, convertedReport);
+        CheckFolderWithSettings(options, loaded.disc, loaded.strDiscPath, converted, convertedReport);
         pBytes = &converted;
     }
     const CDiscReport& final = pBytes == &converted ? convertedReport : report;
@@ -80,22 +74,21 @@ int PlanFix(const CFixOptions& options, bool bTellLeft, CFixPlan& plan)
 
     CSettingsText tokens;
     if (!SplitSettings(pBytes->GetData(), size_t(pBytes->GetSize()), tokens) ||
-        tokens.astrEntries.GetSize() != final.astrEntries.GetSize()) {
-        WriteErrorOutput("Pagecheck: " + QuoteVisibly(plan.target.strShown) + " cannot be read; it was left as it was.\n");
-        return kExitErrors;
-    }
+        tokens.astrEntries.GetSize() != final.astrEntries.GetSize())
+        return RefuseUnreadableTarget(plan.target);
     if (plan.nFixed > 0)
         ApplyFixes(final, tokens, plan.fixed);
     return kExitClean;
 }
 
-bool WriteFix(const CFixPlan& plan, bool bKeepOld)
+int WriteFix(const CFixPlan& plan, bool bKeepOld)
 {
-    if (!ReplaceSettings(plan.target, bKeepOld ? &plan.oldBytes : nullptr, plan.fixed))
-        return false;
-    WriteOutput(u"Wrote " + QuoteVisibly(plan.target.strShown) + u" with " + FormatNumber(plan.fixed.astrEntries.GetSize()) +
-                " documents; " + DescribeBackup(plan.target) + u".\n");
-    return true;
+    int nExit = ReplaceSettings(plan.target, bKeepOld ? &plan.oldBytes : nullptr, plan.fixed);
+    if (nExit == kExitClean)
+        WriteOutput(u"Wrote " + QuoteVisibly(plan.target.strShown) + u" with " +
+                    FormatNumber(plan.fixed.astrEntries.GetSize()) + " documents; " + DescribeBackup(plan.target) +
+                    u".\n");
+    return nExit;
 }
 
 int RunFix(const CFixOptions& options)
@@ -108,13 +101,9 @@ int RunFix(const CFixOptions& options)
         WriteOutput("Nothing to fix: " + QuoteVisibly(plan.target.strShown) + " was left as it was.\n");
     else if (options.bDryRun)
         WriteOutput(u"Dry run: nothing written.\n");
-    else if (!WriteFix(plan, true))
-        return kExitErrors;
-    if (options.bDryRun)
-        return kExitClean;
-    WriteOutput(u"\n");
-    CCheckOptions check{};
-    check.strDisc = options.strDisc;
-    check.strMenuName = options.strMenuName;
-    return RunCheck(check);
+    else
+        nExit = WriteFix(plan, true);
+    if (nExit != kExitClean || options.bDryRun)
+        return nExit;
+    return RunCheckAfterWriting(options);
 }

@@ -1,12 +1,11 @@
 #pragma once
-#include "CString.h"
+#include "CheckCommand.h"
 #include "DiscWrite.h"
 
-// What "fix" was asked to do.
-struct CFixOptions {
-    CString strDisc;
-    CString strMenuName;  // "Pagemere.exe" unless --menu names another
-    bool bDryRun;         // --dry-run: tell the edits, write nothing, check nothing more
+// What "fix" was asked to do: its own option, and those of the check that
+// follows (the disc, --menu).
+struct CFixOptions : CCheckOptions {
+    bool bDryRun;  // --dry-run: tell the edits, write nothing, check nothing more
 };
 
 // Makes every edit of the settings file that the check's findings advise
@@ -32,6 +31,6 @@ struct CFixPlan {
 int PlanFix(const CFixOptions& options, bool bTellLeft, CFixPlan& plan);
 
 // Writes the settings that PlanFix planned, with bKeepOld the old file kept
-// as the backup first, and tells what it wrote. False when a write failed;
-// the user has been told.
-bool WriteFix(const CFixPlan& plan, bool bKeepOld);
+// as the backup first, and tells what it wrote. Returns ReplaceSettings's
+// exit status.
+int WriteFix(const CFixPlan& plan, bool bKeepOld);

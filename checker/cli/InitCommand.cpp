@@ -20,7 +20,7 @@ namespace {
 
 // Init's own lines: on the standard output, or with --json on the error
 // output, so that the standard output holds the JSON alone.
-void Tell(const CInitOptions& options, const CString& strText)
+void WriteOutputAwayFromJson(const CInitOptions& options, const CString& strText)
 {
     if (options.bJson)
         WriteErrorOutput(strText);
@@ -28,32 +28,33 @@ void Tell(const CInitOptions& options, const CString& strText)
         WriteOutput(strText);
 }
 
-// The name that init writes the named file under: that of the file on the
-// disc when there is one in another letter case. Refused (empty) when the
-// file exists and bReplace is not given; the user has been told, and
-// pszHint tells how to replace it.
-CString GetTargetName(const CInitOptions& options, const CDiscTree& disc, const CString& strName, bool bReplace,
-                      const char16_t* pszHint = u"give --force to replace it")
+// Finds the name that init writes the named file under: that of the file on
+// the disc when there is one in another letter case. Returns kExitClean, or
+// kExitErrors when the file exists and bReplace is not given, after telling
+// the user, with pszHint telling how to replace it.
+int FindTargetName(const CInitOptions& options, const CDiscTree& disc, const CString& strName, bool bReplace,
+                   const char16_t* pszHint, CString& strTargetName)
 {
     const CDiscNode* pExisting = disc.FindChild(disc.GetRoot(), strName);
     if (pExisting != nullptr && !bReplace) {
         WriteErrorOutput("Pagecheck: " + QuoteVisibly(JoinPath(options.strDisc, pExisting->strName)) +
                          " exists already; " + pszHint + u".\n");
-        return CString();
+        return kExitErrors;
     }
-    return pExisting != nullptr ? pExisting->strName : strName;
+    strTargetName = pExisting != nullptr ? pExisting->strName : strName;
+    return kExitClean;
 }
 
 // Tells the user what --update changes, entry by entry.
 void ReportChanges(const CInitOptions& options, const CSettingsUpdate& update)
 {
     for (INT_PTR i = 0; i < update.astrDropped.GetSize(); ++i)
-        Tell(options, "Dropped " + QuoteVisibly(update.astrDropped[i]) + ": not on the disc.\n");
+        WriteOutputAwayFromJson(options, "Dropped " + QuoteVisibly(update.astrDropped[i]) + ": not on the disc.\n");
     for (INT_PTR i = 0; i < update.astrRenamedFrom.GetSize(); ++i)
-        Tell(options, "Renamed " + QuoteVisibly(update.astrRenamedFrom[i]) + u" to " +
-                          QuoteVisibly(update.astrRenamedTo[i]) + u".\n");
+        WriteOutputAwayFromJson(options, "Renamed " + QuoteVisibly(update.astrRenamedFrom[i]) + u" to " +
+                                             QuoteVisibly(update.astrRenamedTo[i]) + u".\n");
     for (INT_PTR i = 0; i < update.astrAdded.GetSize(); ++i)
-        Tell(options, u"Added " + QuoteVisibly(update.astrAdded[i]) + u".\n");
+        WriteOutputAwayFromJson(options, u"Added " + QuoteVisibly(update.astrAdded[i]) + u".\n");
 }
 
 // Tells the user which viewer type the settings get and why, when init
@@ -68,22 +69,20 @@ void ReportViewerType(const CInitOptions& options, const CSettingsUpdate& update
     CString strLine = "Viewer type " + settings.strViewerType + u": " + update.strViewerReason;
     if (!strUsers.IsEmpty())
         strLine += (update.strViewerReason.IsEmpty() ? u"" : u"; ") + strUsers;
-    Tell(options, strLine + u".\n");
+    WriteOutputAwayFromJson(options, strLine + u".\n");
 }
 
 // Plans the settings file from the documents on the disc, or with --update
-// the existing one kept current, and tells the user what changes. False
-// when the old file cannot be read; the user has been told.
-bool PlanSettings(const CInitOptions& options, const CDiscTree& disc, bool bExists, CInitPlan& plan)
+// the existing one kept current, and tells the user what changes. Returns
+// kExitClean, or kExitErrors after telling the user that the old file cannot
+// be read.
+int PlanSettings(const CInitOptions& options, const CDiscTree& disc, bool bExists, CInitPlan& plan)
 {
     CSettingsText old;
     const CSettingsText* pOld = options.bUpdate && bExists ? &old : nullptr;
     if (pOld != nullptr && (!ReadSettingsBytes(plan.settings.strAccess, plan.oldBytes) ||
-                            !SplitSettings(plan.oldBytes.GetData(), size_t(plan.oldBytes.GetSize()), old))) {
-        WriteErrorOutput("Pagecheck: " + QuoteVisibly(plan.settings.strShown) +
-                         " cannot be read; it was left as it was.\n");
-        return false;
-    }
+                            !SplitSettings(plan.oldBytes.GetData(), size_t(plan.oldBytes.GetSize()), old)))
+        return RefuseUnreadableTarget(plan.settings);
     plan.bKeepOld = pOld != nullptr;
     UpdateSettings(disc, pOld, options.strLanguage, options.strViewerType, options.bAll, plan.update);
     plan.strLanguage = plan.update.settings.strLanguage;
@@ -91,28 +90,16 @@ bool PlanSettings(const CInitOptions& options, const CDiscTree& disc, bool bExis
     ReportViewerType(options, plan.update);
     if (options.bUpdate)
         ReportChanges(options, plan.update);
-    return true;
+    return kExitClean;
 }
 
-// Writes the planned settings file. An updated file is copied to its name
-// with ".bak" first: whatever fails after that, one of the two holds what it
-// held.
-bool WriteSettings(const CInitOptions& options, const CInitPlan& plan)
+// The line that tells what WriteSettings wrote: the documents, with --update
+// how many were renamed, added and dropped, and where the old file is.
+CString DescribeWrittenSettings(const CInitOptions& options, const CInitPlan& plan)
 {
     const CSettingsUpdate& update = plan.update;
-    if (!update.bChanged) {
-        Tell(options, "Nothing to change: " + QuoteVisibly(plan.settings.strShown) + " was left as it was.\n");
-        return true;
-    }
-    if (options.bDryRun) {
-        Tell(options, "Dry run: nothing written.\n");
-        return true;
-    }
-    const CSettingsText& settings = update.settings;
-    if (!ReplaceSettings(plan.settings, plan.bKeepOld ? &plan.oldBytes : nullptr, settings))
-        return false;
     CString strWrote = u"Wrote " + QuoteVisibly(plan.settings.strShown) + u" with " +
-                       FormatNumber(settings.astrEntries.GetSize()) + " documents";
+                       FormatNumber(update.settings.astrEntries.GetSize()) + " documents";
     if (options.bUpdate)
         strWrote += u": " + (update.astrRenamedTo.IsEmpty() ? CString()
                                                             : FormatNumber(update.astrRenamedTo.GetSize()) + " renamed, ") +
@@ -120,8 +107,28 @@ bool WriteSettings(const CInitOptions& options, const CInitPlan& plan)
                     FormatNumber(update.astrDropped.GetSize()) + " dropped";
     if (plan.bKeepOld)
         strWrote += u"; " + DescribeBackup(plan.settings);
-    Tell(options, strWrote + u".\n");
-    return true;
+    return strWrote + u".\n";
+}
+
+// Writes the planned settings file, or tells why not: nothing changes, or a
+// dry run. An updated file is copied to its name with ".bak" first: whatever
+// fails after that, one of the two holds what it held. Returns
+// ReplaceSettings's exit status.
+int WriteSettings(const CInitOptions& options, const CInitPlan& plan)
+{
+    if (!plan.update.bChanged) {
+        WriteOutputAwayFromJson(options, "Nothing to change: " + QuoteVisibly(plan.settings.strShown) +
+                                             " was left as it was.\n");
+        return kExitClean;
+    }
+    if (options.bDryRun) {
+        WriteOutputAwayFromJson(options, "Dry run: nothing written.\n");
+        return kExitClean;
+    }
+    int nExit = ReplaceSettings(plan.settings, plan.bKeepOld ? &plan.oldBytes : nullptr, plan.update.settings);
+    if (nExit == kExitClean)
+        WriteOutputAwayFromJson(options, DescribeWrittenSettings(options, plan));
+    return nExit;
 }
 
 // The language of the settings on the disc, as the menu reads it, for the
@@ -159,17 +166,78 @@ CString ComposeInitCommand(const CInitOptions& options, const char16_t* pszSwitc
 
 // Refuses the options that choose what goes into the settings where
 // --autorun leaves the settings as they are: they would change nothing.
-// True when none was given; the user has been told otherwise.
-bool RefuseSettingsOptions(const CInitOptions& options)
+// Returns kExitClean when none was given, else kExitUsage after telling the
+// user.
+int RefuseSettingsOptions(const CInitOptions& options)
 {
     const char16_t* pszOption = !options.strLanguage.IsEmpty()     ? u"--language"
                                 : !options.strViewerType.IsEmpty() ? u"--viewer"
                                 : options.bAll                     ? u"--all"
                                                                    : nullptr;
-    if (pszOption != nullptr)
-        WriteErrorOutput("Pagecheck: --autorun leaves the settings that exist as they are, so " + CString(pszOption) +
-                         " changes nothing: give --update too, or leave it out.\n");
-    return pszOption == nullptr;
+    if (pszOption == nullptr)
+        return kExitClean;
+    WriteErrorOutput("Pagecheck: --autorun leaves the settings that exist as they are, so " + CString(pszOption) +
+                     " changes nothing: give --update too, or leave it out.\n");
+    return kExitUsage;
+}
+
+// Plans the settings file's name: that on the disc when --autorun keeps it,
+// else the one init writes, refused when it exists and neither --force nor
+// --update says what to do with it. Returns kExitClean, or the exit status
+// after telling the user why not.
+int PlanSettingsName(const CInitOptions& options, const CLoadedDisc& loaded, CInitPlan& plan)
+{
+    // --autorun on a disc that has its settings writes the autorun entry
+    // alone, --force or not, and leaves the settings byte for byte.
+    plan.bKeepSettings = loaded.pSettings != nullptr && options.bAutorun && !options.bUpdate;
+    CString strName;
+    int nExit = plan.bKeepSettings
+                    ? RefuseSettingsOptions(options)
+                    : FindTargetName(options, loaded.disc, loaded.strSettingsName, options.bForce || options.bUpdate,
+                                     u"give --update to keep it current with the disc, or --force to write it anew",
+                                     strName);
+    if (plan.bKeepSettings)
+        strName = loaded.pSettings->strName;
+    plan.settings = MakeTarget(options.strDisc, plan.strDiscPath, strName);
+    return nExit;
+}
+
+// Plans the autorun entry: its label, and its file, refused when it exists
+// and --force is not given. Returns kExitClean, or kExitErrors after telling
+// the user why not.
+int PlanAutorun(const CInitOptions& options, const CDiscTree& disc, CInitPlan& plan)
+{
+    plan.strLabel = GetAutorunLabel(options);
+    if (plan.strLabel.IsEmpty()) {
+        WriteErrorOutput("Pagecheck: the disc folder's name cannot be told from " + QuoteVisibly(options.strDisc) +
+                         "; give --label.\n");
+        return kExitErrors;
+    }
+    CString strHint = "give --force too to replace it (" +
+                      ComposeInitCommand(options, options.bUpdate ? u"--update --autorun --force" : u"--autorun --force") +
+                      (plan.bKeepSettings ? u"; the settings stay as they are)" : u")");
+    return FindTargetName(options, disc, kAutorunName, options.bForce, strHint.GetString(), plan.strAutorunName);
+}
+
+// Writes the planned autorun entry and tells what it wrote, and what Windows
+// shows of a label that a disc's volume label would cut. Returns WriteTarget's
+// exit status.
+int WriteAutorun(const CInitOptions& options, const CInitPlan& plan)
+{
+    CArray<char> autorun;
+    EncodeAutorun(ComposeAutorun(options.strMenuName, plan.strLabel, plan.strLanguage), autorun);
+    int nExit = WriteTarget(MakeTarget(options.strDisc, plan.strDiscPath, plan.strAutorunName), autorun);
+    if (nExit != kExitClean)
+        return nExit;
+    WriteOutputAwayFromJson(options, u"Wrote " + QuoteVisibly(JoinPath(options.strDisc, plan.strAutorunName)) +
+                                         " with the label " + QuoteVisibly(plan.strLabel) + u".\n");
+    CString strShown = GetShownVolumeLabel(plan.strLabel);
+    if (strShown != plan.strLabel)
+        WriteOutputAwayFromJson(options, "Windows shows at most 16 characters of a disc's name (its volume label): "
+                                         "a disc mastered with this label shows as " +
+                                             QuoteVisibly(strShown) +
+                                             ". Give a shorter --label to have one name everywhere.\n");
+    return kExitClean;
 }
 
 }  // namespace
@@ -184,85 +252,42 @@ CString GetDiscFolderName(const CString& strDisc)
 
 int PlanInit(const CInitOptions& options, CInitPlan& plan)
 {
-    CDiscTree disc;
-    int nExit = LoadDisc(options.strDisc, plan.strDiscPath, disc);
+    CLoadedDisc loaded;
+    int nExit = LoadDiscSettings(options.strDisc, options.strMenuName, loaded);
+    plan.strDiscPath = loaded.strDiscPath;
+    if (nExit == kExitClean)
+        nExit = PlanSettingsName(options, loaded, plan);
+    if (nExit == kExitClean && options.bAutorun)
+        nExit = PlanAutorun(options, loaded.disc, plan);
     if (nExit != kExitClean)
         return nExit;
-    // The files keep the letter case they have on the disc.
-    CString strSettingsName = GetSettingsPath(options.strMenuName);
-    const CDiscNode* pSettings = disc.FindChild(disc.GetRoot(), strSettingsName);
-    // --autorun on a disc that has its settings writes the autorun entry
-    // alone, --force or not, and leaves the settings byte for byte.
-    plan.bKeepSettings = pSettings != nullptr && options.bAutorun && !options.bUpdate;
-    if (plan.bKeepSettings && !RefuseSettingsOptions(options))
-        return kExitUsage;
-    strSettingsName = plan.bKeepSettings
-                          ? pSettings->strName
-                          : GetTargetName(options, disc, strSettingsName, options.bForce || options.bUpdate,
-                                          u"give --update to keep it current with the disc, or --force to "
-                                          "write it anew");
-    if (strSettingsName.IsEmpty())
-        return kExitErrors;
-    if (options.bAutorun) {
-        plan.strLabel = GetAutorunLabel(options);
-        if (plan.strLabel.IsEmpty()) {
-            WriteErrorOutput("Pagecheck: the disc folder's name cannot be told from " +
-                             QuoteVisibly(options.strDisc) + "; give --label.\n");
-            return kExitErrors;
-        }
-        CString strHint = "give --force too to replace it (" +
-                          ComposeInitCommand(options, options.bUpdate ? u"--update --autorun --force" : u"--autorun --force") +
-                          (plan.bKeepSettings ? u"; the settings stay as they are)" : u")");
-        plan.strAutorunName = GetTargetName(options, disc, kAutorunName, options.bForce, strHint.GetString());
-        if (plan.strAutorunName.IsEmpty())
-            return kExitErrors;
-    }
-    plan.settings = MakeTarget(options.strDisc, plan.strDiscPath, strSettingsName);
-    if (plan.bKeepSettings)
+    if (plan.bKeepSettings) {
         plan.strLanguage = ReadSettingsLanguage(plan.settings);
-    else if (!PlanSettings(options, disc, pSettings != nullptr, plan))
-        return kExitErrors;
-    return kExitClean;
+        return kExitClean;
+    }
+    return PlanSettings(options, loaded.disc, loaded.pSettings != nullptr, plan);
 }
 
-bool WriteInit(const CInitOptions& options, const CInitPlan& plan)
+int WriteInit(const CInitOptions& options, const CInitPlan& plan)
 {
+    int nExit = kExitClean;
     if (plan.bKeepSettings)
-        Tell(options, u"Left " + QuoteVisibly(plan.settings.strShown) + " as it was (--update keeps it current).\n");
-    else if (!WriteSettings(options, plan))
-        return false;
-    if (options.bDryRun || plan.strAutorunName.IsEmpty())
-        return true;
-    CArray<char> autorun;
-    EncodeAutorun(ComposeAutorun(options.strMenuName, plan.strLabel, plan.strLanguage), autorun);
-    if (!WriteTarget(MakeTarget(options.strDisc, plan.strDiscPath, plan.strAutorunName), autorun))
-        return false;
-    Tell(options, u"Wrote " + QuoteVisibly(JoinPath(options.strDisc, plan.strAutorunName)) + " with the label " +
-                      QuoteVisibly(plan.strLabel) + u".\n");
-    CString strShown = GetShownVolumeLabel(plan.strLabel);
-    if (strShown != plan.strLabel)
-        Tell(options, "Windows shows at most 16 characters of a disc's name (its volume label): a disc "
-                      "mastered with this label shows as " +
-                          QuoteVisibly(strShown) + ". Give a shorter --label to have one name everywhere.\n");
-    return true;
+        WriteOutputAwayFromJson(options, u"Left " + QuoteVisibly(plan.settings.strShown) +
+                                             " as it was (--update keeps it current).\n");
+    else
+        nExit = WriteSettings(options, plan);
+    if (nExit != kExitClean || options.bDryRun || plan.strAutorunName.IsEmpty())
+        return nExit;
+    return WriteAutorun(options, plan);
 }
 
 int RunInit(const CInitOptions& options)
 {
     CInitPlan plan;
     int nExit = PlanInit(options, plan);
-    if (nExit != kExitClean)
+    if (nExit == kExitClean)
+        nExit = WriteInit(options, plan);
+    if (nExit != kExitClean || options.bDryRun)
         return nExit;
-    if (!WriteInit(options, plan))
-        return kExitErrors;
-    if (options.bDryRun)
-        return kExitClean;
-    if (!options.bJson)
-        WriteOutput(u"\n");
-    CCheckOptions check{};
-    check.strDisc = options.strDisc;
-    check.strMenuName = options.strMenuName;
-    check.bJson = options.bJson;
-    check.strHtml = options.strHtml;
-    return RunCheck(check);
+    return RunCheckAfterWriting(options);
 }

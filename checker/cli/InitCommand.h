@@ -2,9 +2,9 @@
 #include "CheckCommand.h"
 #include "DiscWrite.h"
 
-// What "init" was asked to do.
-struct CInitOptions {
-    CString strDisc;
+// What "init" was asked to do: its own options, and those of the check that
+// follows (the disc, --menu, --json, --html).
+struct CInitOptions : CCheckOptions {
     CString strLanguage;    // --language; empty: "en", or with bUpdate the settings' own
     CString strViewerType;  // empty: chosen from what the disc holds
     CString strLabel;       // --label: the autorun entry's label; empty: the disc folder's name
@@ -13,9 +13,6 @@ struct CInitOptions {
     bool bAutorun;          // --autorun: also write the autorun entry
     bool bUpdate;           // --update: keep the settings' entries, add and drop documents
     bool bDryRun;           // --dry-run: with bUpdate, tell what would change and write nothing
-    CString strHtml;        // --html: the check's report also as a page in this file
-    CString strMenuName;    // "Pagemere.exe" unless --menu names another
-    bool bJson;             // --json: the check's report as JSON; init's own lines go to the error output
 };
 
 // Writes the menu's settings file from the documents on the disc, and with
@@ -57,6 +54,6 @@ struct CInitPlan {
 int PlanInit(const CInitOptions& options, CInitPlan& plan);
 
 // Writes what PlanInit planned (nothing with bDryRun, nor the settings when
-// they do not change) and tells what it wrote. False when a write failed;
-// the user has been told.
-bool WriteInit(const CInitOptions& options, const CInitPlan& plan);
+// they do not change) and tells what it wrote. Returns kExitClean, or the
+// exit status after telling the user which write failed.
+int WriteInit(const CInitOptions& options, const CInitPlan& plan);

@@ -6,6 +6,7 @@
 #include "disc/DiscAccess.h"
 #include "disc/DiscNames.h"
 #include "findings/Media.h"
+#include "paths/PathHelpers.h"
 #include "report/CheckerVersion.h"
 #include "report/Console.h"
 #include "viewers/ViewerTypes.h"
@@ -16,13 +17,25 @@ namespace {
 const char16_t kHtmlRefusal[] = u"--html needs the file to write the page to.";
 const char16_t kMenuRefusal[] = u"--menu needs the menu program's file name.";
 
+// The languages of the menu's texts, as --language takes them.
+const char16_t* const kLanguageNames[] = {u"ru", u"en"};
+
+CString ListLanguageNames(const char16_t* pszBetween)
+{
+    CString strNames;
+    for (const char16_t* pszName : kLanguageNames)
+        strNames += (strNames.IsEmpty() ? CString() : CString(pszBetween)) + pszName;
+    return strNames;
+}
+
 CString GetUsage()
 {
+    const CString strSettings = GetSettingsPath(kMenuProgramName);
     return "Usage: Pagecheck [check] DISC [--menu NAME.exe] [--media " + ListMediumNames(u"|") +
            "] [--json] [--strict]\n"
            "                     [--html FILE]\n"
-           "       Pagecheck init DISC [--language ru|en] [--viewer " +
-           ListViewerTypeNames(u"|", u"|") +
+           "       Pagecheck init DISC [--language " +
+           ListLanguageNames(u"|") + "] [--viewer " + ListViewerTypeNames(u"|", u"|") +
            "] [--all] [--force]\n"
            "                     [--autorun [--label TEXT]] [--update [--dry-run]] [--menu NAME.exe]\n"
            "                     [--json] [--html FILE]\n"
@@ -31,12 +44,18 @@ CString GetUsage()
            "DISC: the disc's folder or drive; a drive letter and a colon alone (E:) is the whole drive.\n"
            "check: shows the menu of the disc folder DISC as the menu program will show it, and what is wrong;\n"
            "       on Linux DISC may be a disc image file, read as Windows reads it.\n"
-           "init: writes Pagemere.ini from the documents on the disc, then checks the disc; --update keeps\n"
+           "init: writes " +
+           strSettings +
+           " from the documents on the disc, then checks the disc; --update keeps\n"
            "      its entries, adds new documents, drops gone ones (--dry-run only tells); --force writes it anew;\n"
            "      --all also lists Word, Excel, text and web documents (viewer type pdf only). --autorun also\n"
-           "      writes autorun.inf; where Pagemere.ini exists, only autorun.inf. The label alone:\n"
+           "      writes " +
+           kAutorunName + u"; where " + strSettings + " exists, only " + kAutorunName +
+           ". The label alone:\n"
            "      init DISC --autorun --label TEXT --force (the settings stay as they are).\n"
-           "fix: makes every edit of Pagemere.ini that the findings advise, keeps the old file as Pagemere.ini.bak,\n"
+           "fix: makes every edit of " +
+           strSettings + " that the findings advise, keeps the old file as " + strSettings +
+           ".bak,\n"
            "     then checks the disc; --dry-run only tells the edits.\n"
            "--html FILE also writes the report as one page for a browser.\n"
            "In Explorer, drag the disc folder onto Pagecheck.exe, or double-click it and choose the folder: it asks\n"
@@ -57,7 +76,11 @@ bool IsAnyName(const CString& str)
 
 bool IsLanguageName(const CString& str)
 {
-    return str == u"ru" || str == u"en";
+    for (const char16_t* pszName : kLanguageNames) {
+        if (str == pszName)
+            return true;
+    }
+    return false;
 }
 
 // A label for the autorun entry: one line of text.
@@ -161,7 +184,7 @@ int RunInitArguments(const CStringArray& astrArgs)
         {u"--update", &CInitOptions::bUpdate, nullptr, nullptr, CString()},
         {u"--dry-run", &CInitOptions::bDryRun, nullptr, nullptr, CString()},
         {u"--label", nullptr, &CInitOptions::strLabel, IsLabelText, "--label takes one line of text."},
-        {u"--language", nullptr, &CInitOptions::strLanguage, IsLanguageName, "--language takes ru or en."},
+        {u"--language", nullptr, &CInitOptions::strLanguage, IsLanguageName, "--language takes " + ListLanguageNames(u" or ") + u"."},
         {u"--viewer", nullptr, &CInitOptions::strViewerType, IsViewerTypeName,
          "--viewer takes " + ListViewerTypeNames(u", ", u" or ") + u"."},
         {u"--json", &CInitOptions::bJson, nullptr, nullptr, CString()},
@@ -236,7 +259,7 @@ int FinishOutput(int nExit)
     DWORD dwError = GetOutputError();
     if (dwError == 0)
         return nExit;
-    WriteErrorOutput("Pagecheck: the output could not be written: " + DescribeSystemError(dwError) +
-                     ". It is incomplete.\n");
+    WriteErrorOutput("Pagecheck: the output could not be written (" + DescribeSystemError(dwError) +
+                     "). It is incomplete.\n");
     return nExit == kExitClean ? kExitErrors : nExit;
 }

@@ -7,7 +7,9 @@
 // What the checker asks of the file system of the machine it runs on. The
 // Windows side is win32/DiscAccess.cpp, the POSIX side native/DiscAccess.cpp.
 // Paths are those of this machine: the disc folder as GetAccessPath makes
-// it of what the user gave, extended by JoinPath.
+// it of what the user gave, extended by JoinPath. A file operation that can
+// fail returns 0 or the system's error code (GetLastError, errno), which
+// DescribeSystemError puts into words.
 
 enum PathKind { kPathMissing, kPathFile, kPathFolder };
 
@@ -42,16 +44,18 @@ DWORD ListFolder(const CString& strPath, CFolderVisitor& visitor);
 
 // Copies up to nBytes of the file at strPath from byte nOffset on into
 // pBuffer: nRead gets how many were copied (fewer at the file's end, 0 past
-// it) and nFileSize the file's size. False when the file cannot be opened or
-// read. Nothing but the asked part is read.
-bool ReadFilePart(const CString& strPath, uint64_t nOffset, BYTE* pBuffer, size_t nBytes, size_t& nRead,
-                  uint64_t& nFileSize);
+// it) and nFileSize the file's size. Returns 0, or the system's error code
+// when the file cannot be opened or read. Nothing but the asked part is read.
+DWORD ReadFilePart(const CString& strPath, uint64_t nOffset, BYTE* pBuffer, size_t nBytes, size_t& nRead,
+                   uint64_t& nFileSize);
 
 // Writes the bytes as the file at strPath: first into a temporary file
 // beside it, then renamed over it, so that the file is either written whole
 // or left as it was. Returns 0 or the system's error code.
 DWORD WriteFileAtomically(const CString& strPath, const char* pBytes, size_t nBytes);
 
-// The system's own words for an error code that these functions returned,
-// in one line without a closing full stop.
+// An error code that these functions returned, as every message shows it
+// between parentheses: the system's own words in one line, without a
+// closing full stop, and the number ("Access is denied, error 5"); the
+// number alone where the system has no words for it.
 CString DescribeSystemError(DWORD dwError);

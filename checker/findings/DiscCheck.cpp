@@ -114,11 +114,13 @@ CCheckInput::CCheckInput(const CDiscTree& disc, CDiscFiles& files, const CString
 void CheckDisc(const CCheckInput& input, CDiscReport& report)
 {
     CNamedBy named(input.disc);
-    // The menu's own code runs against the disc for the time of the check.
+    // The menu's own code runs against the disc and its settings
+    // (SetCheckedSettings, in CheckMenu) for the time of the check.
     SetCheckedDisc(&input.disc, input.strMenuName);
     CheckMenu(input, named, report);
     MeasureDisc(input, report);
     FindDiscFaults(input, named, report);
     CheckAutorun(input, report);
     SetCheckedDisc(nullptr, CString());
+    SetCheckedSettings(CString(), CString());
 }

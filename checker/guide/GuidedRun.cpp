@@ -49,7 +49,7 @@ bool OfferSettings(const CString& strDisc, const CDiscTree& disc)
     }
     options.strLanguage = AskYesNo("Russian menu? No gives English") ? u"ru" : u"en";
     CInitPlan plan;
-    if (PlanInit(options, plan) != kExitClean || !WriteInit(options, plan))
+    if (PlanInit(options, plan) != kExitClean || WriteInit(options, plan) != kExitClean)
         return false;
     if (options.bAutorun)
         WriteOutput("The disc's name is the folder's name; the guide (publishing.html) tells how to change it.\n");
@@ -68,7 +68,7 @@ bool OfferUpdate(const CString& strDisc)
         return false;
     CString strName = GetFileName(plan.settings.strShown);
     bool bWritten = AskYesNo("Update " + strName + "? The old one is kept as " + strName + u".bak.") &&
-                    WriteInit(options, plan);
+                    WriteInit(options, plan) == kExitClean;
     WriteOutput(bWritten ? u"\n" : u"Nothing written.\n\n");
     return bWritten;
 }
@@ -120,16 +120,15 @@ int CheckWithPage(const CString& strDisc)
 int RunGuided(const CString& strDisc)
 {
     WriteOutput("The disc folder " + QuoteVisibly(strDisc) + u"\n\n");
-    CDiscTree disc;
-    CString strDiscPath;
-    int nExit = LoadDisc(strDisc, strDiscPath, disc);
+    CLoadedDisc loaded;
+    int nExit = LoadDiscSettings(strDisc, kMenuProgramName, loaded);
     if (nExit != kExitClean)
         return FinishOutput(nExit);
-    const CDiscNode* pSettings = disc.FindChild(disc.GetRoot(), GetSettingsPath(kMenuProgramName));
+    const CDiscNode* pSettings = loaded.pSettings;
     bool bSettings = pSettings != nullptr && !pSettings->bFolder;
     bool bUpdated = false;
     if (pSettings == nullptr)
-        bSettings = OfferSettings(strDisc, disc);
+        bSettings = OfferSettings(strDisc, loaded.disc);
     else if (bSettings)
         bUpdated = OfferUpdate(strDisc);
     if (bSettings)

@@ -18,8 +18,9 @@ const CDiscNode* FindOnDisc(const CDiscTree& disc, const CString& strPath);
 // The disc whose files FileExists looks for, and the menu program's name,
 // which GetModulePath puts into the placeholder folder; null after the check.
 void SetCheckedDisc(const CDiscTree* pDisc, const CString& strMenuName);
-// The settings that GetLanguage and GetViewerType give. The list of
-// documents is asked for only by the menu's dialog, which the checker has not.
+// The settings that GetLanguage and GetViewerType give; empty after the
+// check. The list of documents is asked for only by the menu's dialog,
+// which the checker has not.
 void SetCheckedSettings(const CString& strLanguage, const CString& strViewerType);
 
 // For the seams' files of this folder: FindOnDisc on the disc that

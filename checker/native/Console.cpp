@@ -2,9 +2,7 @@
 #include "report/Console.h"
 
 #include "Utf8.h"
-
-#include <errno.h>
-#include <unistd.h>
+#include "WriteWhole.h"
 
 namespace {
 
@@ -16,15 +14,7 @@ DWORD WriteUtf8(int fd, const CString& strText)
 {
     CArray<char> bytes;
     AppendUtf8(bytes, strText.GetString(), strText.GetLength());
-    for (size_t nDone = 0; nDone < size_t(bytes.GetSize());) {
-        ssize_t nWritten = write(fd, bytes.GetData() + nDone, size_t(bytes.GetSize()) - nDone);
-        if (nWritten < 0 && errno == EINTR)
-            continue;
-        if (nWritten <= 0)
-            return nWritten < 0 ? DWORD(errno) : DWORD(EIO);
-        nDone += size_t(nWritten);
-    }
-    return 0;
+    return WriteWhole(fd, bytes.GetData(), size_t(bytes.GetSize()));
 }
 
 }  // namespace

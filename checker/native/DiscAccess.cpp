@@ -3,7 +3,9 @@
 
 #include "native/NativePath.h"
 #include "ReadInParts.h"
+#include "report/TextFormat.h"
 #include "Utf8.h"
+#include "WriteWhole.h"
 
 #include <dirent.h>
 #include <errno.h>
@@ -67,24 +69,25 @@ DWORD ListFolder(const CString& strPath, CFolderVisitor& visitor)
     return dwError;
 }
 
-bool ReadFilePart(const CString& strPath, uint64_t nOffset, BYTE* pBuffer, size_t nBytes, size_t& nRead,
-                  uint64_t& nFileSize)
+DWORD ReadFilePart(const CString& strPath, uint64_t nOffset, BYTE* pBuffer, size_t nBytes, size_t& nRead,
+                   uint64_t& nFileSize)
 {
     nRead = 0;
     nFileSize = 0;
     // Not blocking, so that a FIFO in place of a program cannot hang the check.
     int fd = open(CNativePath(strPath).Get(), O_RDONLY | O_NONBLOCK);
     if (fd < 0)
-        return false;
+        return DWORD(errno);
     struct stat st;
-    bool bRead = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (bRead) {
+    int nError = fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : !S_ISREG(st.st_mode) ? EINVAL : 0;
+    if (nError == 0) {
         nFileSize = uint64_t(st.st_size);
-        bRead = ReadInParts(pBuffer, nBytes, nRead,
-                            [&](BYTE* p, size_t nLeft) { return ReadAt(fd, p, nLeft, nOffset + nRead); });
+        if (!ReadInParts(pBuffer, nBytes, nRead,
+                         [&](BYTE* p, size_t nLeft) { return ReadAt(fd, p, nLeft, nOffset + nRead); }))
+            nError = errno;
     }
     close(fd);
-    return bRead;
+    return DWORD(nError);
 }
 
 DWORD WriteFileAtomically(const CString& strPath, const char* pBytes, size_t nBytes)
@@ -100,14 +103,9 @@ DWORD WriteFileAtomically(const CString& strPath, const char* pBytes, size_t nBy
     int fd = open(tempPath.Get(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0)
         return DWORD(errno);
-    size_t nDone = 0;
-    while (nDone < nBytes) {
-        ssize_t nWritten = write(fd, pBytes + nDone, nBytes - nDone);
-        if (nWritten <= 0)
-            break;
-        nDone += size_t(nWritten);
-    }
-    int nError = nDone == nBytes && fsync(fd) == 0 ? 0 : errno != 0 ? errno : EIO;
+    int nError = int(WriteWhole(fd, pBytes, nBytes));
+    if (nError == 0 && fsync(fd) != 0)
+        nError = errno;
     if (close(fd) != 0 && nError == 0)
         nError = errno;
     if (nError == 0 && rename(tempPath.Get(), path.Get()) != 0)
@@ -122,5 +120,5 @@ CString DescribeSystemError(DWORD dwError)
     const char* pszText = strerror(int(dwError));
     CString strText;
     ConvertUtf8ToUtf16(pszText, int(strlen(pszText)), strText);
-    return strText;
+    return strText + u", error " + FormatNumber(dwError);
 }

@@ -3,6 +3,7 @@
 
 #include "report/ConsolePieces.h"
 #include "Utf8.h"
+#include "WriteWhole.h"
 
 #include <windows.h>
 
@@ -10,25 +11,6 @@ namespace {
 
 // The first failed write to the standard output, as stdio's error indicator.
 DWORD g_dwOutputError = 0;
-
-// Calls write(p, nLeft, nWritten) until all nLength units at p are written,
-// since a console or a pipe may take less than it was given. Returns 0, the
-// system's error code of the failed call, or ERROR_WRITE_FAULT when a call
-// took nothing.
-template <typename T, typename WRITE>
-DWORD WriteWhole(const T* p, DWORD nLength, WRITE write)
-{
-    for (DWORD nLeft = nLength; nLeft > 0;) {
-        DWORD nWritten = 0;
-        if (!write(p, nLeft, nWritten))
-            return GetLastError();
-        if (nWritten == 0)
-            return ERROR_WRITE_FAULT;
-        p += nWritten;
-        nLeft -= nWritten;
-    }
-    return 0;
-}
 
 // Hands the pieces of a text to a console with WriteConsoleW, which shows
 // every letter it has a font for, whatever the console's code page.
@@ -38,8 +20,8 @@ public:
 
     DWORD WritePiece(const char16_t* pch, int nLength) override
     {
-        return WriteWhole(pch, DWORD(nLength), [this](const char16_t* p, DWORD nLeft, DWORD& nWritten) {
-            return WriteConsoleW(m_hConsole, p, nLeft, &nWritten, nullptr);
+        return WriteWhole(pch, size_t(nLength), [this](const char16_t* p, DWORD nAsked, DWORD& nWritten) {
+            return WriteConsoleW(m_hConsole, p, nAsked, &nWritten, nullptr) != 0;
         });
     }
 
@@ -61,9 +43,7 @@ DWORD WriteTo(DWORD nStdHandle, const CString& strText)
     }
     CArray<char> bytes;
     AppendUtf8(bytes, strText.GetString(), strText.GetLength());
-    return WriteWhole(bytes.GetData(), DWORD(bytes.GetSize()), [hOutput](const char* p, DWORD nLeft, DWORD& nWritten) {
-        return WriteFile(hOutput, p, nLeft, &nWritten, nullptr);
-    });
+    return WriteFileWhole(hOutput, bytes.GetData(), size_t(bytes.GetSize()));
 }
 
 }  // namespace

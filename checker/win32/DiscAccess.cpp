@@ -4,6 +4,7 @@
 #include "disc/LongPaths.h"
 #include "report/TextFormat.h"
 #include "win32/WideText.h"
+#include "WriteWhole.h"
 
 #include <windows.h>
 
@@ -98,8 +99,8 @@ DWORD ListFolder(const CString& strPath, CFolderVisitor& visitor)
     return dwError == ERROR_NO_MORE_FILES ? 0 : dwError;
 }
 
-bool ReadFilePart(const CString& strPath, uint64_t nOffset, BYTE* pBuffer, size_t nBytes, size_t& nRead,
-                  uint64_t& nFileSize)
+DWORD ReadFilePart(const CString& strPath, uint64_t nOffset, BYTE* pBuffer, size_t nBytes, size_t& nRead,
+                   uint64_t& nFileSize)
 {
     nRead = 0;
     nFileSize = 0;
@@ -107,11 +108,13 @@ bool ReadFilePart(const CString& strPath, uint64_t nOffset, BYTE* pBuffer, size_
     HANDLE hFile = CreateFileW(WideText(strPath), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (hFile == INVALID_HANDLE_VALUE)
-        return false;
+        return GetLastError();
+    DWORD dwError = 0;
     DWORD nSizeHigh = 0;
     DWORD nSizeLow = GetFileSize(hFile, &nSizeHigh);
-    bool bRead = nSizeLow != INVALID_FILE_SIZE || GetLastError() == NO_ERROR;
-    if (bRead) {
+    if (nSizeLow == INVALID_FILE_SIZE)
+        dwError = GetLastError();
+    if (dwError == 0) {
         nFileSize = uint64_t(nSizeHigh) << 32 | nSizeLow;
         if (nOffset < nFileSize) {
             // ReadFile reads from the position in OVERLAPPED on a handle
@@ -120,13 +123,13 @@ bool ReadFilePart(const CString& strPath, uint64_t nOffset, BYTE* pBuffer, size_
             overlapped.Offset = DWORD(nOffset);
             overlapped.OffsetHigh = DWORD(nOffset >> 32);
             DWORD nDone = 0;
-            bRead = ReadFile(hFile, pBuffer, DWORD(nBytes), &nDone, &overlapped) != 0 ||
-                    GetLastError() == ERROR_HANDLE_EOF;
+            if (!ReadFile(hFile, pBuffer, DWORD(nBytes), &nDone, &overlapped) && GetLastError() != ERROR_HANDLE_EOF)
+                dwError = GetLastError();
             nRead = nDone;
         }
     }
     CloseHandle(hFile);
-    return bRead;
+    return dwError;
 }
 
 DWORD WriteFileAtomically(const CString& strPath, const char* pBytes, size_t nBytes)
@@ -155,12 +158,9 @@ DWORD WriteFileAtomically(const CString& strPath, const char* pBytes, size_t nBy
                                dwKept != 0 ? dwKept : FILE_ATTRIBUTE_NORMAL, nullptr);
     if (hFile == INVALID_HANDLE_VALUE)
         return GetLastError();
-    DWORD dwError = 0;
-    DWORD nWritten = 0;
-    if (!WriteFile(hFile, pBytes, DWORD(nBytes), &nWritten, nullptr) || !FlushFileBuffers(hFile))
+    DWORD dwError = WriteFileWhole(hFile, pBytes, nBytes);
+    if (dwError == 0 && !FlushFileBuffers(hFile))
         dwError = GetLastError();
-    else if (nWritten != nBytes)
-        dwError = ERROR_WRITE_FAULT;
     CloseHandle(hFile);
     if (dwError == 0 &&
         !MoveFileExW(WideText(strTemp), WideText(strPath), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
@@ -173,8 +173,12 @@ DWORD WriteFileAtomically(const CString& strPath, const char* pBytes, size_t nBy
 CString DescribeSystemError(DWORD dwError)
 {
     // FormatMessageW with FORMAT_MESSAGE_ALLOCATE_BUFFER: the text is freed
-    // with LocalFree; FORMAT_MESSAGE_MAX_WIDTH_MASK turns its line breaks
-    // into blanks. The user's language, else any that the system has.
+    // with LocalFree. FORMAT_MESSAGE_IGNORE_INSERTS: a system message may hold
+    // inserts ("%1 is not a valid Win32 application") for arguments that
+    // nobody gives; they stay as they are. FORMAT_MESSAGE_MAX_WIDTH_MASK turns
+    // the message's own line breaks into blanks; what is left at its end
+    // (a blank, CR LF, the full stop) goes. The user's language, else any
+    // that the system has.
     wchar_t* pszText = nullptr;
     DWORD nLength = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
                                        FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_MAX_WIDTH_MASK,
@@ -183,7 +187,8 @@ CString DescribeSystemError(DWORD dwError)
     if (nLength != 0)
         strText = CString(reinterpret_cast<const char16_t*>(pszText), int(nLength));
     LocalFree(pszText);
-    while (!strText.IsEmpty() && (strText[strText.GetLength() - 1] == u' ' || strText[strText.GetLength() - 1] == u'.'))
+    const CString strTrailing(u" .\r\n");
+    while (!strText.IsEmpty() && strTrailing.Find(strText[strText.GetLength() - 1]) >= 0)
         strText.Truncate(strText.GetLength() - 1);
-    return strText.IsEmpty() ? u"error " + FormatNumber(dwError) : strText;
+    return (strText.IsEmpty() ? CString() : strText + u", ") + u"error " + FormatNumber(dwError);
 }

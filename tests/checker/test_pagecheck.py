@@ -557,7 +557,8 @@ class Pagecheck(unittest.TestCase):
         # A page that cannot be written fails the run; the report still shows.
         result = run(self.disc, "--html", os.path.join(self.disc, "no folder", "page.html"))
         self.assertEqual(result.returncode, 1)
-        self.assertIn(b"cannot be written", result.stderr)
+        self.assertEqual(result.stderr.decode("utf-8"), 'Pagecheck: the page "%s" cannot be written '
+                         '(No such file or directory, error 2).\n' % os.path.join(self.disc, "no folder", "page.html"))
         self.assertEqual(result.stdout, text.stdout)
         # Check and init write the page; the output is the report as it is without it.
         for arguments, status in (((self.disc, "--html", page), 1), (("init", self.disc, "--html", page, "--force"), 0)):
@@ -624,7 +625,7 @@ class Pagecheck(unittest.TestCase):
                          [("note", "unsigned-program"), ("error", "folder-unreadable")])
         self.assertEqual(findings[-1]["message"].split(" cannot be listed ")[0],
                          'The folder "Data\\%s"' % "\\".join(names))
-        self.assertIn("(File name too long)", findings[-1]["message"])
+        self.assertIn("(File name too long, error 36)", findings[-1]["message"])
 
     def test_output_that_cannot_be_written(self):
         make_disc(self.disc, PDF_DISC, PDF_SETTINGS)
@@ -633,7 +634,7 @@ class Pagecheck(unittest.TestCase):
                 result = subprocess.run([PAGECHECK, *args], stdout=full, stderr=subprocess.PIPE, timeout=60)
                 self.assertEqual(result.returncode, 1)
                 self.assertEqual(result.stderr.decode("utf-8"),
-                                 "Pagecheck: the output could not be written: No space left on device. "
+                                 "Pagecheck: the output could not be written (No space left on device, error 28). "
                                  "It is incomplete.\n")
 
 

@@ -3,7 +3,7 @@
 JSON report read back from a redirected output, a Cyrillic name written as
 UTF-8 when the output goes to a file, what it reads from the headers of the
 tier's own programs on the disc, a UTF-16 autorun.inf read back, init
---update keeping a settings file current, fix writing through long paths
+--update leaving a read-only file, fix writing through long paths
 and leaving a read-only file, init leaving out hidden and system files and
 a renamed presentation taking its old place, init adding the autorun entry
 of a renamed menu beside its settings and --force replacing it alone,
@@ -215,38 +215,25 @@ class Pagecheck(harness.WineCase):
         status, output = self.check(f'"{self.disc.win()}"')
         self.assertIn('  autorun: starts "Каталог.exe"\n  label:   "Руководства"\n', output.decode("utf-8"))
 
-    def test_init_update(self):
-        """init --update adds a new document in its folder's run, drops a
-        gone one and keeps the old file as .bak; a read-only settings file
-        (Wine shows a file without write permission with the read-only
-        attribute) is left as it was, with the system's reason."""
-        old = "ru;pdf;Руководства\\Установка.pdf;a.pdf;gone.pdf"
-        self.disc.add_file("Pagemere.ini", old.encode())
-        self.disc.add_file("Data/Руководства/Обзор.pdf")
-        ini = self.disc.win("Pagemere.ini")
-        command = f'"{self.disc.win("Tools/Pagecheck.exe")}" init "{self.disc.win()}" --update'
-        answer = self.run_program(self.disc, f'cmd.exe /s /c "{command} > "{self.disc.win("Tools/out.txt")}" 2>&1"',
-                                  inject=False, timeout=30.0)
-        self.assertEqual(answer["exit_code"], 0, self.disc.path("Tools/out.txt").read_bytes())
-        self.assertTrue(self.disc.path("Tools/out.txt").read_bytes().decode("utf-8").startswith(
-            'Dropped "gone.pdf": not on the disc.\nAdded "Руководства\\Обзор.pdf".\n'
-            f'Wrote "{ini}" with 3 documents: 1 added, 1 dropped; the old file is "{ini}.bak" '
-            '(delete it before you master the disc).\n'))
-        self.assertEqual(self.disc.path("Pagemere.ini").read_bytes(),
-                         "ru;pdf;Руководства\\Установка.pdf;Руководства\\Обзор.pdf;a.pdf".encode())
-        self.assertEqual(self.disc.path("Pagemere.ini.bak").read_bytes(), old.encode())
-
-        updated = self.disc.path("Pagemere.ini").read_bytes()
+    def test_init_update_leaves_a_read_only_file(self):
+        """init --update leaves a read-only settings file (Wine shows a file
+        without write permission with the read-only attribute) as it was,
+        with the system's reason; the old file is kept as .bak first. What
+        --update adds and drops is the native checker's test."""
+        old = "ru;pdf;Руководства\\Установка.pdf;a.pdf;gone.pdf".encode()
+        self.disc.add_file("Pagemere.ini", old)
         self.disc.path("Pagemere.ini").chmod(0o444)
         self.disc.add_file("Data/b.pdf")
+        ini = self.disc.win("Pagemere.ini")
+        command = f'"{self.disc.win("Tools/Pagecheck.exe")}" init "{self.disc.win()}" --update'
         answer = self.run_program(self.disc, f'cmd.exe /s /c "{command} > "{self.disc.win("Tools/out.txt")}" 2>&1"',
                                   inject=False, timeout=30.0)
         output = self.disc.path("Tools/out.txt").read_bytes().decode("utf-8")
         self.assertEqual(answer["exit_code"], 1, output)
         self.assertIn(f'Pagecheck: "{ini}" cannot be written (', output)
         self.assertIn(", error 5); it was left as it was.\n", output)
-        self.assertEqual(self.disc.path("Pagemere.ini").read_bytes(), updated)
-        self.assertEqual(self.disc.path("Pagemere.ini.bak").read_bytes(), updated)
+        self.assertEqual(self.disc.path("Pagemere.ini").read_bytes(), old)
+        self.assertEqual(self.disc.path("Pagemere.ini.bak").read_bytes(), old)
         self.assertFalse(self.disc.path("Pagemere.ini.tmp").exists())
 
     def run_init(self, arguments):
@@ -467,7 +454,7 @@ class Pagecheck(harness.WineCase):
         status, _ = self.check(f'"{self.disc.win()}"', output="Z:\\dev\\full")
         self.assertEqual(status, 1)
         errors = self.disc.path("Tools/errors.txt").read_bytes().decode("utf-8")
-        self.assertRegex(errors, r"^Pagecheck: the output could not be written: .+\. It is incomplete\.\r?\n$")
+        self.assertRegex(errors, r"^Pagecheck: the output could not be written \(.+, error \d+\)\. It is incomplete\.\r?\n$")
 
 
 if __name__ == "__main__":

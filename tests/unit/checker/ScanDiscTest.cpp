@@ -48,7 +48,7 @@ DWORD ListFolder(const CString& strPath, CFolderVisitor& visitor)
 
 CString DescribeSystemError(DWORD dwError)
 {
-    return dwError == 5 ? u"Access is denied" : u"The network name is no longer available";
+    return dwError == 5 ? u"Access is denied, error 5" : u"The network name is no longer available, error 64";
 }
 
 namespace {
@@ -119,9 +119,9 @@ TEST(ScanDisc, FoldersThatCannotBeListed)
         {u"D:\\Data\\G", {{u"H\\"}, 0}},
         {u"D:\\Data\\G\\H", {{}, 5}},
     };
-    const std::string kLocked = " \"Data\\Locked\" cannot be listed (Access is denied)";
-    const std::string kPart = " \"Data\\Part\" cannot be listed (The network name is no longer available)";
-    const std::string kDeep = " \"Data\\G\\H\" cannot be listed (Access is denied)";
+    const std::string kLocked = " \"Data\\Locked\" cannot be listed (Access is denied, error 5)";
+    const std::string kPart = " \"Data\\Part\" cannot be listed (The network name is no longer available, error 64)";
+    const std::string kDeep = " \"Data\\G\\H\" cannot be listed (Access is denied, error 5)";
     const struct {
         const char* pszName;
         std::string strSettings;
