@@ -33,7 +33,7 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from programs import BUILD_HINT, NATIVE_PAGECHECK, exit_with, run_program, warn  # noqa: E402
+from programs import BUILD_HINT, NATIVE_PAGECHECK, exit_with, run_program, run_tool, warn  # noqa: E402
 from replacing import replacing  # noqa: E402
 
 TOO_LONG_FOR_JOLIET = "name-too-long-for-joliet"
@@ -222,4 +222,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    run_tool(main)
