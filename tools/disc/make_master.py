@@ -13,15 +13,16 @@ finds errors that the disc folder's did not (a link in the folder to a file
 outside it, say, which the image leaves out): the image is moved aside to
 IMAGE.refused and the errors are shown.
 
-The image is written beside its final name and renamed into place, so that
-a failure leaves no half-written image. The volume label is the one given,
-else the disc's name as Pagecheck's JSON report gives it (the autorun
-entry's label, else the disc folder's name; none for a folder named as
-".", which then needs --label). ISO 9660 keeps
-up to 32 bytes of it in UTF-8 (32 ASCII characters, 16 Cyrillic ones) and
-Joliet, whose label Windows shows, its first 16 characters; a longer label
-is cut, and the tool says what Windows will show (Pagecheck's init warns of
-such a label by the same rule, checker/disc/VolumeLabel.cpp).
+The image is written beside its final name and renamed into place
+(tools/replacing.py), so that a failure leaves no half-written image and
+an older image as it was. The volume label is the one given, else the
+disc's name as Pagecheck's JSON report gives it (the autorun entry's label,
+else the disc folder's name; none for a folder named as "." or a drive,
+which then needs --label). ISO 9660 keeps up to 32 bytes of it in UTF-8 (32
+ASCII characters, 16 Cyrillic ones) and Joliet, whose label Windows shows,
+its first 16 characters; a longer label is cut, and the tool says what
+Windows will show (Pagecheck's init warns of such a label by the same rule,
+checker/disc/VolumeLabel.cpp).
 
 Usage: make_master.py DISC IMAGE [--label TEXT] [--force] [--pagecheck PROGRAM]
 (PROGRAM: the native pagecheck, build/native/checker/pagecheck by default)"""
