@@ -7,12 +7,11 @@ Usage: report_screenshot.py <pagecheck program> <disc folder> <picture.png>
 tools/run.sh makes the sample discs; the guide shows the faulty one's page:
   python3 tools/report_screenshot.py build/native/checker/pagecheck build/disc-faulty docs/report-faulty.png"""
 import argparse
-import sys
 import tempfile
 from pathlib import Path
 
 import browser
-from programs import BUILD_HINT, run_program
+from programs import BUILD_HINT, INSTALL_HINT, exit_with, run_program, run_tool
 
 
 def main():
@@ -23,16 +22,15 @@ def main():
     args = parser.parse_args()
     pagecheck, disc, picture = args.pagecheck, args.disc, args.picture
     if not browser.find_chromium():
-        print("Chromium is not installed (tools/setup.sh installs it)", file=sys.stderr)
-        return 1
+        exit_with("Chromium is not installed; %s" % INSTALL_HINT)
     with tempfile.TemporaryDirectory(prefix="pagemere-page-") as work:
         page = Path(work) / "page.html"
         # A disc with errors ends with status 1: the page is written all the same.
         result = run_program([pagecheck, disc, "--media", "cd", "--html", str(page)], hint=BUILD_HINT,
                              capture_output=True)
         if not page.exists():
-            print(result.stderr.decode(errors="replace"), file=sys.stderr)
-            return 1
+            exit_with("pagecheck wrote no page of %s (status %d):\n%s"
+                      % (disc, result.returncode, result.stderr.decode("utf-8", "replace").rstrip()))
         raw = Path(work) / "raw.png"
         browser.take_screenshot(page, raw, 1000, 5000)
         # The white below and beside the page goes; a margin stays.
@@ -43,4 +41,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    run_tool(main)

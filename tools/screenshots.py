@@ -9,11 +9,11 @@ changed; the pictures are <output folder>/menu-en.png, menu-ru.png and
 menu-en-150.png."""
 import argparse
 import shutil
-import sys
 import tempfile
 from pathlib import Path
 
 import show_menu
+from programs import run_tool
 
 # The pictures: language, display scale (LogPixels) and file name.
 PICTURES = (("en", 96, "menu-en.png"), ("ru", 96, "menu-ru.png"), ("en", 144, "menu-en-150.png"))
@@ -32,11 +32,10 @@ def main():
             # The language is the first token of the settings.
             (copy / "Pagemere.ini").write_bytes(language.encode() + settings[settings.index(b";"):])
             picture = args.output / name
-            if not show_menu.take_screenshot(copy / "Pagemere.exe", picture, dpi):
-                return 1
+            show_menu.take_screenshot(copy / "Pagemere.exe", picture, dpi)
             print("screenshot: %s" % picture)
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    run_tool(main)

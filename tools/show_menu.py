@@ -9,12 +9,11 @@ import argparse
 import os
 import shutil
 import subprocess
-import sys
 import time
 from pathlib import Path
 
 import wineenv
-from programs import exit_with, run_program
+from programs import exit_with, run_program, run_tool
 
 DEMO_DIR = Path(__file__).resolve().parent.parent / "build" / "wine-demo"
 WAIT_SECONDS = 120
@@ -82,8 +81,8 @@ def save_screenshot(display, screenshot, width, height):
 
 def take_screenshot(program, screenshot, dpi=96):
     """Runs the menu in a virtual X server at a display scale (LogPixels, 96
-    at 100 %) and saves a screenshot of it; returns whether the menu
-    appeared. The prefix is left at 96."""
+    at 100 %) and saves a screenshot of it; ends the tool when the menu does
+    not appear. The prefix is left at 96."""
     env = demo_environment(program)
     # A desktop of 800 x 600 at 100 %, as large as the scale makes the menu.
     width, height = 800 * dpi // 96, 600 * dpi // 96
@@ -94,11 +93,9 @@ def take_screenshot(program, screenshot, dpi=96):
         # Wine's virtual desktop draws the window's frame and caption.
         menu = env.start(["explorer", f"/desktop=Pagemere,{width}x{height}", program], cwd=program.parent)
         if not wait_for_menu(env.display, time.monotonic() + WAIT_SECONDS):
-            print("the menu did not appear within %d s" % WAIT_SECONDS)
-            return False
+            exit_with("the menu did not appear within %d s" % WAIT_SECONDS)
         time.sleep(1)  # let it finish painting
         save_screenshot(env.display, screenshot, width, height)
-        return True
     finally:
         env.wineserver("-k", timeout=60)
         if menu:
@@ -120,11 +117,10 @@ def main():
         print("starting the menu of %s; close it to go on" % args.disc)
         env.run([program], timeout=None, cwd=program.parent)
         return 0
-    if not take_screenshot(program, args.screenshot):
-        return 1
+    take_screenshot(program, args.screenshot)
     print("no display here: the menu ran in a virtual X server; screenshot: %s" % args.screenshot.resolve())
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    run_tool(main)

@@ -28,18 +28,18 @@ import sys
 import tempfile
 from pathlib import Path
 
-from programs import run_program
+from programs import run_program, run_tool, warn
 from replacing import replacing
 
 PASSWORD_VARIABLE = "PAGEMERE_SIGN_PASSWORD"
 # SHA-1 first: a nested signature is only read by the systems that know it,
 # and the outer one must be the one that Windows XP understands.
 DIGESTS = ("sha1", "sha256")
-NO_TIMESTAMP_WARNING = ("sign: no time-stamp server given (--timestamp): the signatures go invalid "
-                        "when the certificate expires")
+NO_TIMESTAMP_WARNING = ("no time-stamp server given (--timestamp): the signatures go invalid when the "
+                        "certificate expires")
 
 
-class SigningError(Exception):
+class SigningError(RuntimeError):
     """A program could not be signed; the message says why."""
 
 
@@ -73,7 +73,7 @@ def make_signer(parser, args):
         parser.error("give --pkcs12, or --pkcs11-module with --key and --certs")
     signer = Signer(key_options, read_password(args.password_file), args.timestamp)
     if not args.timestamp:
-        print(NO_TIMESTAMP_WARNING, file=sys.stderr)
+        warn(NO_TIMESTAMP_WARNING)
     return signer
 
 
@@ -127,16 +127,12 @@ def main(argv):
     add_arguments(parser)
     parser.add_argument("programs", nargs="+", type=Path)
     args = parser.parse_args(argv)
-    try:
-        signer = make_signer(parser, args)
-        for program in args.programs:
-            signer.sign(program)
-            print("signed: %s" % program)
-    except (SigningError, OSError) as error:
-        print("sign: %s" % error, file=sys.stderr)
-        return 1
+    signer = make_signer(parser, args)
+    for program in args.programs:
+        signer.sign(program)
+        print("signed: %s" % program)
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    run_tool(main, sys.argv[1:])

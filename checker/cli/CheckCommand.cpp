@@ -139,7 +139,7 @@ int FinishCheck(const CCheckOptions& options, const CDiscReport& report)
 {
     CConsoleSink sink;
     if (options.bJson)
-        WriteJsonReport(report, sink);
+        WriteJsonReport(options.strDisc, report, sink);
     else
         WriteTextReport(options.strDisc, report, sink);
     sink.Flush();

@@ -2,6 +2,7 @@
 
 #include "DiscWrite.h"
 #include "disc/DiscAccess.h"
+#include "disc/DiscName.h"
 #include "disc/DiscNames.h"
 #include "disc/VolumeLabel.h"
 #include "init/AutorunDraft.h"
@@ -241,14 +242,6 @@ int WriteAutorun(const CInitOptions& options, const CInitPlan& plan)
 }
 
 }  // namespace
-
-CString GetDiscFolderName(const CString& strDisc)
-{
-    CString strName = GetFileName(strDisc);
-    if (strName == u"." || strName == u".." || strName.Find(u':') >= 0)
-        return CString();
-    return strName;
-}
 
 int PlanInit(const CInitOptions& options, CInitPlan& plan)
 {

@@ -28,11 +28,6 @@ struct CInitOptions : CCheckOptions {
 // a disc's volume label would cut is told, with what Windows shows.
 int RunInit(const CInitOptions& options);
 
-// The disc folder's name as the path gives it, which a path such as "." or a
-// drive's root does not tell (then empty): the autorun entry's label unless
-// one is given.
-CString GetDiscFolderName(const CString& strDisc);
-
 // What init is about to do, as PlanInit found it and told it (the viewer
 // type chosen, with --update each entry added, dropped or renamed), for
 // WriteInit; the guided run asks between the two.

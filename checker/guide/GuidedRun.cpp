@@ -6,6 +6,7 @@
 #include "cli/InitCommand.h"
 #include "cli/Pagecheck.h"
 #include "disc/DiscAccess.h"
+#include "disc/DiscName.h"
 #include "disc/DiscNames.h"
 #include "disc/DocumentTypes.h"
 #include "paths/PathHelpers.h"

@@ -5,6 +5,7 @@
 #include "HtmlMenu.h"
 #include "HtmlText.h"
 #include "TextFormat.h"
+#include "disc/DiscName.h"
 #include "viewers/ViewerFactory.h"
 #include "Utf8.h"
 
@@ -112,21 +113,6 @@ const char16_t* GetSeverityWord(Severity severity)
 CString FormatEntryId(INT_PTR iEntry)
 {
     return u"entry-" + FormatNumber(iEntry);
-}
-
-// The disc's name as Windows shows it: the autorun entry's label, else the
-// name of the disc folder.
-CString GetDiscName(const CString& strDisc, const CDiscReport& report)
-{
-    if (!report.strAutorunLabel.IsEmpty())
-        return report.strAutorunLabel;
-    int iEnd = strDisc.GetLength();
-    while (iEnd > 1 && (strDisc[iEnd - 1] == u'/' || strDisc[iEnd - 1] == u'\\'))
-        --iEnd;
-    int iStart = iEnd;
-    while (iStart > 0 && strDisc[iStart - 1] != u'/' && strDisc[iStart - 1] != u'\\')
-        --iStart;
-    return CString(strDisc.GetString() + iStart, iEnd - iStart);
 }
 
 void WriteHead(const CString& strDiscName, const CDiscReport& report, CReportSink& sink)
@@ -362,7 +348,10 @@ void WriteDisc(const CDiscReport& report, CReportSink& sink)
 
 void WriteHtmlReport(const CString& strDisc, const CDiscReport& report, CReportSink& sink)
 {
-    CString strDiscName = GetDiscName(strDisc, report);
+    // A disc without a name (".", a drive's root) goes by its path.
+    CString strDiscName = GetDiscName(strDisc, report.strAutorunLabel);
+    if (strDiscName.IsEmpty())
+        strDiscName = strDisc;
     WriteHead(strDiscName, report, sink);
     WriteMenu(report, sink);
     WriteOpens(report, sink);

@@ -2,6 +2,7 @@
 
 #include "CheckerVersion.h"
 #include "TextFormat.h"
+#include "disc/DiscName.h"
 #include "viewers/ViewerFactory.h"
 #include "Utf8.h"
 
@@ -217,13 +218,14 @@ void AppendFinding(CString& strJson, const CFinding& finding, const CDiscReport&
 
 }  // namespace
 
-void WriteJsonReport(const CDiscReport& report, CReportSink& sink)
+void WriteJsonReport(const CString& strDisc, const CDiscReport& report, CReportSink& sink)
 {
     sink.Write("{\n  \"version\": " + JsonString(GetCheckerVersion()) + u",\n");
     sink.Write("  \"settings\": {\"language\": " + JsonString(report.strLanguage) + ", \"russian\": " +
                JsonBool(IsRussian(report.strLanguage)) + ", \"viewerType\": " + JsonString(report.strViewerType) +
                ", \"documents\": " + FormatNumber(report.astrEntries.GetSize()) + u"},\n");
-    sink.Write("  \"disc\": {\"bytes\": " + FormatNumber((long long)report.nDiscBytes) + ", \"files\": " +
+    sink.Write("  \"disc\": {\"name\": " + JsonString(GetDiscName(strDisc, report.strAutorunLabel)) +
+               ", \"bytes\": " + FormatNumber((long long)report.nDiscBytes) + ", \"files\": " +
                FormatNumber(report.nDiscFiles) + ", \"autorun\": " +
                (report.bAutorun ? "{\"starts\": " + JsonString(report.strAutorunStarts) +
                                       ", \"label\": " + JsonString(report.strAutorunLabel) +

@@ -17,7 +17,7 @@ protected:
 
 // strDisc is the disc folder as the user named it.
 void WriteTextReport(const CString& strDisc, const CDiscReport& report, CReportSink& sink);
-void WriteJsonReport(const CDiscReport& report, CReportSink& sink);
+void WriteJsonReport(const CString& strDisc, const CDiscReport& report, CReportSink& sink);
 // A page that holds all it shows (its style, its icons as SVG) and runs
 // nothing; every text from the disc escaped. The same report gives the same
 // page on every system.

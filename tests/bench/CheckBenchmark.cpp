@@ -59,7 +59,7 @@ void WriteReport(int nReport, const CDiscReport& report, CReportSink& sink)
     if (nReport == 0)
         WriteTextReport(u"disc", report, sink);
     else if (nReport == 1)
-        WriteJsonReport(report, sink);
+        WriteJsonReport(u"disc", report, sink);
     else
         WriteHtmlReport(u"disc", report, sink);
 }

@@ -149,7 +149,8 @@ class DiscImages(unittest.TestCase):
                 self.assertEqual(status, 0)
                 image = report["disc"].pop("image")
                 self.assertEqual(image, dict(systems, bytes=os.path.getsize(path)))
-                folder_disc = dict(self.folder["disc"])
+                # Without an autorun label the disc's name is the one its path tells.
+                folder_disc = dict(self.folder["disc"], name=os.path.basename(path))
                 self.assertIsNone(folder_disc.pop("image"))
                 self.assertEqual(report["disc"], folder_disc)
                 for key in ["settings", "menu", "opens", "findings", "summary"]:

@@ -6,12 +6,16 @@ menu and the same openings on it, with no errors. A disc on which Pagecheck
 finds names that Joliet would cut gets no image, nor does one with errors
 unless given --force, nor one with files left over from making it. The
 volume label that Windows shows, read from the image's Joliet descriptor,
-is the one the tool announces, and the one Pagecheck's init warns of. A program that
-the tool cannot run is named in one line.
+is the one the tool announces, and the one Pagecheck's init warns of; it
+is the disc's name that Pagecheck's report gives and init writes, for odd
+folder names too. A program that the tool cannot run is named in one line,
+and a failure mid-way leaves an older image as it was and no partial file.
 
 Usage: test_master_image.py <pagecheck program> <make_master.py>"""
+import html
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -55,9 +59,26 @@ def volume_labels(image):
     return labels
 
 
-def make_master(disc, image, *args):
+def make_master(disc, image, *args, cwd=None, env=None):
     return subprocess.run([sys.executable, MAKE_MASTER, disc, image, "--pagecheck", PAGECHECK, *args],
-                          capture_output=True, timeout=300)
+                          capture_output=True, timeout=300, cwd=cwd, env=env)
+
+
+def page_title(disc, cwd):
+    """The title of Pagecheck's page on the disc, after "Pagecheck: "."""
+    page = os.path.join(os.path.dirname(cwd), "page.html")
+    subprocess.run([PAGECHECK, disc, "--html", page], capture_output=True, timeout=60, cwd=cwd)
+    with open(page, encoding="utf-8") as f:
+        return html.unescape(re.search(r"<title>Pagecheck: (.*?)</title>", f.read()).group(1))
+
+
+def autorun_label(disc):
+    """The label= of the autorun entry that init wrote: ASCII, or UTF-16
+    with its byte-order mark."""
+    with open(os.path.join(disc, "autorun.inf"), "rb") as f:
+        data = f.read()
+    text = data.decode("utf-16") if data.startswith(b"\xff\xfe") else data.decode("ascii")
+    return re.search(r"^label=(.*)$", text, re.M).group(1).rstrip("\r")
 
 
 class MasterImage(unittest.TestCase):
@@ -204,6 +225,79 @@ class MasterImage(unittest.TestCase):
                 self.assertIn("--label", err)
                 self.assertIn(why, err)
                 self.assertFalse(os.path.exists(self.image))
+
+    def test_label_is_the_name_that_pagecheck_gives(self):
+        """The master tool's label, Pagecheck's name for the disc in its
+        JSON report and on its page, and the label init writes, for folders
+        with odd names, given as odd paths: one name, or, where the path
+        tells none, a refusal that asks for --label from init and the tool
+        alike (the page then goes by the path)."""
+        cases = [
+            # (folder, the path as given, from the folder's parent, or "." from inside; the name)
+            ("Spring catalogue", "Spring catalogue/", "Spring catalogue"),
+            ("  Весна 2026 ", "./  Весна 2026 //", "Весна 2026"),
+            ("disc.v2", "disc.v2", "disc.v2"),
+            ("disc", ".", None),
+        ]
+        for folder, given, name in cases:
+            with self.subTest(folder=folder, given=given):
+                disc = os.path.join(self.temp.name, "discs", folder)
+                cwd = disc if given == "." else os.path.dirname(disc)
+                make_disc(disc, DISC, settings=b"en;pdf;Welcome.pdf", autorun=None)
+                self.assertEqual(check_json(os.path.join(cwd, given))["disc"]["name"], name or "")
+                self.assertEqual(page_title(given, cwd), name or given)
+                result = make_master(given, self.image, cwd=cwd)
+                init = subprocess.run([PAGECHECK, "init", given, "--autorun"], capture_output=True, timeout=60, cwd=cwd)
+                if name is None:
+                    for refused in (result, init):
+                        self.assertEqual(refused.returncode, 1, refused.stderr)
+                        self.assertIn("the disc folder's name cannot be told from %s; give --label" % given,
+                                      refused.stderr.decode("utf-8").replace('"', ""))
+                    self.assertFalse(os.path.exists(self.image))
+                else:
+                    self.assertEqual(result.returncode, 0, result.stderr)
+                    self.assertEqual(volume_labels(self.image), {"iso": name, "joliet": name})
+                    self.assertEqual(init.returncode, 0, init.stderr)
+                    self.assertEqual(autorun_label(disc), name)
+                    os.remove(self.image)
+                shutil.rmtree(os.path.join(self.temp.name, "discs"))
+
+    def test_a_failure_mid_way_leaves_no_partial_file(self):
+        """A stand-in xorriso that writes part of the image and fails, and a
+        stand-in Pagecheck that checks the folder but cannot read the image:
+        the failure is named, an older image stays as it was, and nothing is
+        left beside it."""
+        make_disc(self.disc, DISC, settings=b"en;pdf;Welcome.pdf", autorun=None)
+        programs = os.path.join(self.temp.name, "bin")
+        os.mkdir(programs)
+        xorriso = ('#!/bin/sh\nwhile [ "$1" != -o ]; do shift; done\nhead -c 4096 /dev/zero > "$2"\n'
+                   'echo "xorriso : FAILURE : the disk is full" >&2\nexit 5\n')
+        pagecheck = ('#!/bin/sh\nif [ -d "$1" ]; then exec "%s" "$@"; fi\n'
+                     'echo "Pagecheck: the image cannot be read." >&2\nexit 2\n' % PAGECHECK)
+        cases = [
+            ("xorriso", xorriso, [], ["make_master: xorriso failed (status 5); no image was made", "the disk is full"]),
+            ("pagecheck", pagecheck, ["--pagecheck", os.path.join(programs, "pagecheck")],
+             ["make_master: Pagecheck could not check ", "the image cannot be read"]),
+        ]
+        with open(self.image, "wb") as f:
+            f.write(b"the older image")
+        for program, script, args, words in cases:
+            with self.subTest(program):
+                standin = os.path.join(programs, program)
+                with open(standin, "w") as f:
+                    f.write(script)
+                os.chmod(standin, 0o755)
+                result = make_master(self.disc, self.image, *args,
+                                     env=dict(os.environ, PATH=programs + ":" + os.environ["PATH"]))
+                err = result.stderr.decode("utf-8")
+                self.assertEqual(result.returncode, 1, err)
+                for word in words:
+                    self.assertIn(word, err)
+                self.assertNotIn("Traceback", err)
+                self.assertEqual(sorted(os.listdir(self.temp.name)), ["bin", "disc", "disc.iso"])
+                with open(self.image, "rb") as f:
+                    self.assertEqual(f.read(), b"the older image")
+                os.remove(standin)
 
     def test_a_missing_program_named_in_one_line(self):
         """No traceback: one line that names the program, status 1, no image."""

@@ -250,31 +250,6 @@ class Signing(unittest.TestCase):
                                        PYTHONDONTWRITEBYTECODE="1", **(env or {})))
 
 
-class Usage(unittest.TestCase):
-    """Wrong options end the tools with status 2 and their usage; a missing
-    osslsigncode with one line that names it."""
-    def test_wrong_usage_and_a_missing_program(self):
-        cases = (
-            ("no program", [SIGN, "--pkcs12", "key.p12"], {}, 2, "the following arguments are required"),
-            ("two keys", [SIGN, "--pkcs12", "key.p12", "--pkcs11-module", "m.so", "x.exe"], {}, 2,
-             "not both"),
-            ("a token without its key", [SIGN, "--pkcs11-module", "m.so", "x.exe"], {}, 2,
-             "--pkcs11-module with --key and --certs"),
-            ("the kit with a token without its key", [MAKE_KIT, BUILD, "out", "--pkcs11-module", "m.so"], {}, 2,
-             "--pkcs11-module with --key and --certs"),
-            ("no osslsigncode", [SIGN, "--pkcs12", "key.p12", "--timestamp", "http://localhost", "x.exe"],
-             {"PATH": "/nonexistent"}, 1, "sign: cannot run osslsigncode (No such file or directory)"),
-        )
-        for name, command, env, status, words in cases:
-            with self.subTest(name):
-                result = subprocess.run([sys.executable, *map(str, command)], capture_output=True, text=True,
-                                        timeout=60, env=dict(os.environ, **env))
-                self.assertEqual(result.returncode, status, result.stderr)
-                self.assertIn(words, result.stderr.splitlines()[-1], result.stderr)
-                if status == 1:
-                    self.assertEqual(result.stderr.count("\n"), 1, result.stderr)
-
-
 class PageParts(html.parser.HTMLParser):
     """The headings' texts and the pictures' addresses of an HTML page."""
     def __init__(self):

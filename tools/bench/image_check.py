@@ -29,7 +29,7 @@ ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tests" / "checker"))
 sys.path.insert(0, str(ROOT / "tools"))
 from discs import program_image  # noqa: E402
-from programs import BUILD_HINT, NATIVE_PAGECHECK, exit_with, run_program  # noqa: E402
+from programs import BUILD_HINT, NATIVE_PAGECHECK, exit_with, run_program, run_tool  # noqa: E402
 
 PER_FOLDER = 100
 
@@ -66,7 +66,7 @@ def time_check(pagecheck, path):
                          stderr=subprocess.DEVNULL)
     after = resource.getrusage(resource.RUSAGE_CHILDREN)
     if result.returncode not in (0, 1):
-        sys.exit("image_check: pagecheck failed on %s (status %d)" % (path, result.returncode))
+        exit_with("pagecheck failed on %s (status %d)" % (path, result.returncode))
     return after.ru_utime - before.ru_utime + after.ru_stime - before.ru_stime
 
 
@@ -101,4 +101,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    run_tool(main)

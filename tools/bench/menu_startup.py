@@ -25,6 +25,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools"))
 import wineenv  # noqa: E402
+from programs import BUILD_HINT, exit_with, run_tool  # noqa: E402
 from show_menu import menu_shown, wait_for_menu  # noqa: E402
 
 PROGRAMS = {"menu": "menu/Pagemere.exe", "bare": "tests/bench/bare/BareDialog.exe"}
@@ -75,11 +76,11 @@ def main():
     build = args.build or ROOT / tier.build
     for built in PROGRAMS.values():
         if not (build / built).is_file():
-            sys.exit("%s is not built; run tools/build.sh" % (build / built))
+            exit_with("%s is not built; %s" % (build / built, BUILD_HINT))
     env = wineenv.WineEnvironment(ROOT / "build" / "bench-wine" / tier.name, tier)
     reason = wineenv.why_tier_cannot_run(tier)
     if reason:
-        sys.exit(reason)
+        exit_with(reason)
     if not (env.prefix / "system.reg").exists():
         env.create_prefix()
     xvfb_pid, env.display = wineenv.start_xvfb(env.state_dir / "xvfb.log", "1024x768x24")
@@ -108,4 +109,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    run_tool(main)

@@ -16,7 +16,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools"))
-from programs import BUILD_HINT, NATIVE_PAGECHECK, exit_with, run_program  # noqa: E402
+from programs import BUILD_HINT, NATIVE_PAGECHECK, exit_with, run_program, run_tool  # noqa: E402
 
 SETTINGS = "en;pdf;Welcome.pdf;Guides\\Getting started.pdf;Guides\\Service.kvpdf;Price list.pdf;Guides\\Safety.pdf"
 
@@ -114,4 +114,4 @@ def lay_out(build, disc, settings):
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    run_tool(main)

@@ -35,7 +35,7 @@ from make_disc import licence_texts
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools"))
 import sign  # noqa: E402
-from programs import exit_with, run_program  # noqa: E402
+from programs import exit_with, run_program, run_tool  # noqa: E402
 from replacing import replacing  # noqa: E402
 
 PROGRAMS = ["menu/Pagemere.exe", "launcher/Pagestart.exe", "checker/Pagecheck.exe"]
@@ -143,17 +143,13 @@ def main(argv):
     kit = args.output / ("Pagemere-%s.zip" % version)
     with tempfile.TemporaryDirectory(prefix="pagemere-kit-") as work:
         programs = [args.build / program for program in PROGRAMS]
-        try:
-            if sign.wants_signing(args):
-                signer = sign.make_signer(parser, args)
-                for index, program in enumerate(programs):
-                    programs[index] = Path(shutil.copy(program, work))
-                    signer.sign(programs[index])
-            entries = kit_entries(programs)
-            write_kit(kit, entries)
-        except (sign.SigningError, OSError) as error:
-            print("make_kit: %s" % error, file=sys.stderr)
-            return 1
+        if sign.wants_signing(args):
+            signer = sign.make_signer(parser, args)
+            for index, program in enumerate(programs):
+                programs[index] = Path(shutil.copy(program, work))
+                signer.sign(programs[index])
+        entries = kit_entries(programs)
+        write_kit(kit, entries)
     print("disc kit: %s" % kit)
     print("SHA-256 of the kit: %s" % hashlib.sha256(kit.read_bytes()).hexdigest())
     print("%s in the kit:\n%s" % (CHECKSUMS, entries[-1][1].decode("ascii")), end="")
@@ -161,4 +157,4 @@ def main(argv):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    run_tool(main, sys.argv[1:])

@@ -13,13 +13,16 @@ finds errors that the disc folder's did not (a link in the folder to a file
 outside it, say, which the image leaves out): the image is moved aside to
 IMAGE.refused and the errors are shown.
 
-The image is written beside its final name and renamed into place, so that
-a failure leaves no half-written image. The volume label is the one given,
-else the autorun entry's label, else the disc folder's name. ISO 9660 keeps
-up to 32 bytes of it in UTF-8 (32 ASCII characters, 16 Cyrillic ones) and
-Joliet, whose label Windows shows, its first 16 characters; a longer label
-is cut, and the tool says what Windows will show (Pagecheck's init warns of
-such a label by the same rule, checker/disc/VolumeLabel.cpp).
+The image is written beside its final name and renamed into place
+(tools/replacing.py), so that a failure leaves no half-written image and
+an older image as it was. The volume label is the one given, else the
+disc's name as Pagecheck's JSON report gives it (the autorun entry's label,
+else the disc folder's name; none for a folder named as "." or a drive,
+which then needs --label). ISO 9660 keeps up to 32 bytes of it in UTF-8 (32
+ASCII characters, 16 Cyrillic ones) and Joliet, whose label Windows shows,
+its first 16 characters; a longer label is cut, and the tool says what
+Windows will show (Pagecheck's init warns of such a label by the same rule,
+checker/disc/VolumeLabel.cpp).
 
 Usage: make_master.py DISC IMAGE [--label TEXT] [--force] [--pagecheck PROGRAM]
 (PROGRAM: the native pagecheck, build/native/checker/pagecheck by default)"""
@@ -31,7 +34,8 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from programs import BUILD_HINT, NATIVE_PAGECHECK, run_program  # noqa: E402
+from programs import BUILD_HINT, NATIVE_PAGECHECK, exit_with, run_program, run_tool, warn  # noqa: E402
+from replacing import replacing  # noqa: E402
 
 TOO_LONG_FOR_JOLIET = "name-too-long-for-joliet"
 LEFTOVER_FILE = "leftover-file"
@@ -46,19 +50,24 @@ def xorriso_command(disc, image, label):
 
 
 def check(pagecheck, disc):
-    """Pagecheck's JSON report on the disc folder or image. Exits when
-    Pagecheck cannot check it."""
+    """Pagecheck's JSON report on the disc folder or image. Ends the tool
+    when Pagecheck cannot check it."""
     result = run_program([str(pagecheck), str(disc), "--json"], hint=BUILD_HINT, capture_output=True)
     if result.returncode not in (0, 1):
-        sys.exit("make_master: Pagecheck could not check %s:\n%s" % (disc, result.stderr.decode("utf-8", "replace")))
+        exit_with("Pagecheck could not check %s:\n%s" % (disc, result.stderr.decode("utf-8", "replace")))
     return json.loads(result.stdout.decode("utf-8"))
 
 
-def summary_line(pagecheck, disc):
-    """The summary line of Pagecheck's text report on the disc."""
-    result = run_program([str(pagecheck), str(disc)], hint=BUILD_HINT, capture_output=True)
-    lines = result.stdout.decode("utf-8", "replace").splitlines()
-    return lines[-1] if lines else ""
+def count(number, thing):
+    """"1 error", "2 errors"."""
+    return "%d %s%s" % (number, thing, "" if number == 1 else "s")
+
+
+def summary_line(report):
+    """The summary line of Pagecheck's text report, from the JSON report's counts."""
+    summary = report["summary"]
+    return "Summary: %s, %s, %s" % (count(summary["errors"], "error"), count(summary["warnings"], "warning"),
+                                    count(summary["notes"], "note"))
 
 
 def cut_to_bytes(text, limit):
@@ -84,14 +93,44 @@ def where(finding):
     return "entry %d, " % finding["entry"]
 
 
+def listed(findings):
+    """The findings, one a line, each with the entry it concerns and its code."""
+    return "".join("\n  %s%s: %s" % (where(f), f["code"], f["message"]) for f in findings)
+
+
+def errors_of(report):
+    return [f for f in report["findings"] if f["severity"] == "error"]
+
+
+def refuse_faulty_disc(args, report):
+    """Ends the tool on a disc with names that Joliet would cut, and, unless
+    given --force, on one with errors or files left over; names them."""
+    joliet_cuts = [f["message"] for f in report["findings"] if f["code"] == TOO_LONG_FOR_JOLIET]
+    if joliet_cuts:
+        exit_with("%s has names that Joliet would cut; shorten them to 64 characters:%s"
+                  % (args.disc, "".join("\n  " + message for message in joliet_cuts)))
+    errors = errors_of(report)
+    if errors:
+        warn("the check found %s on %s:%s" % (count(len(errors), "error"), args.disc, listed(errors)))
+    # Pagecheck's one finding names the files.
+    leftovers = [f for f in report["findings"] if f["code"] == LEFTOVER_FILE]
+    for finding in leftovers:
+        warn(finding["message"])
+    if (errors or leftovers) and not args.force:
+        exit_with("no image was made; correct the disc, or give --force to master it as it is")
+
+
 def choose_label(args, report):
-    """The label and where it came from."""
+    """The label and where it came from: --label, else the disc's name as
+    Pagecheck gives it. Ends the tool when the disc folder's path tells no
+    name."""
     if args.label is not None:
         return args.label, "--label"
-    autorun = report["disc"].get("autorun")
-    if autorun and autorun.get("label"):
-        return autorun["label"], "the autorun entry's label"
-    return args.disc.resolve().name, "the disc folder's name"
+    name = report["disc"]["name"]
+    if not name:
+        exit_with("the disc folder's name cannot be told from %s; give --label" % args.disc)
+    autorun = report["disc"]["autorun"]
+    return name, "the autorun entry's label" if autorun and autorun["label"] else "the disc folder's name"
 
 
 def label_refusal(label):
@@ -107,16 +146,53 @@ def label_refusal(label):
     return None
 
 
+def volume_label(args, report):
+    """The label as the image keeps it (cut to what ISO 9660 holds) and as
+    Windows shows it; ends the tool on a label that cannot be one, and says
+    so when the label is cut."""
+    label, source = choose_label(args, report)
+    refusal = label_refusal(label)
+    if refusal:
+        exit_with("the volume label %r (%s) cannot be used: %s; give another with --label" % (label, source, refusal))
+    written = cut_to_bytes(label, ISO_LABEL_BYTES)
+    if written != label:
+        written = written.rstrip(" ")
+    shown = joliet_label(written)
+    if shown != label:
+        print("make_master: the volume label %r (%s) is longer than a disc keeps (%d bytes of UTF-8 for "
+              "ISO 9660, %d characters for Joliet); Windows will show %r" % (label, source, ISO_LABEL_BYTES,
+                                                                            JOLIET_LABEL_UNITS, shown))
+    return written, shown
+
+
 def new_errors(folder_report, image_report):
     """The image's errors that the folder had not, each with its code and
     the entry it concerns."""
-    def errors(report):
-        return [f for f in report["findings"] if f["severity"] == "error"]
-    known = {(f["code"], f.get("entry")) for f in errors(folder_report)}
-    return [f for f in errors(image_report) if (f["code"], f.get("entry")) not in known]
+    known = {(f["code"], f.get("entry")) for f in errors_of(folder_report)}
+    return [f for f in errors_of(image_report) if (f["code"], f.get("entry")) not in known]
 
 
-def main():
+def make_image(args, report, label):
+    """Makes the image with xorriso beside its name and checks it as Windows
+    reads it: an image with errors that the folder had not goes aside to
+    IMAGE.refused, a good one takes the image's name; on any failure the
+    tool ends, leaving no partial file."""
+    with replacing(args.image) as partial:
+        # xorriso's banner and notes are shown only when it fails.
+        result = run_program(xorriso_command(args.disc, partial, label), env=dict(os.environ, LC_ALL="C.UTF-8"),
+                             capture_output=True)
+        if result.returncode != 0:
+            exit_with("xorriso failed (status %d); no image was made:\n%s"
+                      % (result.returncode, result.stderr.decode("utf-8", "replace").rstrip()))
+        errors = new_errors(report, check(args.pagecheck, partial))
+        if errors:
+            refused = args.image.with_name(args.image.name + ".refused")
+            os.replace(partial, refused)
+            exit_with("the image has errors that the disc folder %s has not, so it was moved aside to %s:%s"
+                      % (args.disc, refused, listed(errors)))
+
+
+def parse_arguments():
     parser = argparse.ArgumentParser(description="Makes the master image (ISO 9660 + Joliet + Rock Ridge) of a disc folder.")
     parser.add_argument("disc", type=Path)
     parser.add_argument("image", type=Path)
@@ -128,70 +204,23 @@ def main():
     args = parser.parse_args()
     if not args.disc.is_dir():
         parser.error("%s is not a folder" % args.disc)
+    return args
 
+
+def main():
+    args = parse_arguments()
+    # One check answers every question about the folder: the summary, the
+    # refusals and the label.
     report = check(args.pagecheck, args.disc)
-    print("Pagecheck on %s: %s" % (args.disc, summary_line(args.pagecheck, args.disc)))
-    joliet_cuts = [f["message"] for f in report["findings"] if f["code"] == TOO_LONG_FOR_JOLIET]
-    if joliet_cuts:
-        print("make_master: %s has names that Joliet would cut; shorten them to 64 characters:" % args.disc,
-              file=sys.stderr)
-        for message in joliet_cuts:
-            print("  " + message, file=sys.stderr)
-        return 1
-    errors = [f for f in report["findings"] if f["severity"] == "error"]
-    if errors:
-        print("make_master: the check found %s on %s:" % ("1 error" if len(errors) == 1 else "%d errors" % len(errors),
-                                                          args.disc), file=sys.stderr)
-        for finding in errors:
-            print("  %s%s: %s" % (where(finding), finding["code"], finding["message"]), file=sys.stderr)
-    # Pagecheck's one finding names the files.
-    leftovers = [f for f in report["findings"] if f["code"] == LEFTOVER_FILE]
-    for finding in leftovers:
-        print("make_master: %s" % finding["message"], file=sys.stderr)
-    if (errors or leftovers) and not args.force:
-        print("make_master: no image was made; correct the disc, or give --force to master it as it is",
-              file=sys.stderr)
-        return 1
-
-    label, source = choose_label(args, report)
-    refusal = label_refusal(label)
-    if refusal:
-        print("make_master: the volume label %r (%s) cannot be used: %s; give another with --label"
-              % (label, source, refusal), file=sys.stderr)
-        return 1
-    written = cut_to_bytes(label, ISO_LABEL_BYTES)
-    if written != label:
-        written = written.rstrip(" ")
-    shown = joliet_label(written)
-    if shown != label:
-        print("make_master: the volume label %r (%s) is longer than a disc keeps (%d bytes of UTF-8 for "
-              "ISO 9660, %d characters for Joliet); Windows will show %r" % (label, source, ISO_LABEL_BYTES,
-                                                                            JOLIET_LABEL_UNITS, shown))
-
-    partial = args.image.with_name(args.image.name + ".partial")
+    print("Pagecheck on %s: %s" % (args.disc, summary_line(report)))
+    refuse_faulty_disc(args, report)
+    written, shown = volume_label(args, report)
     started = time.monotonic()
-    # xorriso's banner and notes are shown only when it fails.
-    result = run_program(xorriso_command(args.disc, partial, written), env=dict(os.environ, LC_ALL="C.UTF-8"),
-                         capture_output=True)
-    if result.returncode != 0:
-        partial.unlink(missing_ok=True)
-        sys.stderr.write(result.stderr.decode("utf-8", "replace"))
-        print("make_master: xorriso failed (status %d); no image was made" % result.returncode, file=sys.stderr)
-        return 1
-    errors = new_errors(report, check(args.pagecheck, partial))
-    if errors:
-        refused = args.image.with_name(args.image.name + ".refused")
-        os.replace(partial, refused)
-        print("make_master: the image has errors that the disc folder %s has not, so it was moved aside to %s:"
-              % (args.disc, refused), file=sys.stderr)
-        for finding in errors:
-            print("  %s%s: %s" % (where(finding), finding["code"], finding["message"]), file=sys.stderr)
-        return 1
-    os.replace(partial, args.image)
+    make_image(args, report, written)
     print("master image: %s (%d bytes, label %s, made in %.1f s)"
           % (args.image, args.image.stat().st_size, shown, time.monotonic() - started))
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    run_tool(main)

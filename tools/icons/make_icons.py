@@ -37,6 +37,10 @@ import os
 import struct
 import sys
 import zlib
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from programs import exit_with, run_tool  # noqa: E402
 
 # ---------------------------------------------------------------------------
 # Palettes
@@ -548,7 +552,7 @@ def main():
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     out_dir = os.path.join(root, 'menu', 'res')
     if not os.path.isdir(out_dir):
-        sys.exit('missing output folder: ' + out_dir)
+        exit_with('missing output folder: ' + out_dir)
 
     # The images of 16 and 32 pixels come first, as they always were; then
     # those of the other display scales. Sizes that Windows XP may ask for
@@ -571,4 +575,4 @@ def main():
 
 
 if __name__ == '__main__':
-    main()
+    run_tool(main)
