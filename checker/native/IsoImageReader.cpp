@@ -175,6 +175,7 @@ CIsoImageReader::CIsoImageReader(CImageBytes& bytes, uint64_t nImageBytes) : m_b
 {
 }
 
+// Here, where CFileHead is complete.
 CIsoImageReader::~CIsoImageReader() {}
 
 bool CIsoImageReader::ReadTree(ImageTree tree, bool bKeepHeads, CDiscTree& disc, CString& strProblem)
