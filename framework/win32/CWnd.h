@@ -46,8 +46,10 @@ protected:
     bool OnWndMsg(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lResult);
     // Leaves the default processing of the message being handled to the
     // dialog manager, which does it once the handler has returned: the
-    // message is reported as not handled. (DefDlgProcW called from the
-    // handler would call the dialog's procedure again.)
+    // dialog procedure returns FALSE for the message. It cannot be done at
+    // once: DefDlgProcW, whose default processing it is, "should not be
+    // called by a dialog box procedure; doing so results in recursive
+    // execution".
     void LeaveDefaultToDialogManager();
 
 private:
