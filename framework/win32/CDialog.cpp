@@ -42,7 +42,7 @@ void CDialog::OnCancel()
 
 void CDialog::OnPaint()
 {
-    Default();
+    LeaveDefaultToDialogManager();
 }
 
 INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)

@@ -20,7 +20,7 @@ bool Matches(const AFX_MSGMAP_ENTRY& entry, UINT nMsg, WPARAM wParam, LPARAM lPa
 
 }  // namespace
 
-CWnd::CWnd() : m_hWnd(nullptr), m_bDefault(false) {}
+CWnd::CWnd() : m_hWnd(nullptr), m_bLeaveDefault(false) {}
 
 CWnd* CWnd::FromHandlePermanent(HWND hWnd)
 {
@@ -102,20 +102,20 @@ bool CWnd::OnWndMsg(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lResult)
             if (!Matches(*pEntry, nMsg, wParam, lParam))
                 continue;
             // Handlers may send further messages, each with a request of its own.
-            bool bSavedDefault = m_bDefault;
-            m_bDefault = false;
+            bool bSavedLeaveDefault = m_bLeaveDefault;
+            m_bLeaveDefault = false;
             bool bHandled = pEntry->pfnHandler(this, wParam, lParam, lResult);
-            bool bDefault = m_bDefault;
-            m_bDefault = bSavedDefault;
-            return bHandled && !bDefault;
+            bool bLeaveDefault = m_bLeaveDefault;
+            m_bLeaveDefault = bSavedLeaveDefault;
+            return bHandled && !bLeaveDefault;
         }
     }
     return false;
 }
 
-void CWnd::Default()
+void CWnd::LeaveDefaultToDialogManager()
 {
-    m_bDefault = true;
+    m_bLeaveDefault = true;
 }
 
 HINSTANCE AfxGetResourceHandle()

@@ -44,13 +44,16 @@ protected:
     // Runs this class's (or a base class's) handler for the message. True
     // when a handler handled it and did not ask for the default processing.
     bool OnWndMsg(UINT nMsg, WPARAM wParam, LPARAM lParam, LRESULT& lResult);
-    // Asks for the default processing of the message being handled: the
-    // message is reported as not handled, and the dialog manager does its own
-    // processing once the handler has returned.
-    void Default();
+    // Leaves the default processing of the message being handled to the
+    // dialog manager, which does it once the handler has returned: the
+    // dialog procedure returns FALSE for the message. It cannot be done at
+    // once: DefDlgProcW, whose default processing it is, "should not be
+    // called by a dialog box procedure; doing so results in recursive
+    // execution".
+    void LeaveDefaultToDialogManager();
 
 private:
-    bool m_bDefault;
+    bool m_bLeaveDefault;
 };
 
 class CButton : public CWnd {};

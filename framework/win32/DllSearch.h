@@ -2,11 +2,11 @@
 #include <windows.h>
 
 // SetDefaultDllDirectories (Windows 8, and Vista and 7 with its update).
-typedef BOOL(WINAPI* SetDefaultDllDirectoriesFunction)(DWORD dwDirectoryFlags);
+typedef BOOL(WINAPI* PFN_SETDEFAULTDLLDIRECTORIES)(DWORD dwDirectoryFlags);
 
 // This Windows' SetDefaultDllDirectories, looked up in kernel32 at run
 // time; null where kernel32 lacks it.
-SetDefaultDllDirectoriesFunction FindSetDefaultDllDirectories();
+PFN_SETDEFAULTDLLDIRECTORIES FindSetDefaultDllDirectories();
 
 // Takes the program's own folder and the current folder out of the search for
 // DLLs that are loaded by name from now on, so that a DLL placed beside the
@@ -27,4 +27,4 @@ SetDefaultDllDirectoriesFunction FindSetDefaultDllDirectories();
 // (LoadSystemDlls) keep the others that Windows loads by name from being
 // taken from there. SetDllDirectoryW is looked up at run time too, so the
 // programs still start where neither function exists.
-void RestrictDllSearch(SetDefaultDllDirectoriesFunction pfnSetDefaultDllDirectories);
+void RestrictDllSearch(PFN_SETDEFAULTDLLDIRECTORIES pfnSetDefaultDllDirectories);

@@ -4,7 +4,7 @@
 
 namespace {
 
-typedef BOOL(WINAPI* SetThreadErrorModeFunction)(DWORD, DWORD*);
+typedef BOOL(WINAPI* PFN_SETTHREADERRORMODE)(DWORD, DWORD*);
 
 }  // namespace
 
@@ -22,7 +22,7 @@ void SetQuietErrorMode()
     // mode they would have without us. Before Windows 7 only the process's
     // mode can be set.
     auto pfnSetThreadErrorMode =
-        GetSystemFunction<SetThreadErrorModeFunction>(L"kernel32.dll", "SetThreadErrorMode");
+        GetSystemFunction<PFN_SETTHREADERRORMODE>(L"kernel32.dll", "SetThreadErrorMode");
     if (pfnSetThreadErrorMode == nullptr || !pfnSetThreadErrorMode(uMode, nullptr))
         SetErrorMode(uMode);
 }

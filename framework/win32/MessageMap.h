@@ -7,16 +7,20 @@
 // when it handled the message and sets lResult to the message's result.
 
 class CWnd;
+struct AFX_MSGMAP;
+
+typedef bool (*PFN_MSGHANDLER)(CWnd* pWnd, WPARAM wParam, LPARAM lParam, LRESULT& lResult);
+typedef const AFX_MSGMAP* (*PFN_GETBASEMAP)();
 
 struct AFX_MSGMAP_ENTRY {
     UINT nMessage;
     UINT nCode;  // notification code, for WM_COMMAND and WM_NOTIFY
     UINT nID;    // control id, for WM_COMMAND and WM_NOTIFY
-    bool (*pfnHandler)(CWnd* pWnd, WPARAM wParam, LPARAM lParam, LRESULT& lResult);
+    PFN_MSGHANDLER pfnHandler;
 };
 
 struct AFX_MSGMAP {
-    const AFX_MSGMAP* (*pfnGetBaseMap)();
+    PFN_GETBASEMAP pfnGetBaseMap;
     const AFX_MSGMAP_ENTRY* pEntries;  // ends with an entry whose handler is null
 };
 

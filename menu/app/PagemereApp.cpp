@@ -1,7 +1,6 @@
 #include "PagemereApp.h"
 
 #include "paths/PathHelpers.h"
-#include "settings/AppSettings.h"
 #include "settings/SettingsFile.h"
 #include "ui/PagemereDlg.h"
 
@@ -32,19 +31,4 @@ BOOL CPagemereApp::InitInstance()
 void CPagemereApp::LoadSettings()
 {
     ReadSettingsFile(GetSettingsPath(GetModulePath()), m_strLanguage, m_strViewerType, m_astrDocuments);
-}
-
-CString GetLanguage()
-{
-    return theApp.m_strLanguage;
-}
-
-CString GetViewerType()
-{
-    return theApp.m_strViewerType;
-}
-
-const CStringArray& GetDocuments()
-{
-    return theApp.m_astrDocuments;
 }

@@ -3,9 +3,10 @@
 #include "CStringArray.h"
 
 // The application's settings, as read once from the settings file before the
-// menu exists. The application object holds them (app/PagemereApp.cpp); the
-// checker gives those of the disc it checks (checker/menuhost/AppSettings.cpp); the
-// native tests of the viewers set them in tests/unit/viewers/RecordingSystem.cpp.
+// menu exists. The menu gives those its application object holds
+// (app/AppSettings.cpp); the checker those of the disc it checks
+// (checker/menuhost/AppSettings.cpp); the native tests of the viewers set
+// them in tests/unit/viewers/RecordingSystem.cpp.
 
 // A copy of the language token, lower-cased; "ru" selects the Russian texts.
 CString GetLanguage();

@@ -209,8 +209,8 @@ void CPagemereDlg::OnOpen()
 
 void CPagemereDlg::OnSizing(UINT, LPRECT pRect)
 {
-    // The dialog manager's processing follows; it leaves the rectangle as it is.
-    Default();
+    // The dialog manager's processing leaves the rectangle as it is.
+    LeaveDefaultToDialogManager();
     // The window takes the proposed rectangle only after this message, so
     // the controls are placed for the client area that it will have.
     RECT rcWindow;
@@ -257,11 +257,11 @@ LRESULT CPagemereDlg::OnDpiChanged(WPARAM wParam, LPARAM lParam)
     const RECT* pRect = reinterpret_cast<const RECT*>(lParam);
     SetWindowPos(nullptr, pRect->left, pRect->top, pRect->right - pRect->left, pRect->bottom - pRect->top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    // The dialog manager's processing follows: on Windows 10 (1703 and
-    // later) it gives the dialog and its controls the font of the new DPI
-    // and places the controls its own way. The buttons have their new size
-    // only then, and are placed once more afterwards.
-    Default();
+    // On Windows 10 (1703 and later) the dialog manager's processing gives
+    // the dialog and its controls the font of the new DPI and places the
+    // controls its own way. The buttons have their new size only then, and
+    // are placed once more afterwards.
+    LeaveDefaultToDialogManager();
     ::PostMessageW(m_hWnd, WM_LAYOUT_AFTER_DPI_CHANGE, 0, 0);
     return 0;
 }
