@@ -98,9 +98,8 @@ void WriteTree(const COwnedArray<CMenuItem>& items, CReportSink& sink)
 
 int CountTopLevelItems(const COwnedArray<CMenuItem>& items)
 {
-    // More than kMaxFittedRows items fit no differently.
     int nTopLevelItems = 0;
-    for (INT_PTR i = 0; i < items.GetSize() && nTopLevelItems <= kMaxFittedRows; ++i)
+    for (INT_PTR i = 0; i < items.GetSize() && nTopLevelItems < kMaxFittedRows; ++i)
         nTopLevelItems += items[i].nLevel == 1;
     return nTopLevelItems;
 }
