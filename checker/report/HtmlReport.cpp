@@ -4,6 +4,7 @@
 #include "CheckerVersion.h"
 #include "HtmlMenu.h"
 #include "HtmlText.h"
+#include "ReportWords.h"
 #include "TextFormat.h"
 #include "viewers/ViewerFactory.h"
 #include "Utf8.h"
@@ -104,11 +105,6 @@ const char kSymbols[] =
     "<symbol id=\"icon-note\" viewBox=\"0 0 16 16\"><circle cx=\"8\" cy=\"8\" r=\"7.5\" fill=\"#00508f\"/>"
     "<path d=\"M8 7v5.5M8 3.5v1.8\" stroke=\"#fff\" stroke-width=\"2\"/></symbol></svg>\n";
 
-const char16_t* GetSeverityWord(Severity severity)
-{
-    return severity == kError ? u"Error" : severity == kWarning ? u"Warning" : u"Note";
-}
-
 CString FormatEntryId(INT_PTR iEntry)
 {
     return u"entry-" + FormatNumber(iEntry);
@@ -200,12 +196,12 @@ void AppendOpen(CString& strHtml, const COpenRecord& open)
         AppendCell(strHtml, launch.strDirectory);
         strHtml += u"</tr>";
         if (bInstaller)
-            AppendAside(strHtml, u"Only on a machine without the 2010 viewer; the menu waits for the installer.");
+            AppendAside(strHtml, kInstallerNote);
     }
     if (open.bAssociation)
-        AppendAside(strHtml, u"Opened with the program that the user's machine associates with the file type.");
+        AppendAside(strHtml, kAssociationNote);
     if (open.bMissingViewerMessage)
-        AppendAside(strHtml, u"Then the user sees the \u201cCannot find viewer\u201d message.");
+        AppendAside(strHtml, kMissingViewerNote);
     strHtml += u"</tbody>\n";
 }
 
@@ -310,10 +306,9 @@ CString DescribeMedium(const CDiscReport& report)
     CString strHtml = "<meter min=\"0\" max=\"" + FormatNumber((long long)report.nMediumBytes) + "\" value=\"" +
                       FormatNumber((long long)nBytes) + "\" optimum=\"0\" high=\"" +
                       FormatNumber((long long)report.nMediumBytes) + "\"></meter> " + FormatHtmlText(DescribeFill(report));
-    if (nBytes > report.nMediumBytes)
-        return strHtml + ": <span class=\"error\">too large by " +
-               FormatSize(nBytes - report.nMediumBytes) + u"</span>";
-    return strHtml + u", " + FormatSize(report.nMediumBytes - nBytes) + u" free";
+    if (IsTooLargeForMedium(report))
+        return strHtml + ": <span class=\"error\">" + DescribeRoom(report) + u"</span>";
+    return strHtml + u", " + DescribeRoom(report);
 }
 
 CString DescribeFact(const char16_t* pszName, const CString& strHtml)
