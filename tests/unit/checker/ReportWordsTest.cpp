@@ -49,7 +49,9 @@ void MakeOpeningReport(CDiscReport& report, bool bInstallerStep, bool bAssociati
     pOpen->bInstallerStep = bInstallerStep;
     pOpen->bAssociation = bAssociation;
     pOpen->bMissingViewerMessage = bMissingViewerMessage;
-    pOpen->starts.Add(new CLaunch{u"\"<disc>\\Data\\Setup.exe\"", u"", u"<disc>\\Data"});
+    CLaunch* pStart = pOpen->starts.Add(new CLaunch{});
+    pStart->strFile = u"\"<disc>\\Data\\Setup.exe\"";
+    pStart->strDirectory = u"<disc>\\Data";
 }
 
 TEST(ReportWords, NotesBesideAStartInTextAndPage)
