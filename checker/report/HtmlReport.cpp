@@ -26,6 +26,9 @@ const char kIcons[] =
 #include "PageIcons.inc"
     ;
 
+// The page is written piece by piece, each piece one concatenation handed
+// to the sink: a page of a million entries is never held whole.
+
 CString FormatEntryId(INT_PTR iEntry)
 {
     return u"entry-" + FormatNumber(iEntry);
@@ -84,46 +87,34 @@ void WriteMenu(const CDiscReport& report, CReportSink& sink)
     sink.Write(u"</section>\n");
 }
 
-void AppendCell(CString& strHtml, const CString& strText)
+CString DescribeCell(const CString& strText)
 {
-    strHtml += u"<td>";
-    AppendHtmlPath(strHtml, strText);
-    strHtml += u"</td>";
+    return u"<td>" + FormatHtmlPath(strText) + u"</td>";
 }
 
-void AppendAside(CString& strHtml, const char16_t* pszText)
+CString DescribeAside(const char16_t* pszText)
 {
-    strHtml += "<tr class=\"aside\"><td colspan=\"4\">";
-    strHtml += pszText;
-    strHtml += u"</td></tr>";
+    return "<tr class=\"aside\"><td colspan=\"4\">" + CString(pszText) + u"</td></tr>";
 }
 
-void AppendOpen(CString& strHtml, const COpenRecord& open)
+void WriteOpen(const COpenRecord& open, CReportSink& sink)
 {
-    strHtml += "<tbody id=\"";
-    strHtml += FormatEntryId(open.iEntry);
-    strHtml += "\"><tr><th colspan=\"4\" scope=\"rowgroup\">";
-    strHtml += open.bFolderItem ? u"Folder " : u"";
-    AppendHtmlPath(strHtml, QuoteVisibly(open.strPath));
-    strHtml += " <small>(entry ";
-    strHtml += FormatNumber(open.iEntry);
-    strHtml += u")</small></th></tr>";
+    sink.Write("<tbody id=\"" + FormatEntryId(open.iEntry) + "\"><tr><th colspan=\"4\" scope=\"rowgroup\">" +
+               (open.bFolderItem ? u"Folder " : u"") + FormatHtmlPath(QuoteVisibly(open.strPath)) + " <small>(entry " +
+               FormatNumber(open.iEntry) + u")</small></th></tr>");
     for (INT_PTR j = 0; j < open.starts.GetSize(); ++j) {
         const CLaunch& launch = open.starts[j];
         bool bInstaller = open.bInstallerStep && j == 0;
-        strHtml += bInstaller ? u"<tr><td>install</td>" : u"<tr><td>start</td>";
-        AppendCell(strHtml, launch.strFile);
-        AppendCell(strHtml, launch.strParameters);
-        AppendCell(strHtml, launch.strDirectory);
-        strHtml += u"</tr>";
+        sink.Write((bInstaller ? u"<tr><td>install</td>" : u"<tr><td>start</td>") + DescribeCell(launch.strFile) +
+                   DescribeCell(launch.strParameters) + DescribeCell(launch.strDirectory) + u"</tr>");
         if (bInstaller)
-            AppendAside(strHtml, kInstallerNote);
+            sink.Write(DescribeAside(kInstallerNote));
     }
     if (open.bAssociation)
-        AppendAside(strHtml, kAssociationNote);
+        sink.Write(DescribeAside(kAssociationNote));
     if (open.bMissingViewerMessage)
-        AppendAside(strHtml, kMissingViewerNote);
-    strHtml += u"</tbody>\n";
+        sink.Write(DescribeAside(kMissingViewerNote));
+    sink.Write(u"</tbody>\n");
 }
 
 void WriteOpens(const CDiscReport& report, CReportSink& sink)
@@ -134,59 +125,41 @@ void WriteOpens(const CDiscReport& report, CReportSink& sink)
                "<p>With the disc's folder as <code>&lt;disc&gt;</code>, in the menu's order.</p>\n"
                "<table class=\"steps\"><thead><tr><th scope=\"col\">Step</th><th scope=\"col\">Program</th>"
                "<th scope=\"col\">Parameters</th><th scope=\"col\">Directory</th></tr></thead>\n");
-    CString strHtml;
-    for (INT_PTR i = 0; i < report.opens.GetSize(); ++i) {
-        strHtml.Truncate(0);
-        AppendOpen(strHtml, report.opens[i]);
-        sink.Write(strHtml);
-    }
+    for (INT_PTR i = 0; i < report.opens.GetSize(); ++i)
+        WriteOpen(report.opens[i], sink);
     sink.Write(u"</table>\n</section>\n");
 }
 
 // The entry's number and text, a link to its item where the page has one.
-void AppendEntry(CString& strHtml, INT_PTR iEntry, const CString& strEntry, bool bLinked)
+CString DescribeEntry(INT_PTR iEntry, const CString& strEntry, bool bLinked)
 {
-    if (bLinked) {
-        strHtml += "<a href=\"#";
-        strHtml += FormatEntryId(iEntry);
-        strHtml += u"\">";
-    }
-    strHtml += FormatNumber(iEntry);
     // The entry may go on a line of its own, in a narrow column.
-    strHtml += u": <wbr>";
-    AppendHtmlPath(strHtml, QuoteVisibly(strEntry));
-    strHtml += bLinked ? u"</a>" : u"";
+    CString strHtml = FormatNumber(iEntry) + u": <wbr>" + FormatHtmlPath(QuoteVisibly(strEntry));
+    return bLinked ? "<a href=\"#" + FormatEntryId(iEntry) + u"\">" + strHtml + u"</a>" : strHtml;
 }
 
-void AppendFinding(CString& strHtml, const CFinding& finding, const CDiscReport& report, bool bLinked)
+void WriteFinding(const CFinding& finding, const CDiscReport& report, bool bLinked, CReportSink& sink)
 {
     // The severity's name marks the row, styles its cell and picks its icon.
-    const char16_t* pszName = GetSeverityName(finding.severity);
-    const char16_t* const apszHead[] = {
-        u"<tr class=\"finding\" data-severity=\"", pszName, u"\"><td class=\"severity ", pszName,
-        u"\"><svg aria-hidden=\"true\"><use href=\"#icon-", pszName, u"\"/></svg>", GetSeverityWord(finding.severity),
-        u"</td><td class=\"code\"><code>", finding.pszCode, u"</code></td><td class=\"entry\">"};
-    for (const char16_t* psz : apszHead)
-        strHtml += psz;
+    CString strName = GetSeverityName(finding.severity);
+    sink.Write(u"<tr class=\"finding\" data-severity=\"" + strName + u"\"><td class=\"severity " + strName +
+               u"\"><svg aria-hidden=\"true\"><use href=\"#icon-" + strName + u"\"/></svg>" +
+               GetSeverityWord(finding.severity) + u"</td><td class=\"code\"><code>" + finding.pszCode +
+               u"</code></td><td class=\"entry\">");
     if (!finding.entries.IsEmpty()) {
-        for (INT_PTR i = 0; i < finding.entries.GetSize(); ++i) {
-            strHtml += i > 0 ? u"<br>" : u"";
-            AppendEntry(strHtml, finding.entries[i].iEntry, finding.entries[i].strEntry, bLinked);
-        }
+        for (INT_PTR i = 0; i < finding.entries.GetSize(); ++i)
+            sink.Write((i > 0 ? u"<br>" : u"") +
+                       DescribeEntry(finding.entries[i].iEntry, finding.entries[i].strEntry, bLinked));
     } else if (finding.iEntry > 0) {
-        AppendEntry(strHtml, finding.iEntry, finding.strEntry, bLinked);
+        sink.Write(DescribeEntry(finding.iEntry, finding.strEntry, bLinked));
     } else {
-        strHtml += u"\u2014";
+        sink.Write(u"\u2014");
     }
-    strHtml += u"</td><td>";
-    AppendHtmlText(strHtml, finding.strMessage);
     CString strFix = DescribeFix(finding, report);
-    if (!strFix.IsEmpty()) {
-        strHtml += "<br><span class=\"fix\">Pagecheck fix: ";
-        AppendHtmlText(strHtml, strFix);
-        strHtml += u".</span>";
-    }
-    strHtml += u"</td></tr>\n";
+    sink.Write(u"</td><td>" + FormatHtmlText(finding.strMessage) +
+               (strFix.IsEmpty() ? CString()
+                                 : "<br><span class=\"fix\">Pagecheck fix: " + FormatHtmlText(strFix) + u".</span>") +
+               u"</td></tr>\n");
 }
 
 void WriteFindings(const CDiscReport& report, CReportSink& sink)
@@ -202,12 +175,8 @@ void WriteFindings(const CDiscReport& report, CReportSink& sink)
     bool bLinked = report.opens.GetSize() > 0;
     CArray<INT_PTR> aOrder;
     OrderFindings(report, aOrder);
-    CString strHtml;
-    for (INT_PTR i = 0; i < aOrder.GetSize(); ++i) {
-        strHtml.Truncate(0);
-        AppendFinding(strHtml, report.findings[aOrder[i]], report, bLinked);
-        sink.Write(strHtml);
-    }
+    for (INT_PTR i = 0; i < aOrder.GetSize(); ++i)
+        WriteFinding(report.findings[aOrder[i]], report, bLinked, sink);
     sink.Write(u"</tbody></table>\n</section>\n");
 }
 
