@@ -43,12 +43,20 @@ const char16_t* GetIcon(const CMenuItem& item)
     return item.kind == kItemDocument ? u"#icon-document" : u"#icon-folder";
 }
 
-// The item's row: its list element is left open for its children.
-CString DescribeRow(const CMenuItem& item, const char16_t* pszClass)
+// Appends the item's row: its list element is left open for its children.
+void AppendRow(CString& strHtml, const CMenuItem& item, const char16_t* pszClass)
 {
-    return (*pszClass != 0 ? u"<li class=\"" + CString(pszClass) + u"\">" : CString(u"<li>")) +
-           "<span class=\"row\"><i class=\"box\"></i><svg class=\"icon\" aria-hidden=\"true\"><use href=\"" +
-           GetIcon(item) + "\"/></svg><span class=\"text\">" + FormatHtmlText(item.strText) + u"</span></span>";
+    strHtml += u"<li";
+    if (*pszClass != 0) {
+        strHtml += " class=\"";
+        strHtml += pszClass;
+        strHtml += u"\"";
+    }
+    strHtml += "><span class=\"row\"><i class=\"box\"></i><svg class=\"icon\" aria-hidden=\"true\"><use href=\"";
+    strHtml += GetIcon(item);
+    strHtml += "\"/></svg><span class=\"text\">";
+    AppendHtmlText(strHtml, item.strText);
+    strHtml += u"</span></span>";
 }
 
 bool HasChildren(const COwnedArray<CMenuItem>& items, INT_PTR i)
@@ -61,24 +69,29 @@ bool HasChildren(const COwnedArray<CMenuItem>& items, INT_PTR i)
 void WriteTree(const COwnedArray<CMenuItem>& items, CReportSink& sink)
 {
     sink.Write("<ul class=\"tree\">");
+    CString strHtml;
     for (INT_PTR i = 0; i < items.GetSize(); ++i) {
         const CMenuItem& item = items[i];
         if (item.nLevel != 1)
             continue;
+        strHtml.Truncate(0);
         bool bExpanded = i == 0 && HasChildren(items, i);
         const char16_t* pszClass = bExpanded ? u"selected expanded" : i == 0 ? u"selected"
                                    : HasChildren(items, i)                 ? u"collapsed"
                                                                            : u"";
-        sink.Write(DescribeRow(item, pszClass));
+        AppendRow(strHtml, item, pszClass);
         if (bExpanded) {
-            sink.Write(u"<ul>");
+            strHtml += u"<ul>";
             for (INT_PTR j = i + 1; j < items.GetSize() && items[j].nLevel > 1; ++j) {
-                if (items[j].nLevel == 2)
-                    sink.Write(DescribeRow(items[j], HasChildren(items, j) ? u"collapsed" : u"") + u"</li>");
+                if (items[j].nLevel == 2) {
+                    AppendRow(strHtml, items[j], HasChildren(items, j) ? u"collapsed" : u"");
+                    strHtml += u"</li>";
+                }
             }
-            sink.Write(u"</ul>");
+            strHtml += u"</ul>";
         }
-        sink.Write(u"</li>");
+        strHtml += u"</li>";
+        sink.Write(strHtml);
     }
     sink.Write(u"</ul>");
 }

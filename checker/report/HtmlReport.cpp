@@ -26,9 +26,6 @@ const char kIcons[] =
 #include "PageIcons.inc"
     ;
 
-// The page is written piece by piece, each piece one concatenation handed
-// to the sink: a page of a million entries is never held whole.
-
 CString FormatEntryId(INT_PTR iEntry)
 {
     return u"entry-" + FormatNumber(iEntry);
@@ -87,34 +84,46 @@ void WriteMenu(const CDiscReport& report, CReportSink& sink)
     sink.Write(u"</section>\n");
 }
 
-CString DescribeCell(const CString& strText)
+void AppendCell(CString& strHtml, const CString& strText)
 {
-    return u"<td>" + FormatHtmlPath(strText) + u"</td>";
+    strHtml += u"<td>";
+    AppendHtmlPath(strHtml, strText);
+    strHtml += u"</td>";
 }
 
-CString DescribeAside(const char16_t* pszText)
+void AppendAside(CString& strHtml, const char16_t* pszText)
 {
-    return "<tr class=\"aside\"><td colspan=\"4\">" + CString(pszText) + u"</td></tr>";
+    strHtml += "<tr class=\"aside\"><td colspan=\"4\">";
+    strHtml += pszText;
+    strHtml += u"</td></tr>";
 }
 
-void WriteOpen(const COpenRecord& open, CReportSink& sink)
+void AppendOpen(CString& strHtml, const COpenRecord& open)
 {
-    sink.Write("<tbody id=\"" + FormatEntryId(open.iEntry) + "\"><tr><th colspan=\"4\" scope=\"rowgroup\">" +
-               (open.bFolderItem ? u"Folder " : u"") + FormatHtmlPath(QuoteVisibly(open.strPath)) + " <small>(entry " +
-               FormatNumber(open.iEntry) + u")</small></th></tr>");
+    strHtml += "<tbody id=\"";
+    strHtml += FormatEntryId(open.iEntry);
+    strHtml += "\"><tr><th colspan=\"4\" scope=\"rowgroup\">";
+    strHtml += open.bFolderItem ? u"Folder " : u"";
+    AppendHtmlPath(strHtml, QuoteVisibly(open.strPath));
+    strHtml += " <small>(entry ";
+    strHtml += FormatNumber(open.iEntry);
+    strHtml += u")</small></th></tr>";
     for (INT_PTR j = 0; j < open.starts.GetSize(); ++j) {
         const CLaunch& launch = open.starts[j];
         bool bInstaller = open.bInstallerStep && j == 0;
-        sink.Write((bInstaller ? u"<tr><td>install</td>" : u"<tr><td>start</td>") + DescribeCell(launch.strFile) +
-                   DescribeCell(launch.strParameters) + DescribeCell(launch.strDirectory) + u"</tr>");
+        strHtml += bInstaller ? u"<tr><td>install</td>" : u"<tr><td>start</td>";
+        AppendCell(strHtml, launch.strFile);
+        AppendCell(strHtml, launch.strParameters);
+        AppendCell(strHtml, launch.strDirectory);
+        strHtml += u"</tr>";
         if (bInstaller)
-            sink.Write(DescribeAside(kInstallerNote));
+            AppendAside(strHtml, kInstallerNote);
     }
     if (open.bAssociation)
-        sink.Write(DescribeAside(kAssociationNote));
+        AppendAside(strHtml, kAssociationNote);
     if (open.bMissingViewerMessage)
-        sink.Write(DescribeAside(kMissingViewerNote));
-    sink.Write(u"</tbody>\n");
+        AppendAside(strHtml, kMissingViewerNote);
+    strHtml += u"</tbody>\n";
 }
 
 void WriteOpens(const CDiscReport& report, CReportSink& sink)
@@ -125,41 +134,59 @@ void WriteOpens(const CDiscReport& report, CReportSink& sink)
                "<p>With the disc's folder as <code>&lt;disc&gt;</code>, in the menu's order.</p>\n"
                "<table class=\"steps\"><thead><tr><th scope=\"col\">Step</th><th scope=\"col\">Program</th>"
                "<th scope=\"col\">Parameters</th><th scope=\"col\">Directory</th></tr></thead>\n");
-    for (INT_PTR i = 0; i < report.opens.GetSize(); ++i)
-        WriteOpen(report.opens[i], sink);
+    CString strHtml;
+    for (INT_PTR i = 0; i < report.opens.GetSize(); ++i) {
+        strHtml.Truncate(0);
+        AppendOpen(strHtml, report.opens[i]);
+        sink.Write(strHtml);
+    }
     sink.Write(u"</table>\n</section>\n");
 }
 
 // The entry's number and text, a link to its item where the page has one.
-CString DescribeEntry(INT_PTR iEntry, const CString& strEntry, bool bLinked)
+void AppendEntry(CString& strHtml, INT_PTR iEntry, const CString& strEntry, bool bLinked)
 {
+    if (bLinked) {
+        strHtml += "<a href=\"#";
+        strHtml += FormatEntryId(iEntry);
+        strHtml += u"\">";
+    }
+    strHtml += FormatNumber(iEntry);
     // The entry may go on a line of its own, in a narrow column.
-    CString strHtml = FormatNumber(iEntry) + u": <wbr>" + FormatHtmlPath(QuoteVisibly(strEntry));
-    return bLinked ? "<a href=\"#" + FormatEntryId(iEntry) + u"\">" + strHtml + u"</a>" : strHtml;
+    strHtml += u": <wbr>";
+    AppendHtmlPath(strHtml, QuoteVisibly(strEntry));
+    strHtml += bLinked ? u"</a>" : u"";
 }
 
-void WriteFinding(const CFinding& finding, const CDiscReport& report, bool bLinked, CReportSink& sink)
+void AppendFinding(CString& strHtml, const CFinding& finding, const CDiscReport& report, bool bLinked)
 {
     // The severity's name marks the row, styles its cell and picks its icon.
-    CString strName = GetSeverityName(finding.severity);
-    sink.Write(u"<tr class=\"finding\" data-severity=\"" + strName + u"\"><td class=\"severity " + strName +
-               u"\"><svg aria-hidden=\"true\"><use href=\"#icon-" + strName + u"\"/></svg>" +
-               GetSeverityWord(finding.severity) + u"</td><td class=\"code\"><code>" + finding.pszCode +
-               u"</code></td><td class=\"entry\">");
+    const char16_t* pszName = GetSeverityName(finding.severity);
+    const char16_t* const apszHead[] = {
+        u"<tr class=\"finding\" data-severity=\"", pszName, u"\"><td class=\"severity ", pszName,
+        u"\"><svg aria-hidden=\"true\"><use href=\"#icon-", pszName, u"\"/></svg>", GetSeverityWord(finding.severity),
+        u"</td><td class=\"code\"><code>", finding.pszCode, u"</code></td><td class=\"entry\">"};
+    for (const char16_t* psz : apszHead)
+        strHtml += psz;
     if (!finding.entries.IsEmpty()) {
-        for (INT_PTR i = 0; i < finding.entries.GetSize(); ++i)
-            sink.Write((i > 0 ? u"<br>" : u"") +
-                       DescribeEntry(finding.entries[i].iEntry, finding.entries[i].strEntry, bLinked));
+        for (INT_PTR i = 0; i < finding.entries.GetSize(); ++i) {
+            strHtml += i > 0 ? u"<br>" : u"";
+            AppendEntry(strHtml, finding.entries[i].iEntry, finding.entries[i].strEntry, bLinked);
+        }
     } else if (finding.iEntry > 0) {
-        sink.Write(DescribeEntry(finding.iEntry, finding.strEntry, bLinked));
+        AppendEntry(strHtml, finding.iEntry, finding.strEntry, bLinked);
     } else {
-        sink.Write(u"\u2014");
+        strHtml += u"\u2014";
     }
+    strHtml += u"</td><td>";
+    AppendHtmlText(strHtml, finding.strMessage);
     CString strFix = DescribeFix(finding, report);
-    sink.Write(u"</td><td>" + FormatHtmlText(finding.strMessage) +
-               (strFix.IsEmpty() ? CString()
-                                 : "<br><span class=\"fix\">Pagecheck fix: " + FormatHtmlText(strFix) + u".</span>") +
-               u"</td></tr>\n");
+    if (!strFix.IsEmpty()) {
+        strHtml += "<br><span class=\"fix\">Pagecheck fix: ";
+        AppendHtmlText(strHtml, strFix);
+        strHtml += u".</span>";
+    }
+    strHtml += u"</td></tr>\n";
 }
 
 void WriteFindings(const CDiscReport& report, CReportSink& sink)
@@ -175,8 +202,12 @@ void WriteFindings(const CDiscReport& report, CReportSink& sink)
     bool bLinked = report.opens.GetSize() > 0;
     CArray<INT_PTR> aOrder;
     OrderFindings(report, aOrder);
-    for (INT_PTR i = 0; i < aOrder.GetSize(); ++i)
-        WriteFinding(report.findings[aOrder[i]], report, bLinked, sink);
+    CString strHtml;
+    for (INT_PTR i = 0; i < aOrder.GetSize(); ++i) {
+        strHtml.Truncate(0);
+        AppendFinding(strHtml, report.findings[aOrder[i]], report, bLinked);
+        sink.Write(strHtml);
+    }
     sink.Write(u"</tbody></table>\n</section>\n");
 }
 

@@ -89,10 +89,3 @@ CString FormatHtmlText(const CString& strText)
     AppendHtmlText(strHtml, strText);
     return strHtml;
 }
-
-CString FormatHtmlPath(const CString& strPath)
-{
-    CString strHtml;
-    AppendHtmlPath(strHtml, strPath);
-    return strHtml;
-}

@@ -16,5 +16,3 @@ CString FormatHtmlText(const CString& strText);
 // narrow cell whose white space is kept, it breaks between names, never
 // inside one and never after an opening quote.
 void AppendHtmlPath(CString& strHtml, const CString& strPath);
-// The same as a new text.
-CString FormatHtmlPath(const CString& strPath);
