@@ -26,6 +26,10 @@ const char kIcons[] =
 #include "PageIcons.inc"
     ;
 
+// The page is written in pieces, each appended to a text (+=, and
+// AppendHtmlText for every text from the disc) that is handed to the sink
+// whole: a page of a million entries is never held whole.
+
 CString FormatEntryId(INT_PTR iEntry)
 {
     return u"entry-" + FormatNumber(iEntry);
@@ -48,38 +52,59 @@ CString GetDiscName(const CString& strDisc, const CDiscReport& report)
 
 void WriteHead(const CString& strDiscName, const CDiscReport& report, CReportSink& sink)
 {
-    sink.Write("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-               "<meta http-equiv=\"Content-Security-Policy\" content=\"" +
-               CString(kContentSecurityPolicy) +
-               "\">\n<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-               "<title>Pagecheck: " +
-               FormatHtmlText(strDiscName) + u"</title>\n<style>" + kStyle + u"</style>\n</head>\n<body>\n");
-    sink.Write(kIcons);
+    CString strHtml = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+                      "<meta http-equiv=\"Content-Security-Policy\" content=\"";
+    strHtml += kContentSecurityPolicy;
+    strHtml += "\">\n<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>Pagecheck: ";
+    AppendHtmlText(strHtml, strDiscName);
+    strHtml += u"</title>\n<style>";
+    strHtml += kStyle;
+    strHtml += u"</style>\n</head>\n<body>\n";
+    strHtml += kIcons;
+    strHtml += "\n<header>\n<h1>Disc ";
+    CString strQuotedName = QuoteVisibly(strDiscName);
+    AppendHtmlText(strHtml, strQuotedName);
     INT_PTR nErrors = report.CountFindings(kError);
-    sink.Write("\n<header>\n<h1>Disc " + FormatHtmlText(QuoteVisibly(strDiscName)) +
-               "</h1>\n<p class=\"summary\" id=\"summary\"><span class=\"" + (nErrors > 0 ? u"error" : u"ok") +
-               u"\">" + CountThings(nErrors, u"error", u"errors") + "</span>, <span class=\"warning\">" +
-               CountThings(report.CountFindings(kWarning), u"warning", u"warnings") + "</span>, <span class=\"note\">" +
-               CountThings(report.CountFindings(kNote), u"note", u"notes") + "</span> on the disc " +
-               FormatHtmlText(QuoteVisibly(strDiscName)) + u".</p>\n</header>\n<main>\n");
+    strHtml += "</h1>\n<p class=\"summary\" id=\"summary\"><span class=\"";
+    strHtml += nErrors > 0 ? u"error" : u"ok";
+    strHtml += u"\">";
+    strHtml += CountThings(nErrors, u"error", u"errors");
+    strHtml += "</span>, <span class=\"warning\">";
+    strHtml += CountThings(report.CountFindings(kWarning), u"warning", u"warnings");
+    strHtml += "</span>, <span class=\"note\">";
+    strHtml += CountThings(report.CountFindings(kNote), u"note", u"notes");
+    strHtml += "</span> on the disc ";
+    AppendHtmlText(strHtml, strQuotedName);
+    strHtml += u".</p>\n</header>\n<main>\n";
+    sink.Write(strHtml);
 }
 
 void WriteMenu(const CDiscReport& report, CReportSink& sink)
 {
-    sink.Write("<section id=\"menu\">\n<h2>Menu</h2>\n");
+    CString strHtml = "<section id=\"menu\">\n<h2>Menu</h2>\n";
     if (report.bSettingsRead) {
-        sink.Write("<p>Settings " + FormatHtmlText(QuoteVisibly(report.strSettingsName)) + ": language <code>" +
-                   FormatHtmlText(report.strLanguage) + "</code> (the menu is " +
-                   (IsRussian(report.strLanguage) ? u"Russian" : u"English") + "), viewer type <code>" +
-                   FormatHtmlText(report.strViewerType) + "</code>, " +
-                   CountThings(report.astrEntries.GetSize(), u"document", u"documents") + u".</p>\n");
+        strHtml += "<p>Settings ";
+        AppendHtmlText(strHtml, QuoteVisibly(report.strSettingsName));
+        strHtml += ": language <code>";
+        AppendHtmlText(strHtml, report.strLanguage);
+        strHtml += "</code> (the menu is ";
+        strHtml += IsRussian(report.strLanguage) ? u"Russian" : u"English";
+        strHtml += "), viewer type <code>";
+        AppendHtmlText(strHtml, report.strViewerType);
+        strHtml += "</code>, ";
+        strHtml += CountThings(report.astrEntries.GetSize(), u"document", u"documents");
+        strHtml += u".</p>\n";
     }
     if (report.bSettingsRead && report.astrEntries.GetSize() == 1) {
-        sink.Write("<p class=\"single\">With one document there is no menu: starting the menu opens <a href=\"#" +
-                   FormatEntryId(1) + u"\">" + FormatHtmlText(QuoteVisibly(report.astrEntries[0])) +
-                   "</a> at once.</p>\n</section>\n");
+        strHtml += "<p class=\"single\">With one document there is no menu: starting the menu opens <a href=\"#";
+        strHtml += FormatEntryId(1);
+        strHtml += u"\">";
+        AppendHtmlText(strHtml, QuoteVisibly(report.astrEntries[0]));
+        strHtml += "</a> at once.</p>\n</section>\n";
+        sink.Write(strHtml);
         return;
     }
+    sink.Write(strHtml);
     WriteMenuDrawing(report, sink);
     sink.Write(u"</section>\n");
 }
@@ -162,12 +187,17 @@ void AppendFinding(CString& strHtml, const CFinding& finding, const CDiscReport&
 {
     // The severity's name marks the row, styles its cell and picks its icon.
     const char16_t* pszName = GetSeverityName(finding.severity);
-    const char16_t* const apszHead[] = {
-        u"<tr class=\"finding\" data-severity=\"", pszName, u"\"><td class=\"severity ", pszName,
-        u"\"><svg aria-hidden=\"true\"><use href=\"#icon-", pszName, u"\"/></svg>", GetSeverityWord(finding.severity),
-        u"</td><td class=\"code\"><code>", finding.pszCode, u"</code></td><td class=\"entry\">"};
-    for (const char16_t* psz : apszHead)
-        strHtml += psz;
+    strHtml += u"<tr class=\"finding\" data-severity=\"";
+    strHtml += pszName;
+    strHtml += u"\"><td class=\"severity ";
+    strHtml += pszName;
+    strHtml += u"\"><svg aria-hidden=\"true\"><use href=\"#icon-";
+    strHtml += pszName;
+    strHtml += u"\"/></svg>";
+    strHtml += GetSeverityWord(finding.severity);
+    strHtml += u"</td><td class=\"code\"><code>";
+    strHtml += finding.pszCode;
+    strHtml += u"</code></td><td class=\"entry\">";
     if (!finding.entries.IsEmpty()) {
         for (INT_PTR i = 0; i < finding.entries.GetSize(); ++i) {
             strHtml += i > 0 ? u"<br>" : u"";
@@ -211,62 +241,90 @@ void WriteFindings(const CDiscReport& report, CReportSink& sink)
     sink.Write(u"</tbody></table>\n</section>\n");
 }
 
-CString DescribeProgram(const CProgramHeader& header)
+void AppendProgramKind(CString& strHtml, const CProgramHeader& header)
 {
-    if (header.format == kProgramUnreadable)
-        return "cannot be read";
-    if (header.format == kProgramNotWindows)
-        return "not a Windows program";
-    return CString(header.b64Bit ? u"64-bit" : u"32-bit") +
-           (header.bGui ? " Windows GUI program" : " Windows console program");
+    if (header.format == kProgramUnreadable) {
+        strHtml += "cannot be read";
+    } else if (header.format == kProgramNotWindows) {
+        strHtml += "not a Windows program";
+    } else {
+        strHtml += header.b64Bit ? u"64-bit" : u"32-bit";
+        strHtml += header.bGui ? " Windows GUI program" : " Windows console program";
+    }
 }
 
-CString DescribeMedium(const CDiscReport& report)
+void AppendMedium(CString& strHtml, const CDiscReport& report)
 {
-    uint64_t nBytes = report.GetMasteredBytes();
-    CString strHtml = "<meter min=\"0\" max=\"" + FormatNumber((long long)report.nMediumBytes) + "\" value=\"" +
-                      FormatNumber((long long)nBytes) + "\" optimum=\"0\" high=\"" +
-                      FormatNumber((long long)report.nMediumBytes) + "\"></meter> " + FormatHtmlText(DescribeFill(report));
-    if (IsTooLargeForMedium(report))
-        return strHtml + ": <span class=\"error\">" + DescribeRoom(report) + u"</span>";
-    return strHtml + u", " + DescribeRoom(report);
+    strHtml += "<meter min=\"0\" max=\"";
+    strHtml += FormatNumber((long long)report.nMediumBytes);
+    strHtml += "\" value=\"";
+    strHtml += FormatNumber((long long)report.GetMasteredBytes());
+    strHtml += "\" optimum=\"0\" high=\"";
+    strHtml += FormatNumber((long long)report.nMediumBytes);
+    strHtml += "\"></meter> ";
+    AppendHtmlText(strHtml, DescribeFill(report));
+    bool bTooLarge = IsTooLargeForMedium(report);
+    strHtml += bTooLarge ? u": <span class=\"error\">" : u", ";
+    strHtml += DescribeRoom(report);
+    strHtml += bTooLarge ? u"</span>" : u"";
 }
 
-CString DescribeFact(const char16_t* pszName, const CString& strHtml)
+// A row of the disc's facts, its cell left open for the fact.
+void AppendFactName(CString& strHtml, const char16_t* pszName)
 {
-    return "<tr><th scope=\"row\">" + CString(pszName) + u"</th><td>" + strHtml + u"</td></tr>\n";
+    strHtml += "<tr><th scope=\"row\">";
+    strHtml += pszName;
+    strHtml += u"</th><td>";
+}
+
+// A row of the disc's facts for a text, in <code> where bCode.
+void AppendFact(CString& strHtml, const char16_t* pszName, const CString& strText, bool bCode = false)
+{
+    AppendFactName(strHtml, pszName);
+    strHtml += bCode ? u"<code>" : u"";
+    AppendHtmlText(strHtml, strText);
+    strHtml += bCode ? u"</code></td></tr>\n" : u"</td></tr>\n";
 }
 
 void WriteDisc(const CDiscReport& report, CReportSink& sink)
 {
-    sink.Write("<section id=\"disc\">\n<h2>Disc</h2>\n<table class=\"facts\"><tbody>\n");
+    CString strHtml = "<section id=\"disc\">\n<h2>Disc</h2>\n<table class=\"facts\"><tbody>\n";
     if (report.bImage)
-        sink.Write(DescribeFact(u"Image", FormatHtmlText(DescribeImage(report.image))));
-    sink.Write(DescribeFact(u"Size", FormatSize(report.nDiscBytes) + u" in " +
-                                         CountThings(report.nDiscFiles, u"file", u"files")));
-    sink.Write(DescribeFact(u"Medium", report.strMedium.IsEmpty() ? CString("not given (--media)")
-                                                                  : DescribeMedium(report)));
+        AppendFact(strHtml, u"Image", DescribeImage(report.image));
+    AppendFact(strHtml, u"Size", FormatSize(report.nDiscBytes) + u" in " +
+                                     CountThings(report.nDiscFiles, u"file", u"files"));
+    AppendFactName(strHtml, u"Medium");
+    if (report.strMedium.IsEmpty())
+        strHtml += "not given (--media)";
+    else
+        AppendMedium(strHtml, report);
+    strHtml += u"</td></tr>\n";
     if (report.bAutorun) {
-        sink.Write(DescribeFact(u"Autorun starts", u"<code>" + FormatHtmlText(report.strAutorunStarts) + u"</code>"));
-        sink.Write(DescribeFact(u"Autorun label", FormatHtmlText(QuoteVisibly(report.strAutorunLabel))));
-        sink.Write(DescribeFact(u"Autorun icon", u"<code>" + FormatHtmlText(report.strAutorunIcon) + u"</code>"));
+        AppendFact(strHtml, u"Autorun starts", report.strAutorunStarts, true);
+        AppendFact(strHtml, u"Autorun label", QuoteVisibly(report.strAutorunLabel));
+        AppendFact(strHtml, u"Autorun icon", report.strAutorunIcon, true);
     } else {
-        sink.Write(DescribeFact(u"Autorun", u"none"));
+        AppendFact(strHtml, u"Autorun", u"none");
     }
-    sink.Write(DescribeFact(u"USB stick", FormatHtmlText(kUsbStickNote)));
-    sink.Write(u"</tbody></table>\n");
+    AppendFact(strHtml, u"USB stick", kUsbStickNote);
+    strHtml += u"</tbody></table>\n";
+    sink.Write(strHtml);
     if (report.programs.GetSize() > 0) {
         sink.Write("<table><thead><tr><th scope=\"col\">Program</th><th scope=\"col\">Kind</th>"
                    "<th scope=\"col\">Signature</th></tr></thead><tbody>\n");
         for (INT_PTR i = 0; i < report.programs.GetSize(); ++i) {
             const CProgramFacts& program = report.programs[i];
-            bool bWindows = program.header.format == kProgramWindows;
-            sink.Write(u"<tr><td><code>" + FormatHtmlText(program.strName) + u"</code></td><td>" +
-                       DescribeProgram(program.header) + u"</td><td>" +
-                       (!bWindows                ? u"\u2014"
-                        : program.header.bSigned ? u"<span class=\"ok\">signed</span>"
-                                                 : u"<span class=\"note\">not signed</span>") +
-                       u"</td></tr>\n");
+            strHtml.Truncate(0);
+            strHtml += u"<tr><td><code>";
+            AppendHtmlText(strHtml, program.strName);
+            strHtml += u"</code></td><td>";
+            AppendProgramKind(strHtml, program.header);
+            strHtml += u"</td><td>";
+            strHtml += program.header.format != kProgramWindows ? u"\u2014"
+                       : program.header.bSigned                 ? u"<span class=\"ok\">signed</span>"
+                                                                : u"<span class=\"note\">not signed</span>";
+            strHtml += u"</td></tr>\n";
+            sink.Write(strHtml);
         }
         sink.Write("</tbody></table>\n<p class=\"aside\">Pagecheck sees whether a signature is there; it does "
                    "not validate it.</p>\n");
@@ -284,6 +342,10 @@ void WriteHtmlReport(const CString& strDisc, const CDiscReport& report, CReportS
     WriteOpens(report, sink);
     WriteFindings(report, sink);
     WriteDisc(report, sink);
-    sink.Write("</main>\n<footer><p>Checked by Pagecheck " + CString(GetCheckerVersion()) + " on " +
-               FormatUtcTime(GetCheckTime()) + u".</p></footer>\n</body>\n</html>\n");
+    CString strHtml = "</main>\n<footer><p>Checked by Pagecheck ";
+    strHtml += GetCheckerVersion();
+    strHtml += " on ";
+    strHtml += FormatUtcTime(GetCheckTime());
+    strHtml += u".</p></footer>\n</body>\n</html>\n";
+    sink.Write(strHtml);
 }
