@@ -24,7 +24,7 @@ CString Indent(int nLevel)
 // A note beside a line, in brackets, as the text report sets asides apart.
 void WriteAside(CReportSink& sink, const char16_t* pszIndent, const char16_t* pszNote)
 {
-    sink.Write(pszIndent + (u"(" + CString(pszNote)) + u")\n");
+    sink.Write(CString(pszIndent) + u"(" + pszNote + u")\n");
 }
 
 CString DescribeItem(const CMenuItem& item)
