@@ -98,18 +98,27 @@ void WriteTree(const COwnedArray<CMenuItem>& items, CReportSink& sink)
 
 int CountTopLevelItems(const COwnedArray<CMenuItem>& items)
 {
-    // More than kMaxFittedRows items fit no differently.
     int nTopLevelItems = 0;
-    for (INT_PTR i = 0; i < items.GetSize() && nTopLevelItems <= kMaxFittedRows; ++i)
+    for (INT_PTR i = 0; i < items.GetSize() && nTopLevelItems < kMaxFittedRows; ++i)
         nTopLevelItems += items[i].nLevel == 1;
     return nTopLevelItems;
 }
 
-CString DescribeButton(const char16_t* pszClass, const CPlacement& placement, const char16_t* pszText)
+void AppendButton(CString& strHtml, const char16_t* pszClass, const CPlacement& placement, const char16_t* pszText)
 {
-    return CString("<span class=\"") + pszClass + "\" style=\"left:" + Px(placement.x) + u";top:" +
-           Px(placement.y) + u";width:" + Px(placement.cx) + u";height:" + Px(placement.cy) + u"\">" + pszText +
-           u"</span>";
+    strHtml += "<span class=\"";
+    strHtml += pszClass;
+    strHtml += "\" style=\"left:";
+    strHtml += Px(placement.x);
+    strHtml += u";top:";
+    strHtml += Px(placement.y);
+    strHtml += u";width:";
+    strHtml += Px(placement.cx);
+    strHtml += u";height:";
+    strHtml += Px(placement.cy);
+    strHtml += u"\">";
+    strHtml += pszText;
+    strHtml += u"</span>";
 }
 
 }  // namespace
@@ -140,22 +149,41 @@ void WriteMenuDrawing(const CDiscReport& report, CReportSink& sink)
     int nButtonHeight = ConvertDialogUnits(BUTTON_HEIGHT, kBaseUnitY, 8);
     CPlacement tree = GetTreePlacement(cx, cy, kDefaultDpi);
 
-    sink.Write("<figure class=\"menu\"><div class=\"screen\" style=\"width:" + Px(cxWindow) + u";height:" +
-               Px(cyWindow) + ";padding:0 " + Px(kInvisibleBorder) + u" " + Px(kInvisibleBorder) + "\"><div class=\"window\" lang=\"" +
-               (bRussian ? u"ru" : u"en") + "\"><div class=\"caption\" style=\"height:" +
-               Px(kFrameTop - 1) + "\"><svg class=\"icon\" aria-hidden=\"true\"><use href=\"#icon-menu\"/></svg>" +
-               "<span class=\"title\">" + texts.pszDialogCaption +
-               "</span><span class=\"close\" aria-hidden=\"true\">&#x2715;</span></div>" +
-               "<div class=\"client\" style=\"width:" + Px(cx) + u";height:" + Px(cy) +
-               "\"><div class=\"treebox\" style=\"width:" + Px(tree.cx) + u";height:" + Px(tree.cy) + u"\">");
+    CString strHtml = "<figure class=\"menu\"><div class=\"screen\" style=\"width:";
+    strHtml += Px(cxWindow);
+    strHtml += u";height:";
+    strHtml += Px(cyWindow);
+    strHtml += ";padding:0 ";
+    strHtml += Px(kInvisibleBorder);
+    strHtml += u" ";
+    strHtml += Px(kInvisibleBorder);
+    strHtml += "\"><div class=\"window\" lang=\"";
+    strHtml += bRussian ? u"ru" : u"en";
+    strHtml += "\"><div class=\"caption\" style=\"height:";
+    strHtml += Px(kFrameTop - 1);
+    strHtml += "\"><svg class=\"icon\" aria-hidden=\"true\"><use href=\"#icon-menu\"/></svg><span class=\"title\">";
+    strHtml += texts.pszDialogCaption;
+    strHtml += "</span><span class=\"close\" aria-hidden=\"true\">&#x2715;</span></div><div class=\"client\" "
+               "style=\"width:";
+    strHtml += Px(cx);
+    strHtml += u";height:";
+    strHtml += Px(cy);
+    strHtml += "\"><div class=\"treebox\" style=\"width:";
+    strHtml += Px(tree.cx);
+    strHtml += u";height:";
+    strHtml += Px(tree.cy);
+    strHtml += u"\">";
+    sink.Write(strHtml);
     WriteTree(report.items, sink);
-    sink.Write(u"</div>" +
-               DescribeButton(u"button default",
-                              GetOpenButtonPlacement(cx, cy, nButtonWidth, nButtonHeight, kDefaultDpi),
-                              texts.pszOpenButton) +
-               DescribeButton(u"button",
-                              GetCancelButtonPlacement(cx, cy, nButtonWidth, nButtonHeight, kDefaultDpi),
-                              texts.pszCancelButton) +
-               "</div></div></div><figcaption>The menu as it opens on a display at 100 %: " + FormatNumber(cxWindow) +
-               u" × " + FormatNumber(cyWindow) + " pixels with its frame.</figcaption></figure>\n");
+    strHtml = u"</div>";
+    AppendButton(strHtml, u"button default", GetOpenButtonPlacement(cx, cy, nButtonWidth, nButtonHeight, kDefaultDpi),
+                 texts.pszOpenButton);
+    AppendButton(strHtml, u"button", GetCancelButtonPlacement(cx, cy, nButtonWidth, nButtonHeight, kDefaultDpi),
+                 texts.pszCancelButton);
+    strHtml += "</div></div></div><figcaption>The menu as it opens on a display at 100 %: ";
+    strHtml += FormatNumber(cxWindow);
+    strHtml += u" × ";
+    strHtml += FormatNumber(cyWindow);
+    strHtml += " pixels with its frame.</figcaption></figure>\n";
+    sink.Write(strHtml);
 }

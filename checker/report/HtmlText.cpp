@@ -82,10 +82,3 @@ void AppendHtmlPath(CString& strHtml, const CString& strPath)
     }
     AppendHtmlText(strHtml, CString(strPath.GetString() + iStart, strPath.GetLength() - iStart));
 }
-
-CString FormatHtmlText(const CString& strText)
-{
-    CString strHtml;
-    AppendHtmlText(strHtml, strText);
-    return strHtml;
-}

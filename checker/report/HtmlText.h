@@ -9,8 +9,6 @@
 // and line breaks, tabs and other control characters written as \r, \n, \t
 // or \uXXXX, as the text report shows them. Quotes are text there.
 void AppendHtmlText(CString& strHtml, const CString& strText);
-// The same as a new text.
-CString FormatHtmlText(const CString& strText);
 // Appends a path or a command line as AppendHtmlText does, with a line break
 // opportunity (<wbr>) after each backslash: where the page wraps it in a
 // narrow cell whose white space is kept, it breaks between names, never

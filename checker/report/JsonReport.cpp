@@ -1,6 +1,7 @@
 #include "Reports.h"
 
 #include "CheckerVersion.h"
+#include "ReportWords.h"
 #include "TextFormat.h"
 #include "disc/DiscName.h"
 #include "viewers/ViewerFactory.h"

@@ -23,19 +23,6 @@ void WriteJsonReport(const CString& strDisc, const CDiscReport& report, CReportS
 // page on every system.
 void WriteHtmlReport(const CString& strDisc, const CDiscReport& report, CReportSink& sink);
 
-// The severity's name in every report: "error", "warning", "note".
-const char16_t* GetSeverityName(Severity severity);
-
-// What a disc of the report's medium holds, as "0.2 % of a cd of 737.3 MB
-// (737,280,000 bytes)"; for a report with a medium.
-CString DescribeFill(const CDiscReport& report);
-// A disc image: its size, the file systems it carries and the tree read, as
-// "913.4 kB (913,408 bytes), UDF 1.02 and ISO 9660 with Joliet; read as
-// Windows reads it: UDF, which Windows prefers to the others".
-CString DescribeImage(const CImageSystems& image);
-// Said once of the autorun entry, in the disc's part of each report.
-extern const char16_t kUsbStickNote[];
-
 // What "Pagecheck fix" does to clear the finding, in every report and in
 // fix's own lines: its edits as 'entry 3 becomes "G\b.pdf"; the byte-order
 // mark is removed'; empty for a finding without edits.

@@ -1,5 +1,6 @@
 #include "Reports.h"
 
+#include "ReportWords.h"
 #include "TextFormat.h"
 #include "viewers/ViewerFactory.h"
 #include "Utf8.h"
@@ -18,6 +19,12 @@ CString Indent(int nLevel)
     if (nLevel > kMaxIndentLevel)
         str += u"(level " + FormatNumber(nLevel) + u") ";
     return str;
+}
+
+// A note beside a line, in brackets, as the text report sets asides apart.
+void WriteAside(CReportSink& sink, const char16_t* pszIndent, const char16_t* pszNote)
+{
+    sink.Write(CString(pszIndent) + u"(" + pszNote + u")\n");
 }
 
 CString DescribeItem(const CMenuItem& item)
@@ -40,14 +47,9 @@ void WriteDisc(const CDiscReport& report, CReportSink& sink)
     sink.Write("  size:    " + FormatSize(report.nDiscBytes) + u" in " + FormatNumber(report.nDiscFiles) +
                (report.nDiscFiles == 1 ? " file\n" : " files\n"));
     if (!report.strMedium.IsEmpty()) {
-        uint64_t nBytes = report.GetMasteredBytes();
-        CString strFill = "  medium:  " + CString(report.bImage ? "the image fills " : "the disc fills ") +
-                          DescribeFill(report);
-        if (nBytes > report.nMediumBytes)
-            strFill += ": too large by " + FormatSize(nBytes - report.nMediumBytes);
-        else
-            strFill += u", " + FormatSize(report.nMediumBytes - nBytes) + u" free";
-        sink.Write(strFill + u"\n");
+        sink.Write("  medium:  " + CString(report.bImage ? "the image fills " : "the disc fills ") +
+                   DescribeFill(report) + (IsTooLargeForMedium(report) ? u": " : u", ") + DescribeRoom(report) +
+                   u"\n");
     }
     if (!report.bAutorun) {
         sink.Write("  autorun: none\n");
@@ -56,7 +58,7 @@ void WriteDisc(const CDiscReport& report, CReportSink& sink)
         sink.Write("  label:   " + QuoteVisibly(report.strAutorunLabel) + u"\n");
         sink.Write("  icon:    " + QuoteVisibly(report.strAutorunIcon) + u"\n");
     }
-    sink.Write(u"  (" + CString(kUsbStickNote) + u")\n");
+    WriteAside(sink, u"  ", kUsbStickNote);
 }
 
 void WriteSettings(const CDiscReport& report, CReportSink& sink)
@@ -93,12 +95,12 @@ void WriteOpens(const CDiscReport& report, CReportSink& sink)
             sink.Write("      parameters: " + ShowVisibly(launch.strParameters) + u"\n");
             sink.Write("      directory:  " + ShowVisibly(launch.strDirectory) + u"\n");
             if (bInstaller)
-                sink.Write("      (only on a machine without the 2010 viewer; the menu waits for it)\n");
+                WriteAside(sink, u"      ", kInstallerNote);
         }
         if (open.bAssociation)
-            sink.Write("    (opened with the program the user's machine associates with the file type)\n");
+            WriteAside(sink, u"    ", kAssociationNote);
         if (open.bMissingViewerMessage)
-            sink.Write("    then the user sees the \"Cannot find viewer\" message\n");
+            WriteAside(sink, u"    ", kMissingViewerNote);
     }
 }
 
@@ -124,26 +126,6 @@ void WriteFindings(const CDiscReport& report, CReportSink& sink)
 
 }  // namespace
 
-const char16_t kUsbStickNote[] =
-    u"A USB stick offers no program when it is inserted: Windows 7 and later never autostart one from a stick.";
-
-CString DescribeImage(const CImageSystems& image)
-{
-    // Why Windows reads that tree of the image.
-    ImageTree tree = ChooseWindowsTree(image);
-    const char16_t* pszReason = tree == kTreeUdf      ? u"which Windows prefers to the others"
-                                : tree == kTreeJoliet ? u"since there is no UDF"
-                                                      : u"since there is neither UDF nor Joliet";
-    return FormatSize(image.nImageBytes) + u", " + DescribeImageSystems(image) + "; read as Windows reads it: " +
-           GetTreeName(tree) + u", " + pszReason;
-}
-
-CString DescribeFill(const CDiscReport& report)
-{
-    return FormatShare(report.GetMasteredBytes(), report.nMediumBytes) + u" of a " + report.strMedium + u" of " +
-           FormatSize(report.nMediumBytes);
-}
-
 CString NameFinding(const CFinding& finding)
 {
     CString strName = CString(GetSeverityName(finding.severity)) + u" " + finding.pszCode;
@@ -155,11 +137,6 @@ CString NameFinding(const CFinding& finding)
     }
     return finding.iEntry > 0 ? strName + ", entry " + FormatNumber(finding.iEntry) + u" " + QuoteVisibly(finding.strEntry)
                               : strName;
-}
-
-const char16_t* GetSeverityName(Severity severity)
-{
-    return severity == kError ? u"error" : severity == kWarning ? u"warning" : u"note";
 }
 
 void WriteTextReport(const CString& strDisc, const CDiscReport& report, CReportSink& sink)

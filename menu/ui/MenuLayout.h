@@ -37,7 +37,9 @@ CPlacement GetTreePlacement(int cx, int cy, int nDpi);
 CPlacement GetOpenButtonPlacement(int cx, int cy, int nWidth, int nHeight, int nDpi);
 CPlacement GetCancelButtonPlacement(int cx, int cy, int nWidth, int nHeight, int nDpi);
 
-// The most rows the fitted tree shows.
+// The most rows the fitted tree shows. More top-level items than that fit
+// no differently, so a count of them (the dialog's, the page's drawing of
+// it) may stop there.
 const int kMaxFittedRows = 25;
 // Rows the fitted tree shows for its top-level items: at least 7, at most kMaxFittedRows.
 int GetFittedRows(int nTopLevelItems);

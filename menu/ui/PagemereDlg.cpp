@@ -120,10 +120,10 @@ void CPagemereDlg::FitToContent()
     HTREEITEM hItem = m_treeDocuments.GetRootItem();
     RECT rcItem = {};
     m_treeDocuments.GetItemRect(hItem, &rcItem, TRUE);
-    // More than kMaxFittedRows items fit no differently, so counting stops
-    // there: each step names an item, which the control may have to search for.
+    // Counting stops at kMaxFittedRows: each step names an item, which the
+    // control may have to search for.
     int nTopLevelItems = 0;
-    for (; hItem != nullptr && nTopLevelItems <= kMaxFittedRows; hItem = m_treeDocuments.GetNextSiblingItem(hItem))
+    for (; hItem != nullptr && nTopLevelItems < kMaxFittedRows; hItem = m_treeDocuments.GetNextSiblingItem(hItem))
         ++nTopLevelItems;
     int nNewTreeHeight = GetFittedTreeHeight(rcItem.bottom - rcItem.top, nTopLevelItems);
 
