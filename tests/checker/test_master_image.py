@@ -251,8 +251,8 @@ class MasterImage(unittest.TestCase):
                 if name is None:
                     for refused in (result, init):
                         self.assertEqual(refused.returncode, 1, refused.stderr)
-                        self.assertIn("the disc folder's name cannot be told from %s; give --label" % given,
-                                      refused.stderr.decode("utf-8").replace('"', ""))
+                        self.assertIn("the disc folder's name cannot be told from \"%s\"; give --label" % given,
+                                      refused.stderr.decode("utf-8"))
                     self.assertFalse(os.path.exists(self.image))
                 else:
                     self.assertEqual(result.returncode, 0, result.stderr)

@@ -128,7 +128,7 @@ def choose_label(args, report):
         return args.label, "--label"
     name = report["disc"]["name"]
     if not name:
-        exit_with("the disc folder's name cannot be told from %s; give --label" % args.disc)
+        exit_with("the disc folder's name cannot be told from \"%s\"; give --label" % args.disc)
     autorun = report["disc"]["autorun"]
     return name, "the autorun entry's label" if autorun and autorun["label"] else "the disc folder's name"
 
