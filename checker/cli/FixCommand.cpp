@@ -15,20 +15,39 @@
 
 namespace {
 
-// Tells each edit with the finding it clears, or with bLeft each finding
-// that no edit of the settings clears, with its advice. Returns how many
-// findings it told.
-INT_PTR TellFindings(const CDiscReport& report, bool bLeft)
+// Which findings TellFindings tells.
+enum FindingsTold {
+    kTellByteFixes,  // those that an edit of the bytes clears (IsByteEdit)
+    kTellFixes,      // those that an edit clears
+    kTellLeft,       // those that no edit of the settings clears, with their advice
+};
+
+bool HasByteEdit(const CFinding& finding)
+{
+    for (INT_PTR i = 0; i < finding.edits.GetSize(); ++i) {
+        if (IsByteEdit(finding.edits[i].kind))
+            return true;
+    }
+    return false;
+}
+
+// Tells each edit with the finding it clears, or each finding left, as
+// told says. Returns how many findings it told.
+INT_PTR TellFindings(const CDiscReport& report, FindingsTold told)
 {
     INT_PTR nTold = 0;
     CArray<INT_PTR> aOrder;
     OrderFindings(report, aOrder);
     for (INT_PTR i = 0; i < aOrder.GetSize(); ++i) {
         const CFinding& finding = report.findings[aOrder[i]];
-        if (finding.edits.IsEmpty() != bLeft)
+        bool bTold = told == kTellLeft       ? finding.edits.IsEmpty()
+                     : told == kTellFixes    ? !finding.edits.IsEmpty()
+                                             : HasByteEdit(finding);
+        if (!bTold)
             continue;
-        WriteOutput(bLeft ? "Left to you: " + NameFinding(finding) + u"\n    " + finding.strMessage + u"\n"
-                          : u"Fixes " + NameFinding(finding) + u": " + DescribeFix(finding, report) + u".\n");
+        WriteOutput(told == kTellLeft
+                        ? "Left to you: " + NameFinding(finding) + u"\n    " + finding.strMessage + u"\n"
+                        : u"Fixes " + NameFinding(finding) + u": " + DescribeFix(finding, report) + u".\n");
         ++nTold;
     }
     return nTold;
@@ -55,22 +74,22 @@ int PlanFix(const CFixOptions& options, bool bTellLeft, CFixPlan& plan)
 
     CDiscReport report;
     CheckFolderWithSettings(options, loaded.disc, loaded.strDiscPath, plan.oldBytes, report);
-    // A file in another code page is converted first and checked again as
-    // UTF-8, so that the other edits concern the names as they were meant.
+    // A file in another code page, or with broken characters, is mended
+    // first and checked again, so that the other edits concern the names as
+    // they were meant; the edits of its bytes are told from the first check.
     const CArray<BYTE>* pBytes = &plan.oldBytes;
-    CArray<BYTE> converted;
-    CDiscReport convertedReport;
+    CArray<BYTE> mended;
+    CDiscReport mendedReport;
     plan.nFixed = 0;
-    if (FindEdit(report, kEditConvert) != nullptr) {
-        ConvertFromWindows1251(plan.oldBytes.GetData(), size_t(plan.oldBytes.GetSize()), converted);
-        plan.nFixed += TellFindings(report, false);
-        CheckFolderWithSettings(options, loaded.disc, loaded.strDiscPath, converted, convertedReport);
-        pBytes = &converted;
+    if (MendSettingsBytes(report, plan.oldBytes.GetData(), size_t(plan.oldBytes.GetSize()), mended)) {
+        plan.nFixed += TellFindings(report, kTellByteFixes);
+        CheckFolderWithSettings(options, loaded.disc, loaded.strDiscPath, mended, mendedReport);
+        pBytes = &mended;
     }
-    const CDiscReport& final = pBytes == &converted ? convertedReport : report;
-    plan.nFixed += TellFindings(final, false);
+    const CDiscReport& final = pBytes == &mended ? mendedReport : report;
+    plan.nFixed += TellFindings(final, kTellFixes);
     if (bTellLeft)
-        TellFindings(final, true);
+        TellFindings(final, kTellLeft);
 
     CSettingsText tokens;
     if (!SplitSettings(pBytes->GetData(), size_t(pBytes->GetSize()), tokens) ||

@@ -14,6 +14,11 @@ CString TrimBlanks(const char16_t* pBegin, const char16_t* pEnd)
     return CString(pBegin, int(pEnd - pBegin));
 }
 
+bool HasLineBreak(const CString& str)
+{
+    return str.Find(u'\r') >= 0 || str.Find(u'\n') >= 0;
+}
+
 CString CleanToken(const CString& strToken)
 {
     const char16_t* pBegin = strToken.GetString();

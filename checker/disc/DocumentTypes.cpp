@@ -1,5 +1,6 @@
 #include "DocumentTypes.h"
 
+#include "Blanks.h"
 #include "viewers/ViewerTypes.h"
 
 namespace {
@@ -39,6 +40,12 @@ const char16_t* GetDocumentFolderName(const CString& strViewerType)
 {
     const CViewerType* pType = FindViewerType(strViewerType);
     return pType != nullptr ? pType->pszDocumentFolder : kDataFolder;
+}
+
+CString GetMeantViewerType(const CString& strViewerType)
+{
+    CString strClean = CleanToken(strViewerType);
+    return FindViewerType(strViewerType) == nullptr && FindViewerType(strClean) != nullptr ? strClean : strViewerType;
 }
 
 bool IsLeftoverFile(const CString& strName)

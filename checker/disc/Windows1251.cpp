@@ -29,11 +29,28 @@ bool IsCyrillicLetter(char16_t ch)
     return ch >= 0x0400 && ch <= 0x045F;
 }
 
+// Whether more bytes belong to no well-formed UTF-8 sequence than form
+// sequences of several bytes.
+bool IsMostlyInvalidUtf8(const BYTE* pBytes, size_t nBytes)
+{
+    size_t nSequences = 0, nInvalid = 0;
+    for (size_t i = 0; i < nBytes; ++i) {
+        long long iInvalid = FindInvalidUtf8(pBytes + i, nBytes - i);
+        size_t iEnd = iInvalid < 0 ? nBytes : i + size_t(iInvalid);
+        // In a well-formed run every byte from 0xC0 up starts a sequence.
+        for (; i < iEnd; ++i)
+            nSequences += pBytes[i] >= 0xC0;
+        nInvalid += iInvalid >= 0;
+    }
+    return nInvalid > nSequences;
+}
+
 }  // namespace
 
 bool IsLikelyWindows1251(const BYTE* pBytes, size_t nBytes)
 {
-    if (FindInvalidUtf8(pBytes, nBytes) < 0)
+    bool bMark = nBytes >= 3 && pBytes[0] == 0xEF && pBytes[1] == 0xBB && pBytes[2] == 0xBF;
+    if (bMark || !IsMostlyInvalidUtf8(pBytes, nBytes))
         return false;
     size_t nHigh = 0, nLetters = 0;
     for (size_t i = 0; i < nBytes; ++i) {

@@ -86,22 +86,35 @@ CString GetLastName(const CString& strPath)
 // is checked in bounded time.
 const INT_PTR kMaxLikelyComparisons = 4000000;
 
+// True when an entry of the document's path below the documents folder
+// opens it: the settings can hold the path (no ";") and Windows finds the
+// document by it (no name that Windows changes or refuses on the way).
+bool CanBeNamed(const CDiscTree& disc, const CDiscNode* pDocuments, const CDiscNode* pDocument,
+                const CString& strPath)
+{
+    bool bExactCase;
+    return strPath.Find(u';') < 0 && disc.Find(pDocuments, strPath, bExactCase) == pDocument && bExactCase;
+}
+
 // The unlisted document that a missing file entry likely means: one of the
 // same name elsewhere (bMoved), else one whose path below the documents'
-// folder, nFolderPrefix characters in, is one or two edits away (a typo).
-// -1 for none.
-INT_PTR FindMeantDocument(const CString& strEntry, const CUnlistedDocuments& unlisted, int nFolderPrefix,
-                          bool& bMoved)
+// folder, nFolderPrefix characters in, is one or two edits away (a typo);
+// only one that an entry can name (CanBeNamed). -1 for none.
+INT_PTR FindMeantDocument(const CDiscTree& disc, const CDiscNode* pDocuments, const CString& strEntry,
+                          const CUnlistedDocuments& unlisted, int nFolderPrefix, bool& bMoved)
 {
     CString strName = GetLastName(strEntry);
+    auto canBeNamed = [&](INT_PTR i) {
+        return CanBeNamed(disc, pDocuments, unlisted.aNodes[i], unlisted.astrPaths[i].Mid(nFolderPrefix));
+    };
     bMoved = true;
     for (INT_PTR i = 0; i < unlisted.aNodes.GetSize(); ++i) {
-        if (CompareFolded(unlisted.aNodes[i]->strName, strName) == 0)
+        if (CompareFolded(unlisted.aNodes[i]->strName, strName) == 0 && canBeNamed(i))
             return i;
     }
     bMoved = false;
     for (INT_PTR i = 0; i < unlisted.aNodes.GetSize(); ++i) {
-        if (IsWithinTwoEdits(unlisted.astrPaths[i].Mid(nFolderPrefix), strEntry))
+        if (IsWithinTwoEdits(unlisted.astrPaths[i].Mid(nFolderPrefix), strEntry) && canBeNamed(i))
             return i;
     }
     return -1;
@@ -124,9 +137,11 @@ CString DescribeMissingDocument(const CString& strFolder, bool bFolderEntry, con
 }
 
 // Reports each missing document, naming an unlisted document that it likely
-// means (FindMeantDocument) with the edit to it; marks that document meant.
-void ReportMissingDocuments(const CDiscNode* pDocuments, const CString& strFolder, const CArray<INT_PTR>& aMissing,
-                            CUnlistedDocuments& unlisted, CDiscReport& report)
+// means (FindMeantDocument) with the edit to it, which becomes the entry's
+// text in astrEdited; marks that document meant.
+void ReportMissingDocuments(const CDiscTree& disc, const CDiscNode* pDocuments, const CString& strFolder,
+                            const CArray<INT_PTR>& aMissing, CUnlistedDocuments& unlisted, CStringArray& astrEdited,
+                            CDiscReport& report)
 {
     // Where each unlisted document is, relative to the documents' folder.
     int nFolderPrefix = strFolder.GetLength() + 1;
@@ -143,16 +158,19 @@ void ReportMissingDocuments(const CDiscNode* pDocuments, const CString& strFolde
         }
         // The document an entry means is looked for without the blanks or
         // line breaks around it, which their own finding tells.
-        CString strEntry = CleanToken(report.astrEntries[iEntry - 1]);
+        const CString& strEntry = astrEdited[iEntry - 1];
         bool bFolderEntry = strEntry.GetLength() > 0 && strEntry[strEntry.GetLength() - 1] == u'\\';
         bool bMoved = false;
-        INT_PTR iMeant = !bFolderEntry && bSearch ? FindMeantDocument(strEntry, unlisted, nFolderPrefix, bMoved) : -1;
+        INT_PTR iMeant = !bFolderEntry && !strEntry.IsEmpty() && bSearch
+                             ? FindMeantDocument(disc, pDocuments, strEntry, unlisted, nFolderPrefix, bMoved)
+                             : -1;
         const CDiscNode* pMeant = iMeant >= 0 ? unlisted.aNodes[iMeant] : nullptr;
         CString strMeant = iMeant >= 0 ? unlisted.astrPaths[iMeant].Mid(nFolderPrefix) : CString();
         CString strMessage = DescribeMissingDocument(strFolder, bFolderEntry, pMeant, strMeant, bMoved);
         CFinding& finding = report.AddFinding(kError, u"document-missing", iEntry, strMessage);
         if (iMeant >= 0) {
-            finding.AddEdit(kEditEntry, iEntry, strMeant);
+            finding.AddEdit(kEditEntry, iEntry);
+            astrEdited[iEntry - 1] = strMeant;
             unlisted.aMeant[iMeant] = true;
         }
     }
@@ -172,11 +190,69 @@ void ReportUnlistedDocuments(const CUnlistedDocuments& unlisted, CDiscReport& re
     }
 }
 
+// The entry as an edit of it writes it: without the line breaks around it
+// and the blanks at its end, with "\" for "/"; without the blanks at its
+// start too, unless the name on the disc starts with them (Windows keeps a
+// blank at the start of a name, only one at its end goes); spelt as the disc
+// spells what it names. bKeptBlanks tells that the blanks at its start stay.
+CString EditEntry(const CDiscTree& disc, const CDiscNode* pDocuments, const CString& strEntry, bool& bKeptBlanks)
+{
+    CString strClean = CleanToken(strEntry);
+    bKeptBlanks = false;
+    if (pDocuments == nullptr || strClean.IsEmpty())
+        return strClean;
+    int iBlanks = 0;
+    while (iBlanks < strEntry.GetLength() && (strEntry[iBlanks] == u'\r' || strEntry[iBlanks] == u'\n'))
+        ++iBlanks;
+    int iName = iBlanks;
+    while (iName < strEntry.GetLength() && IsBlank(strEntry[iName]))
+        ++iName;
+    bool bExactCase = true;
+    const CDiscNode* pNode = nullptr;
+    if (iName > iBlanks) {
+        CString strKept = CString(strEntry.GetString() + iBlanks, iName - iBlanks) + strClean;
+        pNode = disc.Find(pDocuments, strKept, bExactCase);
+        bKeptBlanks = pNode != nullptr && pNode != pDocuments;
+        if (bKeptBlanks)
+            strClean = strKept;
+    }
+    if (!bKeptBlanks)
+        pNode = disc.Find(pDocuments, strClean, bExactCase);
+    bool bFolderEntry = strClean[strClean.GetLength() - 1] == u'\\';
+    if (pNode == nullptr || pNode == pDocuments || bExactCase || (bFolderEntry && !pNode->bFolder))
+        return strClean;
+    // The entry as the disc spells it, a folder entry with its "\".
+    return GetDiscPath(pNode).Mid(GetDiscPath(pDocuments).GetLength() + 1) + (bFolderEntry ? u"\\" : u"");
+}
+
+// The blanks and line breaks around the entry, which belong to the name the
+// menu shows and looks for; blanks at its start where the name on the disc
+// has them too (bKeptBlanks) are part of that name.
+void FindTokenFaults(const CString& strEntry, INT_PTR iEntry, bool bKeptBlanks, CDiscReport& report)
+{
+    bool bBlankAtEnd = !strEntry.IsEmpty() && IsBlank(strEntry[strEntry.GetLength() - 1]);
+    if (bBlankAtEnd || (!bKeptBlanks && !strEntry.IsEmpty() && IsBlank(strEntry[0])))
+        report.AddFinding(kWarning, u"blank-around-token", iEntry,
+                          "The entry has a blank at its start or end, which belongs to the document's "
+                          "name in the menu and on the disc: remove the blank.")
+            .AddEdit(kEditEntry, iEntry);
+    if (HasLineBreak(strEntry)) {
+        CFinding& finding =
+            report.AddFinding(kWarning, u"line-break-in-token", iEntry,
+                              "The entry holds a line break, which the menu shows and looks for as part of "
+                              "the name: write the settings as one line without a final line break.");
+        if (!HasLineBreak(CleanToken(strEntry)))
+            finding.AddEdit(kEditEntry, iEntry);
+    }
+}
+
 }  // namespace
 
 void FindEntryFaults(const CDiscTree& disc, CNamedBy& named, CDiscReport& report)
 {
-    const char16_t* pszFolder = GetDocumentFolderName(report.strViewerType);
+    // The folder of the viewer type as meant: the entries' own findings
+    // hold once its blanks are gone.
+    const char16_t* pszFolder = GetDocumentFolderName(GetMeantViewerType(report.strViewerType));
     CString strFolder(pszFolder);
     const CDiscNode* pDocuments = disc.FindChild(disc.GetRoot(), strFolder);
     if (pDocuments != nullptr && !pDocuments->bFolder)
@@ -184,10 +260,15 @@ void FindEntryFaults(const CDiscTree& disc, CNamedBy& named, CDiscReport& report
     // The shortest full path an entry gets: the root of a drive, such as E:\.
     int nPathPrefix = 3 + strFolder.GetLength() + 1;
 
+    INT_PTR iFirstFinding = report.findings.GetSize();
+    CStringArray astrEdited;   // each entry's text once edited (EditEntry)
     CArray<INT_PTR> aMissing;  // the entries whose document is not there
     for (INT_PTR i = 0; i < report.astrEntries.GetSize(); ++i) {
         const CString& strEntry = report.astrEntries[i];
         INT_PTR iEntry = i + 1;
+        bool bKeptBlanks;
+        astrEdited.Add(EditEntry(disc, pDocuments, strEntry, bKeptBlanks));
+        FindTokenFaults(strEntry, iEntry, bKeptBlanks, report);
         if (strEntry.Find(u'/') >= 0)
             report.AddFinding(kWarning, u"forward-slash", iEntry,
                               "The entry holds \"/\", which the menu does not take as a folder separator: it "
@@ -206,31 +287,41 @@ void FindEntryFaults(const CDiscTree& disc, CNamedBy& named, CDiscReport& report
         if (pNode == nullptr || pNode == pDocuments || (bFolderEntry && !pNode->bFolder)) {
             // A blank or line break around the entry is told as such, and the
             // document it means is named.
-            CString strClean = CleanToken(strEntry);
-            const CDiscNode* pMeant =
-                pDocuments != nullptr && strClean != strEntry ? disc.Find(pDocuments, strClean, bExactCase) : nullptr;
-            if (pMeant != nullptr && pMeant != pDocuments && !strClean.IsEmpty())
+            const CString& strEdited = astrEdited[i];
+            const CDiscNode* pMeant = pDocuments != nullptr && strEdited != strEntry && !strEdited.IsEmpty()
+                                          ? disc.Find(pDocuments, strEdited, bExactCase)
+                                          : nullptr;
+            if (pMeant != nullptr && pMeant != pDocuments)
                 named.Mark(pMeant, iEntry);
             else
                 aMissing.Add(iEntry);
             continue;
         }
-        if (!bExactCase) {
-            // The entry as the disc spells it, a folder entry with its "\".
-            CString strSpelt = GetDiscPath(pNode).Mid(strFolder.GetLength() + 1) + (bFolderEntry ? u"\\" : u"");
+        if (!bExactCase)
             report.AddFinding(kNote, u"case-differs", iEntry,
                               "The disc holds " + QuoteVisibly(GetDiscPath(pNode)) +
                                   " with other letter case; Windows finds it all the same.",
                               GetDiscPath(pNode))
-                .AddEdit(kEditEntry, iEntry, strSpelt);
-        }
+                .AddEdit(kEditEntry, iEntry);
         named.Mark(pNode, iEntry);
     }
     // Only once every entry has marked what it names.
     CUnlistedDocuments unlisted;
     if (pDocuments != nullptr)
         CollectUnlisted(pDocuments, named, unlisted);
-    ReportMissingDocuments(pDocuments, strFolder, aMissing, unlisted, report);
+    ReportMissingDocuments(disc, pDocuments, strFolder, aMissing, unlisted, astrEdited, report);
     ReportUnlistedDocuments(unlisted, report);
+    // Every edit of an entry gives it the one text it gets; an entry that
+    // would be left empty goes instead.
+    for (INT_PTR i = iFirstFinding; i < report.findings.GetSize(); ++i) {
+        for (INT_PTR j = 0; j < report.findings[i].edits.GetSize(); ++j) {
+            CSettingsEdit& edit = report.findings[i].edits[j];
+            if (edit.kind != kEditEntry)
+                continue;
+            edit.strText = astrEdited[edit.iEntry - 1];
+            if (edit.strText.IsEmpty())
+                edit.kind = kEditRemoveEntry;
+        }
+    }
     FindDuplicates(report);
 }

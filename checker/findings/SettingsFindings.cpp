@@ -2,6 +2,7 @@
 #include "Findings.h"
 
 #include "disc/Blanks.h"
+#include "disc/DocumentTypes.h"
 #include "disc/Windows1251.h"
 #include "report/TextFormat.h"
 #include "Utf8.h"
@@ -14,11 +15,6 @@ namespace {
 bool HasBlankAround(const CString& str)
 {
     return !str.IsEmpty() && (IsBlank(str[0]) || IsBlank(str[str.GetLength() - 1]));
-}
-
-bool HasLineBreak(const CString& str)
-{
-    return str.Find(u'\r') >= 0 || str.Find(u'\n') >= 0;
 }
 
 // The number of the token (1 for the language) in which the byte at the
@@ -53,9 +49,12 @@ void FindByteFaults(const BYTE* pBytes, size_t nBytes, CDiscReport& report)
             kError, u"invalid-utf8", nToken > 2 ? nToken - 2 : 0,
             "The settings file is not valid UTF-8 at offset " + FormatNumber(iInvalid) +
                 (bWindows1251 ? "; it reads as Windows-1251, the code page of a Russian Windows" : "") +
-                "; the menu shows a replacement character there and finds no such document: save the file as UTF-8.");
+                "; the menu shows a replacement character there and finds no such document: " +
+                (bWindows1251 ? "save the file as UTF-8." : "type the broken character there again."));
         if (bWindows1251)
             finding.AddEdit(kEditConvert, 0, u"windows-1251");
+        else
+            finding.AddEdit(kEditDropInvalid);
     }
 }
 
@@ -73,12 +72,15 @@ void FindLanguageFaults(const BYTE* pBytes, size_t nBytes, CDiscReport& report)
             .AddEdit(kEditRemoveMark);
         bExplained = true;
     }
+    // As the viewer type's, a language of blanks and line breaks alone has no edit.
+    CString strClean = CleanToken(strLanguage);
     if (HasBlankAround(strLanguage)) {
-        report.AddFinding(kWarning, u"blank-around-token", 0,
-                          "The language " + QuoteVisibly(strLanguage) +
-                              " has a blank at its start or end, which belongs to the token, so the menu is "
-                              "English: remove the blank.")
-            .AddEdit(kEditLanguage);
+        CFinding& finding = report.AddFinding(kWarning, u"blank-around-token", 0,
+                                              "The language " + QuoteVisibly(strLanguage) +
+                                                  " has a blank at its start or end, which belongs to the token, "
+                                                  "so the menu is English: remove the blank.");
+        if (!strClean.IsEmpty())
+            finding.AddEdit(kEditLanguage);
         bExplained = true;
     }
     if (HasLineBreak(strLanguage)) {
@@ -86,7 +88,7 @@ void FindLanguageFaults(const BYTE* pBytes, size_t nBytes, CDiscReport& report)
             report.AddFinding(kWarning, u"line-break-in-token", 0,
                               "The language " + QuoteVisibly(strLanguage) +
                                   " holds a line break, so the menu is English: write the settings as one line.");
-        if (!HasLineBreak(CleanToken(strLanguage)))
+        if (!strClean.IsEmpty() && !HasLineBreak(strClean))
             finding.AddEdit(kEditLanguage);
         bExplained = true;
     }
@@ -101,19 +103,24 @@ void FindViewerTypeFaults(CDiscReport& report)
     const CString& strViewerType = report.strViewerType;
     CString strClean = CleanToken(strViewerType);
     // A type that its blank or line break alone makes unknown: that finding tells it.
-    bool bCleanIsKnown = FindViewerType(strViewerType) == nullptr && FindViewerType(strClean) != nullptr;
-    if (HasBlankAround(strViewerType))
-        report.AddFinding(bCleanIsKnown ? kError : kWarning, u"blank-around-token", 0,
-                          "The viewer type " + QuoteVisibly(strViewerType) +
-                              " has a blank at its start or end, which belongs to the token" +
-                              (bCleanIsKnown ? ", so no viewer matches it" : "") + ": remove the blank.")
-            .AddEdit(kEditViewerType);
+    bool bCleanIsKnown = GetMeantViewerType(strViewerType) != strViewerType;
+    // A type of blanks and line breaks alone has no edit: removing them
+    // would leave no token, and the entries would move up into its place.
+    if (HasBlankAround(strViewerType)) {
+        CFinding& finding = report.AddFinding(bCleanIsKnown ? kError : kWarning, u"blank-around-token", 0,
+                                              "The viewer type " + QuoteVisibly(strViewerType) +
+                                                  " has a blank at its start or end, which belongs to the token" +
+                                                  (bCleanIsKnown ? ", so no viewer matches it" : "") +
+                                                  ": remove the blank.");
+        if (!strClean.IsEmpty())
+            finding.AddEdit(kEditViewerType);
+    }
     if (HasLineBreak(strViewerType)) {
         CFinding& finding = report.AddFinding(bCleanIsKnown ? kError : kWarning, u"line-break-in-token", 0,
                                               "The viewer type " + QuoteVisibly(strViewerType) +
                                                   " holds a line break, so no viewer matches it: write the "
                                                   "settings as one line.");
-        if (!HasLineBreak(strClean))
+        if (!strClean.IsEmpty() && !HasLineBreak(strClean))
             finding.AddEdit(kEditViewerType);
     }
     if (!report.astrEntries.IsEmpty() && FindViewerType(strViewerType) == nullptr && !bCleanIsKnown)
@@ -122,26 +129,6 @@ void FindViewerTypeFaults(CDiscReport& report)
                               " names no viewer, so every document shows the \"Cannot find viewer\" message: "
                               "write " +
                               ListViewerTypeNames(u", ", u" or ") + u".");
-}
-
-void FindEntryTokenFaults(CDiscReport& report)
-{
-    for (INT_PTR i = 0; i < report.astrEntries.GetSize(); ++i) {
-        const CString& strEntry = report.astrEntries[i];
-        if (HasBlankAround(strEntry))
-            report.AddFinding(kWarning, u"blank-around-token", i + 1,
-                              "The entry has a blank at its start or end, which belongs to the document's "
-                              "name in the menu and on the disc: remove the blank.")
-                .AddEdit(kEditEntry, i + 1);
-        if (HasLineBreak(strEntry)) {
-            CFinding& finding =
-                report.AddFinding(kWarning, u"line-break-in-token", i + 1,
-                                  "The entry holds a line break, which the menu shows and looks for as part of "
-                                  "the name: write the settings as one line without a final line break.");
-            if (!HasLineBreak(CleanToken(strEntry)))
-                finding.AddEdit(kEditEntry, i + 1);
-        }
-    }
 }
 
 }  // namespace
@@ -157,5 +144,4 @@ void FindSettingsFaults(const BYTE* pBytes, size_t nBytes, CDiscReport& report)
     }
     FindLanguageFaults(pBytes, nBytes, report);
     FindViewerTypeFaults(report);
-    FindEntryTokenFaults(report);
 }

@@ -55,17 +55,15 @@ void RemoveRepeats(const CStringArray& astrFixed, CArray<bool>& aRemoved, const 
     }
 }
 
-// Every entry's text after the edits, and which entries are removed: a
-// corrected name where a finding gives one, else the entry cleaned.
+// Every entry's text after the edits, and which entries are removed: the
+// text that every edit of an entry gives it (the check gives them one).
 void ResolveEntryTexts(CDiscReport& report, CStringArray& astrFixed, CArray<bool>& aRemoved, CArray<bool>& aEdited)
 {
     INT_PTR nEntries = report.astrEntries.GetSize();
-    CArray<bool> aCorrected;
     for (INT_PTR i = 0; i < nEntries; ++i) {
         astrFixed.Add(report.astrEntries[i]);
         aRemoved.Add(false);
         aEdited.Add(false);
-        aCorrected.Add(false);
     }
     for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
         for (INT_PTR j = 0; j < report.findings[i].edits.GetSize(); ++j) {
@@ -73,11 +71,8 @@ void ResolveEntryTexts(CDiscReport& report, CStringArray& astrFixed, CArray<bool
             INT_PTR iIndex = edit.iEntry - 1;
             if (edit.kind == kEditRemoveEntry) {
                 aRemoved[iIndex] = true;
-            } else if (edit.kind == kEditEntry && !edit.strText.IsEmpty()) {
+            } else if (edit.kind == kEditEntry) {
                 astrFixed[iIndex] = edit.strText;
-                aCorrected[iIndex] = aEdited[iIndex] = true;
-            } else if (edit.kind == kEditEntry && !aCorrected[iIndex]) {
-                astrFixed[iIndex] = CleanToken(report.astrEntries[iIndex]);
                 aEdited[iIndex] = true;
             }
         }
@@ -88,11 +83,8 @@ void ResolveEntryTexts(CDiscReport& report, CStringArray& astrFixed, CArray<bool
         CFinding& finding = report.findings[i];
         for (INT_PTR j = 0; j < finding.edits.GetSize(); ++j) {
             CSettingsEdit& edit = finding.edits[j];
-            if (edit.kind != kEditEntry)
-                continue;
-            edit.strText = astrFixed[edit.iEntry - 1];
             // An edit that would make the entry repeat another removes it.
-            INT_PTR iRepeated = aRepeats[edit.iEntry - 1];
+            INT_PTR iRepeated = edit.kind == kEditEntry ? aRepeats[edit.iEntry - 1] : 0;
             if (iRepeated != 0) {
                 edit.kind = kEditRemoveEntry;
                 edit.strText.Truncate(0);
@@ -210,6 +202,8 @@ void ApplyFixes(const CDiscReport& report, const CSettingsText& tokens, CSetting
                 aRemoved[edit.iEntry - 1] = true;
         }
     }
+    if (fixed.strLanguage.IsEmpty())
+        fixed.strLanguage = u"en";
     fixed.astrEntries.RemoveAll();
     if (!report.aFixOrder.IsEmpty()) {
         for (INT_PTR i = 0; i < report.aFixOrder.GetSize(); ++i)
@@ -242,15 +236,32 @@ const CSettingsEdit* FindEdit(const CDiscReport& report, EditKind kind)
     return nullptr;
 }
 
-void ConvertFromWindows1251(const BYTE* pBytes, size_t nBytes, CArray<BYTE>& converted)
+bool IsByteEdit(EditKind kind)
 {
+    return kind == kEditConvert || kind == kEditDropInvalid || kind == kEditCut;
+}
+
+bool MendSettingsBytes(const CDiscReport& report, const BYTE* pBytes, size_t nBytes, CArray<BYTE>& mended)
+{
+    bool bConvert = HasEdit(report, kEditConvert);
+    if (!bConvert && !HasEdit(report, kEditDropInvalid))
+        return false;
     const BYTE* pZero = static_cast<const BYTE*>(memchr(pBytes, 0, nBytes));
     size_t nText = pZero != nullptr ? size_t(pZero - pBytes) : nBytes;
-    CString strText = DecodeWindows1251(pBytes, nText);
-    CArray<char> utf8;
-    AppendUtf8(utf8, strText.GetString(), strText.GetLength());
-    if (!converted.SetSize(utf8.GetSize()))
-        AfxFailOutOfMemory();
-    if (utf8.GetSize() > 0)
-        memcpy(converted.GetData(), utf8.GetData(), size_t(utf8.GetSize()));
+    mended.RemoveAll();
+    if (bConvert) {
+        CString strText = DecodeWindows1251(pBytes, nText);
+        CArray<char> utf8;
+        AppendUtf8(utf8, strText.GetString(), strText.GetLength());
+        for (INT_PTR i = 0; i < utf8.GetSize(); ++i)
+            mended.Add(BYTE(utf8[i]));
+        return true;
+    }
+    for (size_t i = 0; i < nText; ++i) {
+        long long iInvalid = FindInvalidUtf8(pBytes + i, nText - i);
+        size_t iEnd = iInvalid < 0 ? nText : i + size_t(iInvalid);
+        for (; i < iEnd; ++i)
+            mended.Add(pBytes[i]);
+    }
+    return true;
 }

@@ -16,9 +16,11 @@
 void PlanFixes(const BYTE* pSettingsBytes, size_t nSettingsBytes, CDiscReport& report);
 
 // The settings with every edit of the report made: the tokens as written
-// (SplitSettings), edited, removed and arranged. The code page of a
-// kEditConvert edit is not read here: the caller gives the tokens of the
-// converted text.
+// (SplitSettings), edited, removed and arranged. The edits of bytes are not
+// made here: the caller gives the tokens of the mended bytes
+// (MendSettingsBytes). A language left empty is written "en", as the menu
+// reads an empty one: a token of nothing would not be read at all, and the
+// tokens after it would move up.
 void ApplyFixes(const CDiscReport& report, const CSettingsText& tokens, CSettingsText& fixed);
 
 // True when a finding of the report carries an edit.
@@ -27,6 +29,15 @@ bool HasFixes(const CDiscReport& report);
 // The edit of the report of the kind, or null.
 const CSettingsEdit* FindEdit(const CDiscReport& report, EditKind kind);
 
-// The settings' bytes up to the first zero byte, which the menu reads, read
-// as Windows-1251 and written as UTF-8 (the edit kEditConvert).
-void ConvertFromWindows1251(const BYTE* pBytes, size_t nBytes, CArray<BYTE>& converted);
+// True for the edits made on the settings' bytes before their tokens are
+// read (MendSettingsBytes): kEditConvert, kEditDropInvalid, and kEditCut,
+// which the mending also makes.
+bool IsByteEdit(EditKind kind);
+
+// The settings' bytes mended as the report's edits of bytes say, so that the
+// file is checked again as the names were meant before its tokens are
+// edited: the bytes up to the first zero byte, which the menu reads, read as
+// Windows-1251 and written as UTF-8 (kEditConvert), or without the bytes
+// that belong to no UTF-8 character (kEditDropInvalid). False, with mended
+// untouched, when the report has neither edit.
+bool MendSettingsBytes(const CDiscReport& report, const BYTE* pBytes, size_t nBytes, CArray<BYTE>& mended);

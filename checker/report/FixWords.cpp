@@ -28,6 +28,8 @@ CString DescribeEdit(const CSettingsEdit& edit, const CDiscReport& report)
         return "the byte-order mark is removed";
     case kEditConvert:
         return "the file is converted from " + edit.strText + " to UTF-8";
+    case kEditDropInvalid:
+        return "the bytes that are not UTF-8 are removed";
     default:
         return "the zero byte is removed, with what follows it";
     }

@@ -132,7 +132,8 @@ void AppendOpen(CString& strJson, const COpenRecord& open)
 }
 
 const char16_t* const kEditNames[] = {u"replace", u"replace", u"replace", u"remove", u"move", u"arrange",
-                                      u"remove-byte-order-mark", u"convert", u"cut-at-zero-byte"};
+                                      u"remove-byte-order-mark", u"convert", u"cut-at-zero-byte",
+                                      u"remove-invalid-utf8"};
 
 void AppendEdit(CString& strJson, const CSettingsEdit& edit, const CDiscReport& report)
 {

@@ -135,17 +135,16 @@ bool Contains(const CString& strText, const CString& strPart)
 }
 
 // What "Pagecheck fix" writes for the row's settings: the bytes of the
-// file and the report of the check that plans it (after a conversion, of
-// the converted file).
+// file and the report of the check that plans it (after its bytes are
+// mended, of the mended file).
 std::string FixSettings(CFindingsCase row, std::unique_ptr<CDiscReport>& pReport)
 {
     pReport.reset(new CDiscReport);
     CheckRow(row, *pReport);
-    if (FindEdit(*pReport, kEditConvert) != nullptr) {
-        CArray<BYTE> converted;
-        ConvertFromWindows1251(reinterpret_cast<const BYTE*>(row.strSettings.data()), row.strSettings.size(),
-                               converted);
-        row.strSettings.assign(reinterpret_cast<const char*>(converted.GetData()), size_t(converted.GetSize()));
+    CArray<BYTE> mended;
+    if (MendSettingsBytes(*pReport, reinterpret_cast<const BYTE*>(row.strSettings.data()), row.strSettings.size(),
+                          mended)) {
+        row.strSettings.assign(reinterpret_cast<const char*>(mended.GetData()), size_t(mended.GetSize()));
         pReport.reset(new CDiscReport);
         CheckRow(row, *pReport);
     }
