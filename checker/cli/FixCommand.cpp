@@ -31,18 +31,42 @@ bool HasByteEdit(const CFinding& finding)
     return false;
 }
 
+// True when the finding concerns entries and the edits remove them all,
+// which clears it too (aRemoved: by entry number).
+bool IsAboutRemovedEntries(const CFinding& finding, const CArray<bool>& aRemoved)
+{
+    if (finding.iEntry <= 0 || !aRemoved[finding.iEntry])
+        return false;
+    for (INT_PTR i = 0; i < finding.entries.GetSize(); ++i) {
+        if (!aRemoved[finding.entries[i].iEntry])
+            return false;
+    }
+    return true;
+}
+
 // Tells each edit with the finding it clears, or each finding left, as
-// told says. Returns how many findings it told.
+// told says; a finding about entries that the edits remove is not left.
+// Returns how many findings it told.
 INT_PTR TellFindings(const CDiscReport& report, FindingsTold told)
 {
+    CArray<bool> aRemoved;  // by entry number
+    for (INT_PTR i = 0; i <= report.astrEntries.GetSize(); ++i)
+        aRemoved.Add(false);
+    for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
+        for (INT_PTR j = 0; j < report.findings[i].edits.GetSize(); ++j) {
+            const CSettingsEdit& edit = report.findings[i].edits[j];
+            if (edit.kind == kEditRemoveEntry)
+                aRemoved[edit.iEntry] = true;
+        }
+    }
     INT_PTR nTold = 0;
     CArray<INT_PTR> aOrder;
     OrderFindings(report, aOrder);
     for (INT_PTR i = 0; i < aOrder.GetSize(); ++i) {
         const CFinding& finding = report.findings[aOrder[i]];
-        bool bTold = told == kTellLeft       ? finding.edits.IsEmpty()
-                     : told == kTellFixes    ? !finding.edits.IsEmpty()
-                                             : HasByteEdit(finding);
+        bool bTold = told == kTellLeft    ? finding.edits.IsEmpty() && !IsAboutRemovedEntries(finding, aRemoved)
+                     : told == kTellFixes ? !finding.edits.IsEmpty()
+                                          : HasByteEdit(finding);
         if (!bTold)
             continue;
         WriteOutput(told == kTellLeft

@@ -60,10 +60,12 @@ void FindByteFaults(const BYTE* pBytes, size_t nBytes, CDiscReport& report)
 
 void FindLanguageFaults(const BYTE* pBytes, size_t nBytes, CDiscReport& report)
 {
-    const CString& strLanguage = report.strLanguage;
+    // The language is judged without the mark, whose own finding removes it.
+    bool bMark = nBytes >= 3 && pBytes[0] == 0xEF && pBytes[1] == 0xBB && pBytes[2] == 0xBF;
+    CString strLanguage = bMark ? report.strLanguage.Mid(1) : report.strLanguage;
     bool bExplained = false;
-    if (nBytes >= 3 && pBytes[0] == 0xEF && pBytes[1] == 0xBB && pBytes[2] == 0xBF) {
-        bool bMeantRussian = strLanguage.Mid(1) == u"ru";
+    if (bMark) {
+        bool bMeantRussian = strLanguage == u"ru";
         report.AddFinding(bMeantRussian ? kError : kWarning, u"byte-order-mark", 0,
                           CString("The settings file starts with a byte-order mark, which becomes part of the "
                                   "language token") +
