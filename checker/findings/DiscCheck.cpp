@@ -92,7 +92,7 @@ void CheckMenu(const CCheckInput& input, CNamedBy& named, CDiscReport& report)
     for (INT_PTR i = iFirstSettingsFinding; i < report.findings.GetSize(); ++i)
         report.findings[i].strPath = strSettingsPath;
     FindViewerFaults(input.disc, report);
-    FindEntryFaults(input.disc, named, report);
+    FindEntryFaults(input.disc, strSettingsPath, named, report);
     FindMenuFaults(report);
 }
 

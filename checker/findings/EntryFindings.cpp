@@ -228,19 +228,22 @@ CString EditEntry(const CDiscTree& disc, const CDiscNode* pDocuments, const CStr
 // The blanks and line breaks around the entry, which belong to the name the
 // menu shows and looks for; blanks at its start where the name on the disc
 // has them too (bKeptBlanks) are part of that name.
-void FindTokenFaults(const CString& strEntry, INT_PTR iEntry, bool bKeptBlanks, CDiscReport& report)
+void FindTokenFaults(const CString& strEntry, INT_PTR iEntry, bool bKeptBlanks, const CString& strSettingsPath,
+                     CDiscReport& report)
 {
     bool bBlankAtEnd = !strEntry.IsEmpty() && IsBlank(strEntry[strEntry.GetLength() - 1]);
     if (bBlankAtEnd || (!bKeptBlanks && !strEntry.IsEmpty() && IsBlank(strEntry[0])))
         report.AddFinding(kWarning, u"blank-around-token", iEntry,
                           "The entry has a blank at its start or end, which belongs to the document's "
-                          "name in the menu and on the disc: remove the blank.")
+                          "name in the menu and on the disc: remove the blank.",
+                          strSettingsPath)
             .AddEdit(kEditEntry, iEntry);
     if (HasLineBreak(strEntry)) {
         CFinding& finding =
             report.AddFinding(kWarning, u"line-break-in-token", iEntry,
                               "The entry holds a line break, which the menu shows and looks for as part of "
-                              "the name: write the settings as one line without a final line break.");
+                              "the name: write the settings as one line without a final line break.",
+                              strSettingsPath);
         if (!HasLineBreak(CleanToken(strEntry)))
             finding.AddEdit(kEditEntry, iEntry);
     }
@@ -248,7 +251,7 @@ void FindTokenFaults(const CString& strEntry, INT_PTR iEntry, bool bKeptBlanks, 
 
 }  // namespace
 
-void FindEntryFaults(const CDiscTree& disc, CNamedBy& named, CDiscReport& report)
+void FindEntryFaults(const CDiscTree& disc, const CString& strSettingsPath, CNamedBy& named, CDiscReport& report)
 {
     // The folder of the viewer type as meant: the entries' own findings
     // hold once its blanks are gone.
@@ -268,7 +271,7 @@ void FindEntryFaults(const CDiscTree& disc, CNamedBy& named, CDiscReport& report
         INT_PTR iEntry = i + 1;
         bool bKeptBlanks;
         astrEdited.Add(EditEntry(disc, pDocuments, strEntry, bKeptBlanks));
-        FindTokenFaults(strEntry, iEntry, bKeptBlanks, report);
+        FindTokenFaults(strEntry, iEntry, bKeptBlanks, strSettingsPath, report);
         if (strEntry.Find(u'/') >= 0)
             report.AddFinding(kWarning, u"forward-slash", iEntry,
                               "The entry holds \"/\", which the menu does not take as a folder separator: it "

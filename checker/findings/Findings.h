@@ -6,9 +6,10 @@
 
 // The settings file's bytes and its language and viewer type tokens.
 void FindSettingsFaults(const BYTE* pBytes, size_t nBytes, CDiscReport& report);
-// Each document entry against the disc, and the documents no entry names;
-// marks what each entry names.
-void FindEntryFaults(const CDiscTree& disc, CNamedBy& named, CDiscReport& report);
+// Each document entry, its text and what it names on the disc, and the
+// documents no entry names; marks what each entry names. The findings about
+// an entry's text concern the settings file of strSettingsPath.
+void FindEntryFaults(const CDiscTree& disc, const CString& strSettingsPath, CNamedBy& named, CDiscReport& report);
 // The menu's shape: folders shown more than once, too few documents.
 void FindMenuFaults(CDiscReport& report);
 // The viewer type and the programs that opening needs.
