@@ -63,7 +63,6 @@ void FindLanguageFaults(const BYTE* pBytes, size_t nBytes, CDiscReport& report)
     // The language is judged without the mark, whose own finding removes it.
     bool bMark = nBytes >= 3 && pBytes[0] == 0xEF && pBytes[1] == 0xBB && pBytes[2] == 0xBF;
     CString strLanguage = bMark ? report.strLanguage.Mid(1) : report.strLanguage;
-    bool bExplained = false;
     if (bMark) {
         bool bMeantRussian = strLanguage == u"ru";
         report.AddFinding(bMeantRussian ? kError : kWarning, u"byte-order-mark", 0,
@@ -72,7 +71,6 @@ void FindLanguageFaults(const BYTE* pBytes, size_t nBytes, CDiscReport& report)
                               (bMeantRussian ? ", so the menu is English instead of Russian" : "") +
                               ": save it as UTF-8 without a byte-order mark.")
             .AddEdit(kEditRemoveMark);
-        bExplained = true;
     }
     // As the viewer type's, a language of blanks and line breaks alone has no edit.
     CString strClean = CleanToken(strLanguage);
@@ -83,7 +81,6 @@ void FindLanguageFaults(const BYTE* pBytes, size_t nBytes, CDiscReport& report)
                                                   "so the menu is English: remove the blank.");
         if (!strClean.IsEmpty())
             finding.AddEdit(kEditLanguage);
-        bExplained = true;
     }
     if (HasLineBreak(strLanguage)) {
         CFinding& finding =
@@ -92,11 +89,11 @@ void FindLanguageFaults(const BYTE* pBytes, size_t nBytes, CDiscReport& report)
                                   " holds a line break, so the menu is English: write the settings as one line.");
         if (!strClean.IsEmpty() && !HasLineBreak(strClean))
             finding.AddEdit(kEditLanguage);
-        bExplained = true;
     }
-    if (!bExplained && !strLanguage.IsEmpty() && strLanguage != u"ru" && strLanguage != u"en")
+    // Judged as the language will be once the mark, blanks and line breaks go.
+    if (!strClean.IsEmpty() && strClean != u"ru" && strClean != u"en")
         report.AddFinding(kWarning, u"language-not-recognised", 0,
-                          "The language " + QuoteVisibly(strLanguage) +
+                          "The language " + QuoteVisibly(strClean) +
                               " is neither \"ru\" nor \"en\"; the menu will be English: write \"ru\" or \"en\".");
 }
 
