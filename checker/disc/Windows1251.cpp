@@ -47,10 +47,17 @@ bool IsMostlyInvalidUtf8(const BYTE* pBytes, size_t nBytes)
 
 }  // namespace
 
+size_t GetUtf8MarkLength(const BYTE* pBytes, size_t nBytes)
+{
+    return nBytes >= 3 && pBytes[0] == 0xEF && pBytes[1] == 0xBB && pBytes[2] == 0xBF ? 3 : 0;
+}
+
 bool IsLikelyWindows1251(const BYTE* pBytes, size_t nBytes)
 {
-    bool bMark = nBytes >= 3 && pBytes[0] == 0xEF && pBytes[1] == 0xBB && pBytes[2] == 0xBF;
-    if (bMark || !IsMostlyInvalidUtf8(pBytes, nBytes))
+    size_t nMark = GetUtf8MarkLength(pBytes, nBytes);
+    pBytes += nMark;
+    nBytes -= nMark;
+    if (!IsMostlyInvalidUtf8(pBytes, nBytes))
         return false;
     size_t nHigh = 0, nLetters = 0;
     for (size_t i = 0; i < nBytes; ++i) {

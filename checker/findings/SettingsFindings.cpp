@@ -61,7 +61,7 @@ void FindByteFaults(const BYTE* pBytes, size_t nBytes, CDiscReport& report)
 void FindLanguageFaults(const BYTE* pBytes, size_t nBytes, CDiscReport& report)
 {
     // The language is judged without the mark, whose own finding removes it.
-    bool bMark = nBytes >= 3 && pBytes[0] == 0xEF && pBytes[1] == 0xBB && pBytes[2] == 0xBF;
+    bool bMark = GetUtf8MarkLength(pBytes, nBytes) > 0;
     CString strLanguage = bMark ? report.strLanguage.Mid(1) : report.strLanguage;
     if (bMark) {
         bool bMeantRussian = strLanguage == u"ru";

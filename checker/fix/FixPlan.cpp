@@ -250,7 +250,11 @@ bool MendSettingsBytes(const CDiscReport& report, const BYTE* pBytes, size_t nBy
     size_t nText = pZero != nullptr ? size_t(pZero - pBytes) : nBytes;
     mended.RemoveAll();
     if (bConvert) {
-        CString strText = DecodeWindows1251(pBytes, nText);
+        // The mark stays for its own edit, which removes it.
+        size_t nMark = GetUtf8MarkLength(pBytes, nText);
+        for (size_t i = 0; i < nMark; ++i)
+            mended.Add(pBytes[i]);
+        CString strText = DecodeWindows1251(pBytes + nMark, nText - nMark);
         CArray<char> utf8;
         AppendUtf8(utf8, strText.GetString(), strText.GetLength());
         for (INT_PTR i = 0; i < utf8.GetSize(); ++i)

@@ -37,7 +37,8 @@ bool IsByteEdit(EditKind kind);
 // The settings' bytes mended as the report's edits of bytes say, so that the
 // file is checked again as the names were meant before its tokens are
 // edited: the bytes up to the first zero byte, which the menu reads, read as
-// Windows-1251 and written as UTF-8 (kEditConvert), or without the bytes
+// Windows-1251 after a byte-order mark and written as UTF-8 (kEditConvert),
+// or without the bytes
 // that belong to no UTF-8 character (kEditDropInvalid). False, with mended
 // untouched, when the report has neither edit.
 bool MendSettingsBytes(const CDiscReport& report, const BYTE* pBytes, size_t nBytes, CArray<BYTE>& mended);

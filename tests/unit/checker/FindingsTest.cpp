@@ -902,6 +902,9 @@ TEST(Fix, WritesWhatTheFindingsAdvise)
          std::string(1, '\0') + "\xB8" + "\xD0\xBC\xD0\xB0.pdf", kWinterDisc, "ru;pdf;" + strYolki + ";" + strZe},
         {"a broken character in a name one letter away", "ru;pdf;" + strYolki + ";" + strZe + "\xD0\xD0\xBC\xD0\xB0.pdf",
          kWinterDisc, "ru;pdf;" + strYolki + ";" + strZima},
+        {"a byte-order mark before Windows-1251", "\xEF\xBB\xBFru;pdf;" + strNovinki1251 + "\\Mars.pdf;" +
+         strNovinki1251 + "\\Astronomy.pdf;Catalogue\\Price.pdf", astrNew,
+         "ru;pdf;" + strNovinki + "\\Mars.pdf;" + strNovinki + "\\Astronomy.pdf;Catalogue\\Price.pdf"},
         {"a byte-order mark and a file that ends inside a character", "\xEF\xBB\xBFru;pdf;" + strYolki + ";\xD0",
          kWinterDisc, "ru;pdf;" + strYolki},
         // One run clears what the next would otherwise find.
