@@ -48,6 +48,15 @@ def take_screenshot(page, picture, width=1000, height=2000):
     return picture
 
 
+def print_to_pdf(page, pdf):
+    """The page printed to a PDF file as the browser prints it, on the paper
+    and with the margins that the page's print style sheet asks for, without
+    the browser's own header and footer."""
+    pdf = Path(pdf).resolve()
+    run_chromium(["--no-pdf-header-footer", "--print-to-pdf=" + str(pdf), Path(page).resolve().as_uri()])
+    return pdf
+
+
 # Runs in a page of its own around the page under test, which runs no
 # script: it reads the framed page's layout and writes it, as JSON, into its
 # own DOM for --dump-dom.

@@ -18,7 +18,7 @@ packages=(
   wine64 wine32:i386 xvfb xdotool x11-utils imagemagick
   osslsigncode openssl libengine-pkcs11-openssl softhsm2
   xorriso genisoimage udftools libarchive-dev libudfread-dev pkgconf python3-markdown
-  chromium
+  chromium poppler-utils
 )
 # From bookworm-backports, newer than bookworm's own.
 backports_packages=(qemu-user-static)
