@@ -123,20 +123,33 @@ void MatchRenames(const CDiscTree& disc, const CDiscNode* pDocuments, const CStr
         return;
     CArray<const CDiscNode*> aFolders;
     CStringArray astrNames;
-    for (INT_PTR i = 0; i < astrDropped.GetSize(); ++i) {
+    CArray<int> aNearest;  // for each dropped entry, the distance of the closest new names left to it, or -1
+    for (INT_PTR iDropped = 0; iDropped < astrDropped.GetSize(); ++iDropped) {
         CString strName;
-        aFolders.Add(FindDroppedFolder(disc, pDocuments, astrDropped[i], strName));
+        const CDiscNode* pFolder = FindDroppedFolder(disc, pDocuments, astrDropped[iDropped], strName);
+        int nNearest = -1;
+        for (INT_PTR i = 0; i < aNew.GetSize() && pFolder != nullptr && nNearest != 0; ++i) {
+            int nDistance = aNew[i]->pParent == pFolder ? GetRenameDistance(strName, aNew[i]->strName) : -1;
+            if (nDistance >= 0 && (nNearest < 0 || nDistance < nNearest))
+                nNearest = nDistance;
+        }
+        aFolders.Add(pFolder);
         astrNames.Add(strName);
+        aNearest.Add(nNearest);
     }
-    CArray<bool> aMatched;
-    FillArray(aMatched, astrDropped.GetSize(), false);
+    // A dropped entry whose closest names were taken looks again at the
+    // next distance.
     for (int nDistance = 0; nDistance <= 3; ++nDistance) {
         for (INT_PTR iDropped = 0; iDropped < astrDropped.GetSize(); ++iDropped) {
-            for (INT_PTR i = 0; i < aNew.GetSize() && aFolders[iDropped] != nullptr && !aMatched[iDropped]; ++i) {
+            if (aNearest[iDropped] != nDistance)
+                continue;
+            aNearest[iDropped] = nDistance < 3 ? nDistance + 1 : -1;
+            for (INT_PTR i = 0; i < aNew.GetSize(); ++i) {
                 if (aRenamedAs[i] < 0 && aNew[i]->pParent == aFolders[iDropped] &&
                     GetRenameDistance(astrNames[iDropped], aNew[i]->strName) == nDistance) {
                     aRenamedAs[i] = iDropped;
-                    aMatched[iDropped] = true;
+                    aNearest[iDropped] = -1;
+                    break;
                 }
             }
         }
