@@ -91,15 +91,6 @@ CString GetMeantViewerType(const CString& strViewerType)
     return strType;
 }
 
-template <typename TYPE>
-void FillArray(CArray<TYPE>& array, INT_PTR nSize, TYPE value)
-{
-    if (!array.SetSize(nSize))
-        AfxFailOutOfMemory();
-    for (INT_PTR i = 0; i < nSize; ++i)
-        array[i] = value;
-}
-
 // How far apart the names of a dropped entry and a new document of the same
 // folder are: the edits between them, up to two; 3 for names the same but
 // for their numbers; -1 for names too far apart to be one document renamed.
@@ -246,11 +237,13 @@ void UpdateSettings(const CDiscTree& disc, const CSettingsText* pOld, const CStr
     // For each new document, the dropped entry it renames, or -1; only
     // while the entries stay below the same folder.
     CArray<INT_PTR> aRenamedAs;
-    FillArray(aRenamedAs, aNew.GetSize(), INT_PTR(-1));
+    for (INT_PTR i = 0; i < aNew.GetSize(); ++i)
+        aRenamedAs.Add(-1);
     if (CString(pszFolder) == GetDocumentFolderName(GetMeantViewerType(old.strViewerType)))
         MatchRenames(disc, pDocuments, astrDropped, aNew, aRenamedAs);
     CArray<INT_PTR> aRenamedTo;  // for each dropped entry, the new document it became, or -1
-    FillArray(aRenamedTo, astrDropped.GetSize(), INT_PTR(-1));
+    for (INT_PTR i = 0; i < astrDropped.GetSize(); ++i)
+        aRenamedTo.Add(-1);
     for (INT_PTR i = 0; i < aNew.GetSize(); ++i) {
         if (aRenamedAs[i] >= 0)
             aRenamedTo[aRenamedAs[i]] = i;
