@@ -46,9 +46,13 @@ int FindTargetName(const CInitOptions& options, const CDiscTree& disc, const CSt
     return kExitClean;
 }
 
-// Tells the user what --update changes, entry by entry.
+// Tells the user what --update changes, entry by entry, or why it can tell
+// nothing about the entries.
 void ReportChanges(const CInitOptions& options, const CSettingsUpdate& update)
 {
+    if (!update.strMissingFolder.IsEmpty())
+        WriteOutputAwayFromJson(options, "The disc has no folder " + QuoteVisibly(update.strMissingFolder) +
+                                             ", so nothing is added or dropped: every entry stays as written.\n");
     for (INT_PTR i = 0; i < update.astrDropped.GetSize(); ++i)
         WriteOutputAwayFromJson(options, "Dropped " + QuoteVisibly(update.astrDropped[i]) + ": not on the disc.\n");
     for (INT_PTR i = 0; i < update.astrRenamedFrom.GetSize(); ++i)

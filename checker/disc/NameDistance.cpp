@@ -6,13 +6,18 @@
 
 bool IsWithinTwoEdits(const CString& str1, const CString& str2)
 {
+    return CountEditsUpToTwo(str1, str2) <= 2;
+}
+
+int CountEditsUpToTwo(const CString& str1, const CString& str2)
+{
     const int kMaxEdits = 2;
-    int n1 = str1.GetLength(), n2 = str2.GetLength();
-    if (n1 - n2 > kMaxEdits || n2 - n1 > kMaxEdits)
-        return false;
     // Only the band of the distance table within kMaxEdits of its diagonal;
     // anything outside it costs more.
     const int kOutside = kMaxEdits + 1;
+    int n1 = str1.GetLength(), n2 = str2.GetLength();
+    if (n1 - n2 > kMaxEdits || n2 - n1 > kMaxEdits)
+        return kOutside;
     int aRow[2 * kMaxEdits + 1], aNext[2 * kMaxEdits + 1];
     for (int d = -kMaxEdits; d <= kMaxEdits; ++d)
         aRow[d + kMaxEdits] = d >= 0 ? d : kOutside;
@@ -34,8 +39,8 @@ bool IsWithinTwoEdits(const CString& str1, const CString& str2)
             nBest = std::min(nBest, aNext[d + kMaxEdits]);
         }
         if (nBest > kMaxEdits)
-            return false;
+            return kOutside;
         std::copy(aNext, aNext + 2 * kMaxEdits + 1, aRow);
     }
-    return aRow[n2 - n1 + kMaxEdits] <= kMaxEdits;
+    return aRow[n2 - n1 + kMaxEdits];
 }

@@ -7,3 +7,5 @@
 // Whether one text becomes the other, letter case aside (FoldCase), by at
 // most two characters inserted, removed or replaced.
 bool IsWithinTwoEdits(const CString& str1, const CString& str2);
+// How many such edits make one text the other: 0, 1 or 2, and 3 for more.
+int CountEditsUpToTwo(const CString& str1, const CString& str2);

@@ -59,14 +59,22 @@ bool OfferSettings(const CString& strDisc, const CDiscTree& disc)
 }
 
 // A disc with settings: lists what init --update would change and writes it
-// on Yes, the old file kept as the backup. True when it was written.
+// on Yes, the old file kept as the backup. Without the documents folder it
+// says why nothing changes and asks nothing. True when it was written.
 bool OfferUpdate(const CString& strDisc)
 {
     CInitOptions options = MakeOptions<CInitOptions>(strDisc);
     options.bUpdate = true;
     CInitPlan plan;
-    if (PlanInit(options, plan) != kExitClean || !plan.update.bChanged)
+    if (PlanInit(options, plan) != kExitClean)
         return false;
+    if (!plan.update.bChanged) {
+        // Without the documents folder PlanInit has said why nothing
+        // changes; the report follows a line apart.
+        if (!plan.update.strMissingFolder.IsEmpty())
+            WriteOutput(u"\n");
+        return false;
+    }
     CString strName = GetFileName(plan.settings.strShown);
     bool bWritten = AskYesNo("Update " + strName + "? The old one is kept as " + strName + u".bak.") &&
                     WriteInit(options, plan) == kExitClean;

@@ -1,6 +1,7 @@
 #include "EntryPlaces.h"
 
 #include "Memory.h"
+#include "MenuOrder.h"
 
 namespace {
 
@@ -37,6 +38,21 @@ void FillArray(CArray<TYPE>& array, INT_PTR nSize, TYPE value)
         AfxFailOutOfMemory();
     for (INT_PTR i = 0; i < nSize; ++i)
         array[i] = value;
+}
+
+// Orders the entries aOrder[iFirst] to aOrder[iEnd - 1], which go in at one
+// place, as the menu shows them (ArrangeEntries): each folder once.
+void ArrangeSameKeys(const CStringArray& astrEntries, CArray<INT_PTR>& aOrder, INT_PTR iFirst, INT_PTR iEnd)
+{
+    CStringArray astrGroup;
+    CArray<INT_PTR> aGroup, aArranged;
+    for (INT_PTR i = iFirst; i < iEnd; ++i) {
+        astrGroup.Add(astrEntries[aOrder[i]]);
+        aGroup.Add(aOrder[i]);
+    }
+    ArrangeEntries(astrGroup, aArranged);
+    for (INT_PTR i = 0; i < aArranged.GetSize(); ++i)
+        aOrder[iFirst + i] = aGroup[aArranged[i]];
 }
 
 }  // namespace
@@ -124,8 +140,9 @@ bool CEntryPlaces::GetSlotKey(const CDiscNode* pDocument, INT_PTR iSlot, INT_PTR
     if (!bDirect && iSlot > run.iStart && iSlot <= run.iEnd &&
         IsSameFolder(m_astrElements[iSlot - 1], m_astrElements[iSlot], nOffset > 0 ? nOffset : 0))
         return false;
-    INT_PTR nDepth = 2 * GetDepth(pFolder) + (bDirect ? 0 : 1);
-    nKey = iSlot == run.iEnd + 1 ? -nDepth : kOpeningKey + nDepth;
+    // At each level the documents come before the folders.
+    INT_PTR nDepth = 2 * GetDepth(pFolder);
+    nKey = iSlot == run.iEnd + 1 ? -nDepth - (bDirect ? 1 : 0) : kOpeningKey + nDepth + (bDirect ? 0 : 1);
     return true;
 }
 
@@ -134,7 +151,9 @@ void CEntryPlaces::PlaceAtSlots(const CArray<const CDiscNode*>& aDocuments, cons
 {
     // At one slot, the runs that end there take their new entries first,
     // the deepest first; then those that begin or go on there, the
-    // shallowest first; a folder of its own after the documents of its level.
+    // shallowest first; a folder of its own after the documents of its
+    // level. Those of one run and level keep their order, as far as the
+    // menu shows them in it.
     CArray<INT_PTR> aOrder, aKeys;
     for (INT_PTR i = 0; i < aDocuments.GetSize(); ++i) {
         INT_PTR nKey = 0;
@@ -155,6 +174,14 @@ void CEntryPlaces::PlaceAtSlots(const CArray<const CDiscNode*>& aDocuments, cons
             aOrder[j] = iBefore;
         }
         aOrder[j] = iMoved;
+    }
+    for (INT_PTR iFirst = 0, iEnd; iFirst < aOrder.GetSize(); iFirst = iEnd) {
+        iEnd = iFirst + 1;
+        while (iEnd < aOrder.GetSize() && aSlots[aOrder[iEnd]] == aSlots[aOrder[iFirst]] &&
+               aKeys[aOrder[iEnd]] == aKeys[aOrder[iFirst]])
+            ++iEnd;
+        if (iEnd - iFirst > 1)
+            ArrangeSameKeys(astrEntries, aOrder, iFirst, iEnd);
     }
     for (INT_PTR i = 0; i < aOrder.GetSize(); ++i) {
         INT_PTR iSlot = aSlots[aOrder[i]];

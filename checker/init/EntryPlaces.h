@@ -24,8 +24,9 @@ public:
     // Puts each new entry before the kept entry whose index aSlots gives (the
     // kept entries' count: after the last), where an entry that is gone stood,
     // when the menu shows its folders once and in order there; aPlaced tells
-    // which were. The documents are below the documents folder, the entries
-    // their paths there.
+    // which were. Several at one place keep the order given, as far as the
+    // menu shows them in it. The documents are below the documents folder,
+    // the entries their paths there.
     void PlaceAtSlots(const CArray<const CDiscNode*>& aDocuments, const CStringArray& astrEntries,
                       const CArray<INT_PTR>& aSlots, CArray<bool>& aPlaced);
     // Puts the new entry where its folder's run takes it (see above).

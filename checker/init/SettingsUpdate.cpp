@@ -1,5 +1,6 @@
 #include "SettingsUpdate.h"
 
+#include "disc/Blanks.h"
 #include "disc/DocumentTypes.h"
 #include "disc/NameDistance.h"
 #include "disc/TextCase.h"
@@ -82,6 +83,70 @@ const CDiscNode* FindDroppedFolder(const CDiscTree& disc, const CDiscNode* pDocu
     return pFolder != nullptr && pFolder->bFolder ? pFolder : nullptr;
 }
 
+// The viewer type as the check reads it (CleanToken), in lower case.
+CString GetMeantViewerType(const CString& strViewerType)
+{
+    CString strType = CleanToken(strViewerType);
+    strType.MakeLower();
+    return strType;
+}
+
+// How far apart the names of a dropped entry and a new document of the same
+// folder are: the edits between them, up to two; 3 for names the same but
+// for their numbers; -1 for names too far apart to be one document renamed.
+int GetRenameDistance(const CString& strOld, const CString& strNew)
+{
+    int nEdits = CountEditsUpToTwo(strOld, strNew);
+    return nEdits <= 2 ? nEdits : DiffersInNumbersOnly(strOld, strNew) ? 3 : -1;
+}
+
+// Matches dropped entries and new documents one to one, as documents
+// renamed (aRenamedAs, for each new document): the closest names first, so
+// that each dropped entry gets its best new document; among equally close
+// ones the file's order, then the draft's.
+void MatchRenames(const CDiscTree& disc, const CDiscNode* pDocuments, const CStringArray& astrDropped,
+                  const CArray<const CDiscNode*>& aNew, CArray<INT_PTR>& aRenamedAs)
+{
+    // Only a bounded number of names is compared, so that a huge disc with
+    // many gone entries is updated in bounded time.
+    const INT_PTR kMaxRenameComparisons = 4000000;
+    if (!aNew.IsEmpty() && astrDropped.GetSize() > kMaxRenameComparisons / aNew.GetSize())
+        return;
+    CArray<const CDiscNode*> aFolders;
+    CStringArray astrNames;
+    CArray<int> aNearest;  // for each dropped entry, the distance of the closest new names left to it, or -1
+    for (INT_PTR iDropped = 0; iDropped < astrDropped.GetSize(); ++iDropped) {
+        CString strName;
+        const CDiscNode* pFolder = FindDroppedFolder(disc, pDocuments, astrDropped[iDropped], strName);
+        int nNearest = -1;
+        for (INT_PTR i = 0; i < aNew.GetSize() && pFolder != nullptr && nNearest != 0; ++i) {
+            int nDistance = aNew[i]->pParent == pFolder ? GetRenameDistance(strName, aNew[i]->strName) : -1;
+            if (nDistance >= 0 && (nNearest < 0 || nDistance < nNearest))
+                nNearest = nDistance;
+        }
+        aFolders.Add(pFolder);
+        astrNames.Add(strName);
+        aNearest.Add(nNearest);
+    }
+    // A dropped entry whose closest names were taken looks again at the
+    // next distance.
+    for (int nDistance = 0; nDistance <= 3; ++nDistance) {
+        for (INT_PTR iDropped = 0; iDropped < astrDropped.GetSize(); ++iDropped) {
+            if (aNearest[iDropped] != nDistance)
+                continue;
+            aNearest[iDropped] = nDistance < 3 ? nDistance + 1 : -1;
+            for (INT_PTR i = 0; i < aNew.GetSize(); ++i) {
+                if (aRenamedAs[i] < 0 && aNew[i]->pParent == aFolders[iDropped] &&
+                    GetRenameDistance(astrNames[iDropped], aNew[i]->strName) == nDistance) {
+                    aRenamedAs[i] = iDropped;
+                    aNearest[iDropped] = -1;
+                    break;
+                }
+            }
+        }
+    }
+}
+
 // True when a kept entry names the document, or a folder above it.
 bool IsNamed(const CDiscNode* pDocument, const CDiscNode* pDocuments, const CArray<bool>& aNamed)
 {
@@ -133,13 +198,23 @@ void UpdateSettings(const CDiscTree& disc, const CSettingsText* pOld, const CStr
     if (settings.strViewerType.IsEmpty())
         settings.strViewerType = ChooseViewerType(disc, update.strViewerReason);
 
-    // The menu reads the viewer type in any letter case.
-    CString strType = settings.strViewerType;
-    strType.MakeLower();
+    // The type as its writer meant it, as the check reads it: a blank or a
+    // line break around it is the check's finding, not another folder. The
+    // menu reads it in any letter case.
+    CString strType = GetMeantViewerType(settings.strViewerType);
     const char16_t* pszFolder = GetDocumentFolderName(strType);
     const CDiscNode* pDocuments = disc.FindChild(disc.GetRoot(), pszFolder);
     if (pDocuments != nullptr && !pDocuments->bFolder)
         pDocuments = nullptr;
+    if (pDocuments == nullptr && pOld != nullptr) {
+        // Without the folder nothing below it can be seen: whether an
+        // entry's document is gone, or which documents are new.
+        for (INT_PTR i = 0; i < old.astrEntries.GetSize(); ++i)
+            settings.astrEntries.Add(old.astrEntries[i]);
+        update.strMissingFolder = pszFolder;
+        update.bChanged = settings.strLanguage != old.strLanguage || settings.strViewerType != old.strViewerType;
+        return;
+    }
     CStringArray astrKept, astrDropped;
     CArray<INT_PTR> aDroppedSlots;
     CArray<bool> aNamed;
@@ -159,68 +234,52 @@ void UpdateSettings(const CDiscTree& disc, const CSettingsText* pOld, const CStr
         }
     }
 
-    // A dropped entry and a new document of the same folder, with a name
-    // close to it, are one document renamed, while the entries stay below
-    // the same folder: the first such document, in the draft's order.
-    CArray<INT_PTR> aRenamedAs;  // for each new document, the dropped entry it renames, or -1
+    // For each new document, the dropped entry it renames, or -1; only
+    // while the entries stay below the same folder.
+    CArray<INT_PTR> aRenamedAs;
     for (INT_PTR i = 0; i < aNew.GetSize(); ++i)
         aRenamedAs.Add(-1);
-    // Only a bounded number of names is compared, so that a huge disc with
-    // many gone entries is updated in bounded time.
-    const INT_PTR kMaxRenameComparisons = 4000000;
-    bool bSearch = CString(pszFolder) == GetDocumentFolderName(old.strViewerType) &&
-                   (aNew.IsEmpty() || astrDropped.GetSize() <= kMaxRenameComparisons / aNew.GetSize());
-    for (INT_PTR iDropped = 0; iDropped < astrDropped.GetSize() && bSearch; ++iDropped) {
-        CString strName;
-        const CDiscNode* pFolder = FindDroppedFolder(disc, pDocuments, astrDropped[iDropped], strName);
-        for (INT_PTR i = 0; i < aNew.GetSize() && pFolder != nullptr; ++i) {
-            const CString& strNewName = aNew[i]->strName;
-            if (aRenamedAs[i] < 0 && aNew[i]->pParent == pFolder &&
-                (IsWithinTwoEdits(strName, strNewName) || DiffersInNumbersOnly(strName, strNewName))) {
-                aRenamedAs[i] = iDropped;
-                break;
-            }
-        }
-    }
-
-    if (pDocuments != nullptr) {
-        CEntryPlaces places(disc, pDocuments, astrKept);
-        // A renamed document takes the old entry's place where it can.
-        CArray<const CDiscNode*> aRenamed;
-        CStringArray astrRenamed;
-        CArray<INT_PTR> aSlots;
-        CArray<bool> aPlaced;
-        for (INT_PTR i = 0; i < aNew.GetSize(); ++i) {
-            if (aRenamedAs[i] >= 0) {
-                aRenamed.Add(aNew[i]);
-                astrRenamed.Add(astrNew[i]);
-                aSlots.Add(aDroppedSlots[aRenamedAs[i]]);
-            }
-        }
-        places.PlaceAtSlots(aRenamed, astrRenamed, aSlots, aPlaced);
-        for (INT_PTR i = 0, iRenamed = 0; i < aNew.GetSize(); ++i) {
-            if (aRenamedAs[i] < 0 || !aPlaced[iRenamed++])
-                places.Place(aNew[i], astrNew[i]);
-        }
-        places.GetEntries(settings.astrEntries);
-    }
-
-    CArray<bool> aRenamedFrom;
+    if (CString(pszFolder) == GetDocumentFolderName(GetMeantViewerType(old.strViewerType)))
+        MatchRenames(disc, pDocuments, astrDropped, aNew, aRenamedAs);
+    CArray<INT_PTR> aRenamedTo;  // for each dropped entry, the new document it became, or -1
     for (INT_PTR i = 0; i < astrDropped.GetSize(); ++i)
-        aRenamedFrom.Add(false);
+        aRenamedTo.Add(-1);
+    for (INT_PTR i = 0; i < aNew.GetSize(); ++i) {
+        if (aRenamedAs[i] >= 0)
+            aRenamedTo[aRenamedAs[i]] = i;
+    }
+
+    CEntryPlaces places(disc, pDocuments, astrKept);
+    // Each renamed document takes its old entry's place where it can,
+    // several at one place in the old entries' order; then the others.
+    CArray<const CDiscNode*> aRenamed;
+    CStringArray astrRenamed;
+    CArray<INT_PTR> aSlots;
+    CArray<bool> aPlaced;
+    for (INT_PTR i = 0; i < astrDropped.GetSize(); ++i) {
+        INT_PTR iNew = aRenamedTo[i];
+        if (iNew < 0) {
+            update.astrDropped.Add(astrDropped[i]);
+            continue;
+        }
+        aRenamed.Add(aNew[iNew]);
+        astrRenamed.Add(astrNew[iNew]);
+        aSlots.Add(aDroppedSlots[i]);
+        update.astrRenamedFrom.Add(astrDropped[i]);
+        update.astrRenamedTo.Add(astrNew[iNew]);
+    }
+    places.PlaceAtSlots(aRenamed, astrRenamed, aSlots, aPlaced);
+    for (INT_PTR i = 0; i < aRenamed.GetSize(); ++i) {
+        if (!aPlaced[i])
+            places.Place(aRenamed[i], astrRenamed[i]);
+    }
     for (INT_PTR i = 0; i < aNew.GetSize(); ++i) {
         if (aRenamedAs[i] < 0) {
+            places.Place(aNew[i], astrNew[i]);
             update.astrAdded.Add(astrNew[i]);
-        } else {
-            update.astrRenamedFrom.Add(astrDropped[aRenamedAs[i]]);
-            update.astrRenamedTo.Add(astrNew[i]);
-            aRenamedFrom[aRenamedAs[i]] = true;
         }
     }
-    for (INT_PTR i = 0; i < astrDropped.GetSize(); ++i) {
-        if (!aRenamedFrom[i])
-            update.astrDropped.Add(astrDropped[i]);
-    }
+    places.GetEntries(settings.astrEntries);
 
     update.bChanged = pOld == nullptr || settings.strLanguage != old.strLanguage ||
                       settings.strViewerType != old.strViewerType || !aNew.IsEmpty() || !astrDropped.IsEmpty();

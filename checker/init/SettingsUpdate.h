@@ -17,9 +17,10 @@ struct CSettingsUpdate {
     CSettingsText settings;    // what to write
     CStringArray astrAdded;        // in the draft's order, the renamed ones left out
     CStringArray astrDropped;      // in the file's order, the renamed ones left out
-    CStringArray astrRenamedFrom;  // entries whose document was renamed...
+    CStringArray astrRenamedFrom;  // in the file's order, entries whose document was renamed...
     CStringArray astrRenamedTo;    // ...and the entries of their new names, one for each
     CString strViewerReason;   // why the viewer type was chosen; empty when it was not
+    CString strMissingFolder;  // the documents folder, when it is missing and the entries were kept unseen
     bool bChanged;             // false: the file would be written as it is
 };
 
@@ -34,13 +35,19 @@ bool SplitSettings(const BYTE* pBytes, size_t nBytes, CSettingsText& settings);
 // (empty when not given) names another, or the token is missing (then "en",
 // or the type ChooseViewerType finds); every entry that still names a file
 // or folder below the documents folder, as Windows finds it, with its text
-// unchanged, whatever the document's type. Every document that DraftEntries
-// would write and that no kept entry names, nor a folder entry above it, is
-// added where CEntryPlaces puts it, in DraftEntries' order. A dropped entry
-// and an added document in the same folder whose names are at most two
-// edits apart (IsWithinTwoEdits) or differ only in their numbers are one
-// document renamed, while the documents folder stays: the new entry takes
-// the old one's place where the menu shows it in order there. pOld is null
-// when there is no settings file: then every document is added.
+// unchanged, whatever the document's type. The documents folder is that of
+// the viewer type as the check reads it: without the blanks and line breaks
+// around it, which stay in the text. Every document that DraftEntries would
+// write and that no kept entry names, nor a folder entry above it, is added
+// where CEntryPlaces puts it, in DraftEntries' order. A dropped entry and an
+// added document in the same folder whose names are at most two edits apart
+// (IsWithinTwoEdits) or differ only in their numbers are one document
+// renamed, while the documents folder stays; each dropped entry is matched
+// to one document, the closest names first. The new entry takes the old
+// one's place where the menu shows it in order there, several at one place
+// in the old entries' order. When the documents folder is missing, nothing
+// below it can be told gone or new: every old entry is kept as written and
+// nothing is added. pOld is null when there is no settings file: then every
+// document is added.
 void UpdateSettings(const CDiscTree& disc, const CSettingsText* pOld, const CString& strLanguage,
                     const CString& strViewerType, bool bAll, CSettingsUpdate& update);

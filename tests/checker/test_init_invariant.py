@@ -8,7 +8,9 @@ the settings that init could have avoided: none about the settings file,
 and none about an entry but the documents that the menu hands to the
 user's own programs, which init announces, and names too long for a
 drive's root or for Joliet, which only the disc can change. After
---update, no finding concerns an entry that the update wrote.
+--update, no finding concerns an entry that the update wrote, and none the
+settings file that it did not have before (a blank around the viewer type
+stays for fix to clean).
 
 Usage: test_init_invariant.py <pagecheck program>"""
 import json
@@ -59,13 +61,17 @@ class InitInvariant(unittest.TestCase):
         self.assertIn(result.returncode, (0, 1), result.stderr)
         return json.loads(result.stdout.decode("utf-8"))["findings"]
 
-    def assert_nothing_avoidable(self, disc, written, name):
+    def settings_codes(self, disc):
+        return {finding["code"] for finding in self.check(disc)} & SETTINGS_CODES
+
+    def assert_nothing_avoidable(self, disc, written, name, had=frozenset()):
         """No finding of the check concerns an entry in written (all entries
         after init), but for a document that the user's program opens or a
-        name only the disc can change; none concerns the settings file."""
+        name only the disc can change; none concerns the settings file but
+        those in had, which it had before."""
         entries = read_entries(disc)
         for finding in self.check(disc):
-            self.assertNotIn(finding["code"], SETTINGS_CODES, (name, finding))
+            self.assertTrue(finding["code"] not in SETTINGS_CODES or finding["code"] in had, (name, finding))
             for number in finding_entries(finding):
                 entry = entries[number - 1]
                 if entry not in written or finding["code"] in NAME_CODES:
@@ -128,11 +134,28 @@ class InitInvariant(unittest.TestCase):
             ("a document whose folder was renamed", READER + ["Data/a.pdf", "Data/Новинки 2026/Astronomy.pdf"],
              "en;pdf;a.pdf;Новинки 2025\\Astronomy.pdf", [],
              ['Dropped "Новинки 2025\\Astronomy.pdf": not on the disc.', 'Added "Новинки 2026\\Astronomy.pdf".']),
+            # The viewer type read as the check reads it; the blank or line
+            # break stays for the check to report and fix to clean.
+            ("a blank after the viewer type", READER + ["Data/Welcome.pdf", "Data/Catalogue 2026.pdf", "Data/New.pdf"],
+             "en;pdf ;Welcome.pdf;Catalogue 2025.pdf", [],
+             ['Renamed "Catalogue 2025.pdf" to "Catalogue 2026.pdf".', 'Added "New.pdf".']),
+            ("a line break before the viewer type",
+             READER + ["Data/Welcome.pdf", "Data/Catalogue 2026.pdf", "Data/New.pdf"],
+             "en;\r\npdf;Welcome.pdf;Catalogue 2025.pdf", [],
+             ['Renamed "Catalogue 2025.pdf" to "Catalogue 2026.pdf".', 'Added "New.pdf".']),
+            ("two renamed with nothing kept", READER + ["Data/Zebra 2026.pdf", "Data/Apple 2026.pdf"],
+             "en;pdf;Zebra 2025.pdf;Apple 2025.pdf", [],
+             ['Renamed "Zebra 2025.pdf" to "Zebra 2026.pdf".', 'Renamed "Apple 2025.pdf" to "Apple 2026.pdf".']),
+            ("a document and a folder's renamed at one place",
+             READER + ["Data/a.pdf", "Data/Top 2026.pdf", "Data/F/Manual 2026.pdf"],
+             "en;pdf;a.pdf;Top 2025.pdf;F\\Manual 2025.pdf", [],
+             ['Renamed "Top 2025.pdf" to "Top 2026.pdf".', 'Renamed "F\\Manual 2025.pdf" to "F\\Manual 2026.pdf".']),
         ]
         for name, files, old, args, lines in cases:
             with self.subTest(name), tempfile.TemporaryDirectory() as disc:
                 make_disc(disc, files, old.encode())
                 old_entries = read_entries(disc)
+                had = self.settings_codes(disc)
                 result = run("init", disc, "--update", *args)
                 said = [line for line in result.stdout.decode("utf-8").split("\n")
                         if line.startswith(("Renamed ", "Added ", "Dropped "))]
@@ -140,7 +163,7 @@ class InitInvariant(unittest.TestCase):
                 written = set(read_entries(disc)) - set(old_entries)
                 self.assertEqual(len(written), sum(not line.startswith("Dropped ") for line in lines))
                 self.assertFalse({"Thumbs.db", "~$Show.pptx"} & written)
-                self.assert_nothing_avoidable(disc, written, name)
+                self.assert_nothing_avoidable(disc, written, name, had)
 
 
 if __name__ == "__main__":

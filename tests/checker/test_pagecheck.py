@@ -398,6 +398,34 @@ class Pagecheck(unittest.TestCase):
                         with open(ini + ".bak", "rb") as f:
                             self.assertEqual(f.read(), settings)
 
+    def test_init_update_without_its_documents_folder(self):
+        """Without the folder that the entries are relative to, --update can
+        tell no document gone or new: it says so, adds and drops nothing and
+        leaves the file as it was; the check that follows reports the missing
+        folder. A dry run ends there."""
+        cases = [
+            ("pdf without Data", ["Pagemere.exe", "Viewer/KorvaneReader.exe"], b"en;pdf;Guides\\Setup.pdf", "Data"),
+            ("pdfcont without Viewer", ["Pagemere.exe", "Data/a.pdf"], b"en;pdfcont;a.pdf;G\\b.pdf", "Viewer"),
+            ("an unknown type without Data", ["Pagemere.exe", "Viewer/a.pdf"], b"en;pdfx;a.pdf", "Data"),
+        ]
+        for name, files, settings, folder in cases:
+            for args in ([], ["--dry-run"]):
+                with self.subTest(name, args=args), tempfile.TemporaryDirectory() as disc:
+                    make_disc(disc, files, settings, autorun=None)
+                    ini = os.path.join(disc, "Pagemere.ini")
+                    result = run("init", disc, "--update", *args)
+                    self.assertEqual(result.returncode, 1 if not args else 0, result.stderr)
+                    text = result.stdout.decode("utf-8")
+                    self.assertTrue(text.startswith(
+                        'The disc has no folder "%s", so nothing is added or dropped: every entry stays as written.\n'
+                        'Nothing to change: "%s" was left as it was.\n' % (folder, ini)), text)
+                    self.assertEqual("Summary:" in text, not args)
+                    if not args:
+                        self.assertIn('The disc has no folder "%s"' % folder, text.split("Findings")[1])
+                    with open(ini, "rb") as f:
+                        self.assertEqual(f.read(), settings)
+                    self.assertNotIn("Pagemere.ini.bak", os.listdir(disc))
+
     def test_init_update_refuses(self):
         make_disc(self.disc, PDF_DISC, PDF_SETTINGS)
         for args in (["--dry-run"], ["--update", "--force"]):

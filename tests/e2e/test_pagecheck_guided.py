@@ -109,6 +109,22 @@ class GuidedPagecheck(harness.WineCase):
         self.assertEqual(self.disc.path("Pagemere.ini.bak").read_bytes(), old)
         self.assertIn("Pagemere.ini.bak", answer["screen"])
 
+    def test_dropped_folder_with_settings_and_no_data(self):
+        """Without Data the update can tell no document gone or new: the
+        window says so, asks nothing, leaves the settings as they were and
+        goes on to the report."""
+        shutil.rmtree(self.disc.path("Data"))
+        settings = b"en;pdf;Guides\\Setup.pdf"
+        self.disc.add_file("Pagemere.ini", settings)
+        answer = self.run_own(f' "{self.disc.win()}"')
+        self.assert_guided(answer, ())
+        # The line wraps at the console's width, maybe at a blank that the
+        # screen's lines lose.
+        self.assertIn("".join('The disc has no folder "Data", so nothing is added or dropped: every entry stays '
+                              'as written.'.split()), "".join(answer["screen"].split()))
+        self.assertEqual(self.disc.path("Pagemere.ini").read_bytes(), settings)
+        self.assertFalse(self.disc.path("Pagemere.ini.bak").exists())
+
     def test_started_from_a_command_prompt_asks_nothing(self):
         """On a shared console the folder is only checked: no box, nothing
         written, no page, no wait; a dropped disc image still gets the advice

@@ -25,15 +25,13 @@ const std::vector<const char16_t*> kDisc = {u"Pagemere.exe", u"Viewer\\KorvaneRe
                                             u"Data\\b.pdf", u"Data\\G\\g1.pdf", u"Data\\G\\g2.pdf",
                                             u"Data\\H\\h1.pdf"};
 
-// Updates the settings text pszOld (null: no settings file) on kDisc with
-// the extra files.
-void RunUpdate(const std::vector<const char16_t*>& astrExtra, const char16_t* pszOld, const char16_t* pszLanguage,
-               const char16_t* pszViewerType, bool bAll, CSettingsUpdate& update)
+// Updates the settings text pszOld (null: no settings file) on a disc of
+// the files.
+void RunUpdateOn(const std::vector<const char16_t*>& astrFiles, const char16_t* pszOld, const char16_t* pszLanguage,
+                 const char16_t* pszViewerType, bool bAll, CSettingsUpdate& update)
 {
     CDiscTree disc;
-    for (const char16_t* pszFile : kDisc)
-        disc.AddFile(pszFile);
-    for (const char16_t* pszFile : astrExtra)
+    for (const char16_t* pszFile : astrFiles)
         disc.AddFile(pszFile);
     disc.Seal();
     CSettingsText old;
@@ -44,6 +42,24 @@ void RunUpdate(const std::vector<const char16_t*>& astrExtra, const char16_t* ps
         ASSERT_TRUE(SplitSettings(reinterpret_cast<const BYTE*>(bytes.GetData()), size_t(bytes.GetSize()), old));
     }
     UpdateSettings(disc, pszOld != nullptr ? &old : nullptr, pszLanguage, pszViewerType, bAll, update);
+}
+
+// The same on kDisc with the extra files.
+void RunUpdate(const std::vector<const char16_t*>& astrExtra, const char16_t* pszOld, const char16_t* pszLanguage,
+               const char16_t* pszViewerType, bool bAll, CSettingsUpdate& update)
+{
+    std::vector<const char16_t*> astrFiles = kDisc;
+    astrFiles.insert(astrFiles.end(), astrExtra.begin(), astrExtra.end());
+    RunUpdateOn(astrFiles, pszOld, pszLanguage, pszViewerType, bAll, update);
+}
+
+// The renames, "old>new" with "|" between.
+CString JoinRenames(const CSettingsUpdate& update)
+{
+    CString str;
+    for (INT_PTR i = 0; i < update.astrRenamedFrom.GetSize(); ++i)
+        str += (i == 0 ? u"" : u"|") + update.astrRenamedFrom[i] + u">" + update.astrRenamedTo[i];
+    return str;
 }
 
 CString ComposeUpdated(const CSettingsUpdate& update)
@@ -188,10 +204,126 @@ TEST(SettingsUpdate, PlacesNewAndRenamedEntries)
         CSettingsUpdate update;
         RunUpdate(row.astrExtra, row.pszOld, u"", u"", row.bAll, update);
         EXPECT_EQ(ComposeUpdated(update), CString(row.pszExpected)) << row.pszName;
-        CString strRenamed;
-        for (INT_PTR i = 0; i < update.astrRenamedFrom.GetSize(); ++i)
-            strRenamed += (i == 0 ? u"" : u"|") + update.astrRenamedFrom[i] + u">" + update.astrRenamedTo[i];
-        EXPECT_EQ(strRenamed, CString(row.pszRenamed)) << row.pszName;
+        EXPECT_EQ(JoinRenames(update), CString(row.pszRenamed)) << row.pszName;
+        EXPECT_EQ(JoinTexts(update.astrAdded), CString(row.pszAdded)) << row.pszName;
+        EXPECT_EQ(JoinTexts(update.astrDropped), CString(row.pszDropped)) << row.pszName;
+    }
+}
+
+// Without its documents folder the update cannot tell a document gone or
+// new, so it keeps every entry and adds nothing, and says which folder is
+// missing; under a viewer type with a blank or line break around it, it
+// goes by the type as the check reads it and writes the token as it was.
+TEST(SettingsUpdate, SeesTheDocumentsFolderAsTheCheckDoes)
+{
+    struct {
+        const char* pszName;
+        std::vector<const char16_t*> astrFiles;  // the whole disc
+        const char16_t* pszOld;
+        const char16_t* pszLanguage;
+        const char16_t* pszViewerType;
+        const char16_t* pszExpected;
+        const char16_t* pszRenamed;
+        const char16_t* pszAdded;
+        const char16_t* pszDropped;
+        const char16_t* pszMissingFolder;
+        bool bChanged;
+    } const kCases[] = {
+        {"no Data: every entry kept, one in a folder too", {u"Pagemere.exe", u"Viewer\\KorvaneReader.exe"},
+         u"en;pdf;Guides\\Setup.pdf;a.pdf", u"", u"", u"en;pdf;Guides\\Setup.pdf;a.pdf", u"", u"", u"", u"Data", false},
+        {"pdfcont without Viewer: Data is not looked into", {u"Pagemere.exe", u"Data\\a.pdf", u"Data\\c.pdf"},
+         u"en;pdfcont;a.pdf;G\\b.pdf", u"", u"", u"en;pdfcont;a.pdf;G\\b.pdf", u"", u"", u"", u"Viewer", false},
+        {"an unknown type whose folder Data is missing", {u"Pagemere.exe", u"Viewer\\x.pdf"},
+         u"en;pdfx;x.pdf;G\\b.pdf", u"", u"", u"en;pdfx;x.pdf;G\\b.pdf", u"", u"", u"", u"Data", false},
+        {"Data is a file", {u"Pagemere.exe", u"Data"}, u"en;pdf;a.pdf", u"", u"", u"en;pdf;a.pdf", u"", u"", u"",
+         u"Data", false},
+        {"the language and type given still change, the entries stay", {u"Pagemere.exe", u"Data\\a.pdf"},
+         u"en;pdf;a.pdf;gone.pdf", u"ru", u"pdfcont", u"ru;pdfcont;a.pdf;gone.pdf", u"", u"", u"", u"Viewer", true},
+        {"a blank after the type: renamed and added as under pdf",
+         {u"Data\\Welcome.pdf", u"Data\\Catalogue 2026.pdf", u"Data\\New.pdf"},
+         u"en;pdf ;Welcome.pdf;Catalogue 2025.pdf", u"", u"", u"en;pdf ;Welcome.pdf;Catalogue 2026.pdf;New.pdf",
+         u"Catalogue 2025.pdf>Catalogue 2026.pdf", u"New.pdf", u"", u"", true},
+        {"a line break before the type",
+         {u"Data\\Welcome.pdf", u"Data\\Catalogue 2026.pdf", u"Data\\New.pdf"},
+         u"en;\r\npdf;Welcome.pdf;Catalogue 2025.pdf", u"", u"",
+         u"en;\r\npdf;Welcome.pdf;Catalogue 2026.pdf;New.pdf", u"Catalogue 2025.pdf>Catalogue 2026.pdf", u"New.pdf",
+         u"", u"", true},
+        {"a slipped pdfcont in other case goes by Viewer",
+         {u"Viewer\\KorvaneReader.exe", u"Viewer\\a.pdf", u"Viewer\\b.pdf", u"Data\\c.pdf"},
+         u"en;PDFcont\t;a.pdf", u"", u"", u"en;PDFcont\t;a.pdf;b.pdf", u"", u"b.pdf", u"", u"", true},
+        {"the clean type given: the same folder, so renames are still found",
+         {u"Data\\Welcome.pdf", u"Data\\Catalogue 2026.pdf"}, u"en;pdf ;Welcome.pdf;Catalogue 2025.pdf", u"",
+         u"pdf", u"en;pdf;Welcome.pdf;Catalogue 2026.pdf", u"Catalogue 2025.pdf>Catalogue 2026.pdf", u"", u"", u"",
+         true},
+    };
+    for (const auto& row : kCases) {
+        CSettingsUpdate update;
+        RunUpdateOn(row.astrFiles, row.pszOld, row.pszLanguage, row.pszViewerType, false, update);
+        EXPECT_EQ(ComposeUpdated(update), CString(row.pszExpected)) << row.pszName;
+        EXPECT_EQ(JoinRenames(update), CString(row.pszRenamed)) << row.pszName;
+        EXPECT_EQ(JoinTexts(update.astrAdded), CString(row.pszAdded)) << row.pszName;
+        EXPECT_EQ(JoinTexts(update.astrDropped), CString(row.pszDropped)) << row.pszName;
+        EXPECT_EQ(update.strMissingFolder, CString(row.pszMissingFolder)) << row.pszName;
+        EXPECT_EQ(update.bChanged, row.bChanged) << row.pszName;
+    }
+}
+
+// Renames are matched one to one, each dropped entry to its closest new
+// name, and each renamed document takes its own old place, several at one
+// place in the old entries' order as far as the menu shows them in it.
+TEST(SettingsUpdate, MatchesRenamesOneToOneInTheirPlaces)
+{
+    struct {
+        const char* pszName;
+        std::vector<const char16_t*> astrFiles;  // below Data
+        const char16_t* pszOld;
+        const char16_t* pszExpected;
+        const char16_t* pszRenamed;
+        const char16_t* pszAdded;
+        const char16_t* pszDropped;
+    } const kCases[] = {
+        {"two renamed, nothing kept: their old order", {u"Zebra 2026.pdf", u"Apple 2026.pdf"},
+         u"en;pdf;Zebra 2025.pdf;Apple 2025.pdf", u"en;pdf;Zebra 2026.pdf;Apple 2026.pdf",
+         u"Zebra 2025.pdf>Zebra 2026.pdf|Apple 2025.pdf>Apple 2026.pdf", u"", u""},
+        {"a document and a folder's at one place: as they were, documents first",
+         {u"a.pdf", u"Top 2026.pdf", u"F\\Manual 2026.pdf"}, u"en;pdf;a.pdf;Top 2025.pdf;F\\Manual 2025.pdf",
+         u"en;pdf;a.pdf;Top 2026.pdf;F\\Manual 2026.pdf",
+         u"Top 2025.pdf>Top 2026.pdf|F\\Manual 2025.pdf>F\\Manual 2026.pdf", u"", u""},
+        {"a folder's before a document at one place: the document first, as the menu shows it",
+         {u"a.pdf", u"Top 2026.pdf", u"F\\Manual 2026.pdf"}, u"en;pdf;a.pdf;F\\Manual 2025.pdf;Top 2025.pdf",
+         u"en;pdf;a.pdf;Top 2026.pdf;F\\Manual 2026.pdf",
+         u"F\\Manual 2025.pdf>F\\Manual 2026.pdf|Top 2025.pdf>Top 2026.pdf", u"", u""},
+        {"several folders at one place: each folder once",
+         {u"a.pdf", u"S\\x 2026.pdf", u"T\\y 2026.pdf", u"S\\z 2026.pdf"},
+         u"en;pdf;a.pdf;S\\x 2025.pdf;T\\y 2025.pdf;S\\z 2025.pdf",
+         u"en;pdf;a.pdf;S\\x 2026.pdf;S\\z 2026.pdf;T\\y 2026.pdf",
+         u"S\\x 2025.pdf>S\\x 2026.pdf|T\\y 2025.pdf>T\\y 2026.pdf|S\\z 2025.pdf>S\\z 2026.pdf", u"", u""},
+        {"each to its closest name, not the first close one", {u"Guide 3.pdf", u"Guide 2026.pdf"},
+         u"en;pdf;Guide 2025.pdf;Guide 2.pdf", u"en;pdf;Guide 2026.pdf;Guide 3.pdf",
+         u"Guide 2025.pdf>Guide 2026.pdf|Guide 2.pdf>Guide 3.pdf", u"", u""},
+        {"a yearly edition: every dated file renamed in two folders, one added, one deleted",
+         {u"Price list 2026.pdf", u"Intro.pdf", u"Catalogue 2026.pdf", u"Guides\\Setup 2026.pdf",
+          u"Guides\\Safety 2026.pdf", u"Guides\\Service 2026.pdf", u"Guides\\Warranty.pdf"},
+         u"en;pdf;Price list 2025.pdf;Intro.pdf;Catalogue 2025.pdf;Guides\\Setup 2025.pdf;Guides\\Safety 2025.pdf;"
+         u"Guides\\Old notes.pdf;Guides\\Service 2025.pdf",
+         u"en;pdf;Price list 2026.pdf;Intro.pdf;Catalogue 2026.pdf;Guides\\Setup 2026.pdf;Guides\\Safety 2026.pdf;"
+         u"Guides\\Service 2026.pdf;Guides\\Warranty.pdf",
+         u"Price list 2025.pdf>Price list 2026.pdf|Catalogue 2025.pdf>Catalogue 2026.pdf|"
+         u"Guides\\Setup 2025.pdf>Guides\\Setup 2026.pdf|Guides\\Safety 2025.pdf>Guides\\Safety 2026.pdf|"
+         u"Guides\\Service 2025.pdf>Guides\\Service 2026.pdf",
+         u"Guides\\Warranty.pdf", u"Guides\\Old notes.pdf"},
+    };
+    for (const auto& row : kCases) {
+        std::vector<const char16_t*> astrFiles = {u"Pagemere.exe", u"Viewer\\KorvaneReader.exe"};
+        std::vector<CString> astrPaths;
+        for (const char16_t* pszFile : row.astrFiles)
+            astrPaths.push_back(u"Data\\" + CString(pszFile));
+        for (const CString& strPath : astrPaths)
+            astrFiles.push_back(strPath.GetString());
+        CSettingsUpdate update;
+        RunUpdateOn(astrFiles, row.pszOld, u"", u"", false, update);
+        EXPECT_EQ(ComposeUpdated(update), CString(row.pszExpected)) << row.pszName;
+        EXPECT_EQ(JoinRenames(update), CString(row.pszRenamed)) << row.pszName;
         EXPECT_EQ(JoinTexts(update.astrAdded), CString(row.pszAdded)) << row.pszName;
         EXPECT_EQ(JoinTexts(update.astrDropped), CString(row.pszDropped)) << row.pszName;
     }
