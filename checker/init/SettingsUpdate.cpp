@@ -1,6 +1,5 @@
 #include "SettingsUpdate.h"
 
-#include "disc/Blanks.h"
 #include "disc/DocumentTypes.h"
 #include "disc/NameDistance.h"
 #include "disc/TextCase.h"
@@ -81,14 +80,6 @@ const CDiscNode* FindDroppedFolder(const CDiscTree& disc, const CDiscNode* pDocu
     bool bExactCase;
     const CDiscNode* pFolder = iEnd == 0 ? pDocuments : disc.Find(pDocuments, strEntry.Left(iEnd), bExactCase);
     return pFolder != nullptr && pFolder->bFolder ? pFolder : nullptr;
-}
-
-// The viewer type as the check reads it (CleanToken), in lower case.
-CString GetMeantViewerType(const CString& strViewerType)
-{
-    CString strType = CleanToken(strViewerType);
-    strType.MakeLower();
-    return strType;
 }
 
 // How far apart the names of a dropped entry and a new document of the same
@@ -202,6 +193,7 @@ void UpdateSettings(const CDiscTree& disc, const CSettingsText* pOld, const CStr
     // line break around it is the check's finding, not another folder. The
     // menu reads it in any letter case.
     CString strType = GetMeantViewerType(settings.strViewerType);
+    strType.MakeLower();
     const char16_t* pszFolder = GetDocumentFolderName(strType);
     const CDiscNode* pDocuments = disc.FindChild(disc.GetRoot(), pszFolder);
     if (pDocuments != nullptr && !pDocuments->bFolder)
