@@ -251,13 +251,20 @@ class Signing(unittest.TestCase):
 
 
 class PageParts(html.parser.HTMLParser):
-    """The headings' texts and the pictures' addresses of an HTML page."""
+    """The headings' texts, the pictures' addresses, the ids of the page's
+    elements and the targets of its links inside the page."""
     def __init__(self):
         super().__init__()
         self.headings, self.pictures, self.tags, self._heading = [], [], set(), None
+        self.ids, self.links = set(), []
 
     def handle_starttag(self, tag, attrs):
         self.tags.add(tag)
+        attributes = dict(attrs)
+        if "id" in attributes:
+            self.ids.add(attributes["id"])
+        if tag == "a" and attributes.get("href", "").startswith("#"):
+            self.links.append(attributes["href"][1:])
         if tag in ("h1", "h2", "h3"):
             self._heading = ""
         elif tag == "img":
@@ -298,8 +305,10 @@ class Kit(unittest.TestCase):
         # The words as a reader meets them, whatever the line ends between them.
         flowing = " ".join(text.split())
         for words in ("not in the kit", "Command Prompt", "Pagecheck.exe init", "--autorun --label",
-                      "ISO 9660 with Joliet", "UDF with a Joliet bridge", "certutil -hashfile",
-                      "Get-FileHash", "signtool", "publishing.html", "--language ru",
+                      "ISO 9660 with Joliet", "UDF with a Joliet bridge", "Open in Terminal",
+                      "Open Windows PowerShell", "Get-FileHash Pagecheck.exe", "published on the page",
+                      "Digital Signatures", "not count that as an error or a warning",
+                      "signtool", "publishing.html", "--language ru",
                       "error or a warning", "Pagemere.ini.bak", "USB stick", "double-click Pagemere.exe",
                       "KorvaneReader.exe opens PDF files (.pdf) and branded PDF files (.kvpdf)",
                       "FoxitReader.exe opens branded PDF files (.kvpdf) only"):
@@ -316,15 +325,28 @@ class Kit(unittest.TestCase):
         is done; each step but the last gives its command lines."""
         text = self.files["README.txt"].decode("ascii").replace("\r\n", "\n")
         steps = re.split(r"^\d+\. ", text.split("Making a disc, step by step")[1].split("\n\n\n")[0], flags=re.M)[1:]
-        work = ["checksums|kit is the one", "disc's folder", "Drag the disc's folder onto Pagecheck.exe",
+        work = ["kit arrived whole", "disc's folder", "Drag the disc's folder onto Pagecheck.exe",
                 "error or a warning", "Sign", "Check again", "image and check its drive", "Burn"]
         self.assertEqual(len(steps), len(work))
         for step, words in zip(steps, work):
             with self.subTest(words):
                 self.assertRegex(step.split("\n")[0], words)
         for step in steps[:-1]:
-            self.assertRegex(step, r"\n {5}(certutil|mkdir|Pagecheck\.exe|signtool) ", step.split("\n")[0])
+            self.assertRegex(step, r"\n {5}(Get-FileHash|mkdir|Pagecheck\.exe|signtool) ", step.split("\n")[0])
         self.assertRegex(steps[2], r"\n {5}Pagecheck\.exe init .* --language ru")
+
+    def test_readme_and_guide_sign_the_programs_of_the_disc(self):
+        """Both sign the two programs that go onto the disc, and Pagecheck.exe,
+        which stays on the publisher's computer, in neither."""
+        readme = " ".join(self.files["README.txt"].decode("ascii").split())
+        guide = " ".join(self.files["docs/publishing.md"].decode("utf-8").split())
+        sign_step = readme.split("5. Sign")[1].split("6. Check again")[0]
+        why = guide.split("### Why sign")[1].split("### Where a certificate")[0]
+        for name, text in (("README.txt", sign_step), ("guide", why)):
+            with self.subTest(name):
+                self.assertRegex(text, r"Sign `?Pagemere\.exe`? and `?Pagestart\.exe`?")
+                self.assertNotRegex(text, r"Sign[^.]*Pagecheck\.exe")
+        self.assertIn("`Pagecheck.exe` stays on your computer", why)
 
     def test_readme_names_only_what_the_kit_holds(self):
         """Every file of the kit that README.txt names is in the kit; the
@@ -364,6 +386,12 @@ class Kit(unittest.TestCase):
                 self.assertEqual([block["text"].split("\n")[0] for block in layout["elements"]
                                   if block["overflows"]], [])
                 self.assertFalse(layout["pageOverflows"])
+
+    def test_guide_links_lead_to_their_headings(self):
+        page = PageParts()
+        page.feed(self.files["publishing.html"].decode("utf-8"))
+        self.assertGreater(len(page.links), 5)
+        self.assertEqual([link for link in page.links if link not in page.ids], [])
 
     def test_guide_as_one_page_with_its_pictures(self):
         page = PageParts()
