@@ -2,6 +2,8 @@
 
 #include "Memory.h"
 #include "MenuOrder.h"
+#include "NaturalOrder.h"
+#include "paths/PathHelpers.h"
 
 namespace {
 
@@ -61,6 +63,8 @@ CEntryPlaces::CEntryPlaces(const CDiscTree& disc, const CDiscNode* pDocuments, c
     : m_disc(disc), m_pDocuments(pDocuments), m_nKept(astrKept.GetSize()), m_iHead(-1), m_iTail(-1)
 {
     FillArray(m_aRuns, disc.GetNodeCount(), CRun{-1, -1, -1, false});
+    FillArray(m_aOrderStates, disc.GetNodeCount(), kOrderUnknown);
+    FillArray(m_aLastPlaces, disc.GetNodeCount(), INT_PTR(-1));
     for (INT_PTR i = 0; i < astrKept.GetSize(); ++i) {
         m_astrElements.Add(astrKept[i]);
         m_aPrevious.Add(i - 1);
@@ -189,14 +193,43 @@ void CEntryPlaces::PlaceAtSlots(const CArray<const CDiscNode*>& aDocuments, cons
     }
 }
 
-void CEntryPlaces::Place(const CDiscNode* pDocument, const CString& strEntry)
+void CEntryPlaces::Place(const CDiscNode* pDocument, const CString& strEntry, bool bInOrder)
 {
     const CDiscNode* pFolder = FindDeepestRun(pDocument);
     const CRun& run = m_aRuns[pFolder->iIndex];
     INT_PTR iBefore = -1;
-    if (run.iStart >= 0)
-        iBefore = pDocument->pParent == pFolder && run.iFirstFolder >= 0 ? run.iFirstFolder : m_aNext[run.iEnd];
+    if (run.iStart >= 0) {
+        bool bOwn = pDocument->pParent == pFolder;
+        iBefore = bOwn && run.iFirstFolder >= 0 ? run.iFirstFolder : m_aNext[run.iEnd];
+        if (bInOrder && bOwn && run.iFirstFolder != run.iStart)
+            iBefore = FindSortedPlace(pFolder, pDocument->strName, run.iStart, iBefore);
+    }
     Insert(pDocument, strEntry, iBefore);
+}
+
+INT_PTR CEntryPlaces::FindSortedPlace(const CDiscNode* pFolder, const CString& strName, INT_PTR iFirst, INT_PTR iEnd)
+{
+    OrderState& state = m_aOrderStates[pFolder->iIndex];
+    if (state == kOrderUnknown) {
+        state = kOrderNatural;
+        for (INT_PTR i = iFirst; m_aNext[i] != iEnd && state == kOrderNatural; i = m_aNext[i]) {
+            if (CompareNatural(GetFileName(m_astrElements[i]), GetFileName(m_astrElements[m_aNext[i]])) > 0)
+                state = kOrderOwn;
+        }
+    }
+    if (state == kOrderOwn)
+        return iEnd;
+    // The documents of one folder come in order: each search goes on from
+    // where the last one stopped.
+    INT_PTR& iLast = m_aLastPlaces[pFolder->iIndex];
+    INT_PTR i = iLast >= 0 && m_aPrevious[iLast] >= 0 &&
+                        CompareNatural(GetFileName(m_astrElements[m_aPrevious[iLast]]), strName) <= 0
+                    ? iLast
+                    : iFirst;
+    while (i != iEnd && CompareNatural(GetFileName(m_astrElements[i]), strName) <= 0)
+        i = m_aNext[i];
+    iLast = i;
+    return i;
 }
 
 void CEntryPlaces::Insert(const CDiscNode* pDocument, const CString& strEntry, INT_PTR iBefore)

@@ -11,9 +11,11 @@
 // The menu groups consecutive entries of one folder, its names compared
 // exactly, and at each level shows the documents before the folders (see
 // ArrangeEntries). So a new document goes into the first run of its deepest
-// folder that kept entries are in, before that run's first entry of a
-// subfolder; a document of a folder that no entry is in yet goes at the end
-// of that run. Entries are written with the disc's names, so that a kept
+// folder that kept entries are in, among that run's own documents: where
+// its name sorts among theirs when they are in Explorer's order
+// (CompareNatural), else after them, before the run's first entry of a
+// subfolder, so that the publisher's own order stays theirs; a document of
+// a folder that no entry is in yet goes at the end of that run. Entries are written with the disc's names, so that a kept
 // entry in other letter case is a folder of its own for the menu.
 class CEntryPlaces {
 public:
@@ -29,8 +31,11 @@ public:
     // the entries their paths there.
     void PlaceAtSlots(const CArray<const CDiscNode*>& aDocuments, const CStringArray& astrEntries,
                       const CArray<INT_PTR>& aSlots, CArray<bool>& aPlaced);
-    // Puts the new entry where its folder's run takes it (see above).
-    void Place(const CDiscNode* pDocument, const CString& strEntry);
+    // Puts the new entry where its folder's run takes it (see above); with
+    // bInOrder where it sorts among the run's own documents when they are
+    // in Explorer's order (the documents of one folder come in that order),
+    // else after them, as a renamed document that cannot take its old place.
+    void Place(const CDiscNode* pDocument, const CString& strEntry, bool bInOrder);
 
     // The kept and new entries in their order.
     void GetEntries(CStringArray& astrEntries) const;
@@ -62,6 +67,11 @@ private:
     // brings the runs of the folders above it up to date.
     void Insert(const CDiscNode* pDocument, const CString& strEntry, INT_PTR iBefore);
     INT_PTR GetDepth(const CDiscNode* pFolder) const;
+    // The element before which a new document of the folder goes among the
+    // own documents of the folder's run, iFirst up to iEnd (not included):
+    // the first whose name sorts after its name when they are in Explorer's
+    // order, else iEnd.
+    INT_PTR FindSortedPlace(const CDiscNode* pFolder, const CString& strName, INT_PTR iFirst, INT_PTR iEnd);
 
     const CDiscTree& m_disc;
     const CDiscNode* m_pDocuments;
@@ -72,4 +82,11 @@ private:
     INT_PTR m_iHead;
     INT_PTR m_iTail;
     CArray<CRun> m_aRuns;  // by the folder's iIndex; iStart -1 for a folder without entries
+    // By the folder's iIndex: whether its run's own documents are in
+    // Explorer's order (kOrderUnknown until a new document asks), and the
+    // element that the last new one went before, where the next one's
+    // search starts.
+    enum OrderState : BYTE { kOrderUnknown, kOrderNatural, kOrderOwn };
+    CArray<OrderState> m_aOrderStates;
+    CArray<INT_PTR> m_aLastPlaces;
 };

@@ -263,11 +263,11 @@ void UpdateSettings(const CDiscTree& disc, const CSettingsText* pOld, const CStr
     places.PlaceAtSlots(aRenamed, astrRenamed, aSlots, aPlaced);
     for (INT_PTR i = 0; i < aRenamed.GetSize(); ++i) {
         if (!aPlaced[i])
-            places.Place(aRenamed[i], astrRenamed[i]);
+            places.Place(aRenamed[i], astrRenamed[i], false);
     }
     for (INT_PTR i = 0; i < aNew.GetSize(); ++i) {
         if (aRenamedAs[i] < 0) {
-            places.Place(aNew[i], astrNew[i]);
+            places.Place(aNew[i], astrNew[i], true);
             update.astrAdded.Add(astrNew[i]);
         }
     }

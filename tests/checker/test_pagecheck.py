@@ -361,7 +361,8 @@ class Pagecheck(unittest.TestCase):
         """What --update prints and writes, and that it writes nothing when
         nothing changed or on a dry run; the old file kept as .bak."""
         old = "ru;pdf;Руководства\\Установка.pdf;a.pdf;gone.pdf".encode()
-        updated = "ru;pdf;b.pdf;Руководства\\Установка.pdf;Руководства\\Обзор.pdf;a.pdf".encode()
+        # A folder in Explorer's order takes a new document where it sorts.
+        updated = "ru;pdf;b.pdf;Руководства\\Обзор.pdf;Руководства\\Установка.pdf;a.pdf".encode()
         changes = ('Dropped "gone.pdf": not on the disc.\n'
                    'Added "b.pdf".\nAdded "Руководства\\Обзор.pdf".\n')
         cases = [

@@ -177,7 +177,7 @@ TEST(SettingsUpdate, PlacesNewAndRenamedEntries)
          u"G\\Tariffs.pdf|H\\Prices 2026.pdf", u"G\\Prices 2025.pdf"},
         {"a document of a kept folder goes before its subfolders", {u"Data\\G\\S\\s1.pdf", u"Data\\G\\g0.pdf"},
          u"en;pdf;a.pdf;b.pdf;G\\g1.pdf;G\\S\\s1.pdf;G\\g2.pdf;H\\h1.pdf", false,
-         u"en;pdf;a.pdf;b.pdf;G\\g1.pdf;G\\g0.pdf;G\\S\\s1.pdf;G\\g2.pdf;H\\h1.pdf", u"", u"G\\g0.pdf", u""},
+         u"en;pdf;a.pdf;b.pdf;G\\g0.pdf;G\\g1.pdf;G\\S\\s1.pdf;G\\g2.pdf;H\\h1.pdf", u"", u"G\\g0.pdf", u""},
         {"a new subfolder at the end of its folder's run", {u"Data\\G\\S\\s1.pdf", u"Data\\G\\T\\t.pdf"},
          u"en;pdf;a.pdf;b.pdf;G\\g1.pdf;G\\g2.pdf;G\\S\\s1.pdf;H\\h1.pdf", false,
          u"en;pdf;a.pdf;b.pdf;G\\g1.pdf;G\\g2.pdf;G\\S\\s1.pdf;G\\T\\t.pdf;H\\h1.pdf", u"", u"G\\T\\t.pdf", u""},
@@ -195,7 +195,7 @@ TEST(SettingsUpdate, PlacesNewAndRenamedEntries)
         {"--all adds the other documents, and nothing else",
          {u"Data\\notes.docx", u"Data\\Notes for printer.docx", u"Data\\Thumbs.db", u"Data\\~$b.pptx"},
          u"en;pdf;a.pdf;b.pdf;notes.docx;G\\g1.pdf;G\\g2.pdf;H\\h1.pdf", true,
-         u"en;pdf;a.pdf;b.pdf;notes.docx;Notes for printer.docx;G\\g1.pdf;G\\g2.pdf;H\\h1.pdf", u"",
+         u"en;pdf;a.pdf;b.pdf;Notes for printer.docx;notes.docx;G\\g1.pdf;G\\g2.pdf;H\\h1.pdf", u"",
          u"Notes for printer.docx", u""},
         {"a presentation under ppt keeps its entry; a PDF file is not added", {u"Data\\s.pptx"},
          u"en;ppt;a.pdf;s.pptx", false, u"en;ppt;a.pdf;s.pptx", u"", u"", u""},
@@ -271,6 +271,44 @@ TEST(SettingsUpdate, SeesTheDocumentsFolderAsTheCheckDoes)
 // Renames are matched one to one, each dropped entry to its closest new
 // name, and each renamed document takes its own old place, several at one
 // place in the old entries' order as far as the menu shows them in it.
+// A new document goes where it sorts among its folder's documents when they
+// are in Explorer's order (numbers as numbers, any script), and after them
+// where the publisher's order is their own.
+TEST(SettingsUpdate, AddsInExplorersOrderWhereTheFolderIsInIt)
+{
+    // Every document of kDisc is named, before the rows' own entries.
+    const CString strKept = u"en;pdf;a.pdf;b.pdf;G\\g1.pdf;G\\g2.pdf;H\\h1.pdf;";
+    const struct {
+        const char* pszName;
+        std::vector<const char16_t*> astrExtra;
+        const char16_t* pszOld;  // the entries after strKept
+        const char16_t* pszExpected;
+    } kCases[] = {
+        {"in order: where it sorts", {u"Data\\K\\Fence.pdf", u"Data\\K\\Lawn.pdf", u"Data\\K\\Seeds.pdf",
+                                      u"Data\\K\\Hose reel.pdf"},
+         u"K\\Fence.pdf;K\\Lawn.pdf;K\\Seeds.pdf", u"K\\Fence.pdf;K\\Hose reel.pdf;K\\Lawn.pdf;K\\Seeds.pdf"},
+        {"numbers as numbers", {u"Data\\K\\Part 2.pdf", u"Data\\K\\Part 10.pdf", u"Data\\K\\Part 9.pdf"},
+         u"K\\Part 2.pdf;K\\Part 10.pdf", u"K\\Part 2.pdf;K\\Part 9.pdf;K\\Part 10.pdf"},
+        {"Cyrillic", {u"Data\\K\\Звезда.pdf", u"Data\\K\\Телескоп.pdf", u"Data\\K\\Солнечный.pdf"},
+         u"K\\Звезда.pdf;K\\Телескоп.pdf", u"K\\Звезда.pdf;K\\Солнечный.pdf;K\\Телескоп.pdf"},
+        {"several new ones, first and last too",
+         {u"Data\\K\\b.pdf", u"Data\\K\\d.pdf", u"Data\\K\\a.pdf", u"Data\\K\\c.pdf", u"Data\\K\\e.pdf"},
+         u"K\\b.pdf;K\\d.pdf", u"K\\a.pdf;K\\b.pdf;K\\c.pdf;K\\d.pdf;K\\e.pdf"},
+        {"before the folder's subfolders", {u"Data\\K\\k1.pdf", u"Data\\K\\k3.pdf", u"Data\\K\\S\\s.pdf",
+                                             u"Data\\K\\k2.pdf"},
+         u"K\\k1.pdf;K\\k3.pdf;K\\S\\s.pdf", u"K\\k1.pdf;K\\k2.pdf;K\\k3.pdf;K\\S\\s.pdf"},
+        {"the publisher's own order: after the folder's documents",
+         {u"Data\\K\\Welcome.pdf", u"Data\\K\\Catalogue.pdf", u"Data\\K\\Prices.pdf", u"Data\\K\\Brochure.pdf"},
+         u"K\\Welcome.pdf;K\\Catalogue.pdf;K\\Prices.pdf",
+         u"K\\Welcome.pdf;K\\Catalogue.pdf;K\\Prices.pdf;K\\Brochure.pdf"},
+    };
+    for (const auto& row : kCases) {
+        CSettingsUpdate update;
+        RunUpdate(row.astrExtra, (strKept + row.pszOld).GetString(), u"", u"", false, update);
+        EXPECT_EQ(ComposeUpdated(update), strKept + row.pszExpected) << row.pszName;
+    }
+}
+
 TEST(SettingsUpdate, MatchesRenamesOneToOneInTheirPlaces)
 {
     struct {
