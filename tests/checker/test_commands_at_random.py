@@ -11,7 +11,11 @@ number alone (random_discs.py), with what must hold whatever the input:
 - no crash, no hang, only the statuses 0 and 1 (2 is wrong usage or no disc,
   and every command here is used rightly), JSON that parses;
 - the commands write the settings file and its .bak alone (autorun.inf too
-  when --autorun asks for it), and the .bak holds the settings as they were.
+  when --autorun asks for it), and the .bak holds the settings as they were;
+- what they say they wrote is what they wrote: the number of documents, and
+  each replacement in the JSON with its text;
+- an entry that --update wrote stands where the menu shows it (no
+  order-differs about it).
 
 A failed case prints its number, the disc's files, the settings' bytes, the
 edition, the commands run and what broke; the same number shows it again.
@@ -21,6 +25,7 @@ import argparse
 import json
 import os
 import random
+import re
 import shutil
 import subprocess
 import sys
@@ -103,8 +108,8 @@ def named_by_entry(data, files):
     """For each entry, the files of the disc that it names, as Windows
     finds them: letter case ignored, "/" or "\\" between names, blanks and
     dots at the end dropped; an entry ending in "\\" names everything in
-    its folder. A viewer type with a
-    blank or line break still says which folder the entries are in."""
+    its folder. A viewer type with a blank or line break still says which
+    folder the entries are in."""
     tokens = tokens_read(data)
     viewer = tokens[1].strip().lower() if len(tokens) > 1 else ""
     top = "Viewer" if viewer == "pdfcont" else "Data"
@@ -180,6 +185,7 @@ class Case:
         self.work = work
         self.rng = random.Random(number)
         self.commands = []
+        self.noted = []
 
     def run(self, *args, json_out=False):
         command = [self.pagecheck, *args]
@@ -198,9 +204,15 @@ class Case:
             raise Violation("pagecheck %s ends with status %d" % (shown, result.returncode))
         if json_out:
             try:
-                return json.loads(out), out + err
+                report = json.loads(out)
             except ValueError as error:
                 raise Violation("pagecheck %s writes JSON that does not parse: %s" % (shown, error))
+            for finding in report["findings"]:
+                for edit in finding.get("fix", {}).get("edits", []):
+                    if edit["edit"] == "replace" and not isinstance(edit.get("text"), str):
+                        # Noted, and the step goes on: what follows is judged all the same.
+                        self.noted.append("pagecheck %s writes a replacement without its text: %s" % (shown, edit))
+            return report, out + err
         return None, out + err
 
     # The disc and its settings.
@@ -256,6 +268,22 @@ class Case:
                 " ".join(args[:1] + args[2:]), ", ".join(changed(before, snapshot(root))) or "nothing but says so",
                 snapshot(root).get(SETTINGS)))
 
+    def expect_count_said(self, said, data):
+        """The number of documents the output says were written is the
+        number the menu reads."""
+        count = re.search(r'^Wrote ".*" with (\d+) documents', said, re.M)
+        if count and int(count.group(1)) != len(tokens_read(data)[2:]):
+            raise Violation("says it wrote %s documents, and wrote %r" % (count.group(1), data))
+
+    def expect_in_place(self, report, old, new):
+        """No entry that --update wrote is out of the menu's order: each new
+        or renamed one goes where the menu shows it."""
+        kept = tokens_read(old)[2:]
+        for finding in report["findings"]:
+            if finding["code"] == "order-differs" and finding["entryText"] not in kept:
+                raise Violation("--update wrote entry %d %r out of the menu's order: %r"
+                                % (finding["entry"], finding["entryText"], new))
+
     def dry_runs(self, root):
         before = snapshot(root)
         for args in (["fix", root, "--dry-run"], ["init", root, "--update", "--dry-run"]):
@@ -273,13 +301,16 @@ class Case:
         json_out = rng.random() < 0.3
         args += ["--json"] if json_out else []
         before = snapshot(root)
-        _, said = self.run(*args, json_out=json_out)
+        report, said = self.run(*args, json_out=json_out)
         after = snapshot(root)
         self.expect_written(before, after, [SETTINGS] + (["autorun.inf"] if asked else []))
         if ("Nothing to change" in said) != (after[SETTINGS] == before[SETTINGS]) or \
                 (BACKUP in changed(before, after)) != (after[SETTINGS] != before[SETTINGS]):
             raise Violation("--update wrote %r and said %r" % (after[SETTINGS], said))
+        self.expect_count_said(said, after[SETTINGS])
         self.expect_nothing_lost("--update", before[SETTINGS], after[SETTINGS], disc_files(root))
+        self.expect_in_place(report if json_out else self.run(root, "--json", json_out=True)[0],
+                             before[SETTINGS], after[SETTINGS])
         self.expect_again_unchanged(root, args, "Nothing to change")
 
     def fix(self, root):
@@ -289,6 +320,7 @@ class Case:
         after = snapshot(root)
         self.expect_written(before, after, [SETTINGS])
         old, new = before[SETTINGS], after[SETTINGS]
+        self.expect_count_said(said, new)
         self.expect_nothing_lost("fix", old, new, disc_files(root))
         if BACKUP in after and after[BACKUP] != before.get(BACKUP):
             os.remove(os.path.join(root, BACKUP))
@@ -371,34 +403,47 @@ def remove_empty_folders(root):
 
 
 def run_case(number, pagecheck):
-    """None when every invariant holds, else the case's account."""
+    """None when every invariant holds, else the case's account. Each
+    command runs on a copy of the disc of its own, so that what one breaks
+    does not hide what another does."""
     with tempfile.TemporaryDirectory(prefix="pagecheck-case-") as work:
         case = Case(number, pagecheck, work)
         root = os.path.join(work, "disc")
         os.mkdir(root)
-        try:
-            case.lay_out(root)
-            case.dry_runs(root)
-            for step in (case.update, case.fix):
-                copy = os.path.join(work, step.__name__)
+        broken = []
+
+        def step(method, folder):
+            try:
+                method(folder)
+                return True
+            except Violation as violation:
+                broken.append(str(violation))
+                return False
+
+        if step(case.lay_out, root):
+            then_fix = case.rng.random() < 0.5
+            step(case.dry_runs, root)
+            done = {}
+            for method in (case.update, case.fix):
+                copy = os.path.join(work, method.__name__)
                 shutil.copytree(root, copy, symlinks=True)
-                step(copy)
-            if case.rng.random() < 0.5:
+                done[method.__name__] = step(method, copy)
+            if then_fix and done["update"]:
                 # fix after --update, as a publisher runs them in turn, the
                 # update's .bak deleted as its output says.
                 updated = os.path.join(work, "update")
                 if os.path.exists(os.path.join(updated, BACKUP)):
                     os.remove(os.path.join(updated, BACKUP))
-                case.fix(updated)
+                step(case.fix, updated)
+        broken += sorted(set(case.noted))
+        if not broken:
             return None
-        except Violation as violation:
-            return "\n".join([
-                "case %d: %s" % (number, violation),
-                "  files: %s" % ", ".join(case.disc.files) if hasattr(case, "disc") else "  files: (not laid out)",
-                "  settings: %r" % getattr(case, "settings", None),
-                "  edition: %s" % ("; ".join(getattr(case, "edition", [])) or "none"),
-                "  commands:",
-            ] + ["    " + c.replace("\n", "\n    ") for c in case.commands])
+        return "\n".join(["case %d: %s" % (number, broken[0])] + ["  and: " + b for b in broken[1:]] + [
+            "  files: %s" % ", ".join(case.disc.files) if hasattr(case, "disc") else "  files: (not laid out)",
+            "  settings: %r" % getattr(case, "settings", None),
+            "  edition: %s" % ("; ".join(getattr(case, "edition", [])) or "none"),
+            "  commands:",
+        ] + ["    " + c.replace("\n", "\n    ") for c in case.commands])
 
 
 def main():
