@@ -200,7 +200,10 @@ class Case:
         err = result.stderr.decode("utf-8", "replace")
         self.commands.append("pagecheck %s -> %d\n%s" % (shown, result.returncode, indent(
             (said(out) if not json_out else "(JSON)\n") + err)))
-        if result.returncode not in STATUSES or any(r in result.stderr for r in SANITIZER_REPORTS):
+        reports = [line for line in err.split("\n") if any(r.decode() in line for r in SANITIZER_REPORTS)]
+        if reports:
+            raise Violation("pagecheck %s stops with %s" % (shown, reports[0].strip()))
+        if result.returncode not in STATUSES:
             raise Violation("pagecheck %s ends with status %d" % (shown, result.returncode))
         if json_out:
             try:
