@@ -163,19 +163,33 @@ def concerned(finding):
     return [(finding["entry"], finding["entryText"], finding.get("path"))] if "entry" in finding else []
 
 
-def finding_keys(finding, texts):
-    """What a finding is about, as keys that hold across a fix: its code with
-    each entry's text (and each text the fix gives it, from texts) and the
-    path on the disc the entry concerns; or with its path for a finding about
-    no entry."""
-    keys = set()
-    for number, text, path in concerned(finding):
-        keys |= {(finding["code"], normal(t)) for t in [text] + texts.get(number, [])}
-        if path and path != SETTINGS:
-            keys.add((finding["code"], "@" + path.casefold()))
-    if not keys:
-        keys.add((finding["code"], "@" + finding.get("path", "").casefold()))
+# Findings about a program the disc lacks: each names the first entry that
+# needs the program, which changes with the order; the program does not.
+ABOUT_A_PROGRAM = {"viewer-missing"}
+
+
+def entry_keys(finding, text, path, later=()):
+    """What a finding is about for one of its entries, as keys that hold
+    across a fix: its code with the entry's text (and each text the fix
+    gives it, later) and the file on the disc the entry concerns (not the
+    settings file, which every token's finding names)."""
+    code = finding["code"]
+    if code in ABOUT_A_PROGRAM:
+        return {(code, "=" + finding["message"])}
+    keys = {(code, normal(t)) for t in [text, *later]}
+    if path and path != SETTINGS:
+        keys.add((code, "@" + path.casefold()))
     return keys
+
+
+def finding_keys(finding, texts):
+    """The keys of a finding's entries, with the texts the fix gives them
+    (texts, by entry number); for a finding about no entry, its code and
+    path."""
+    entries = concerned(finding)
+    if not entries:
+        return {(finding["code"], "@" + finding.get("path", "").casefold())}
+    return set().union(*(entry_keys(finding, text, path, texts.get(number, [])) for number, text, path in entries))
 
 
 class Case:
@@ -355,12 +369,11 @@ class Case:
             for number, text, path in concerned(finding) or [(None, None, None)]:
                 if number is None:
                     what = "%s %r" % (finding["code"], finding.get("path", ""))
-                    keys = {(finding["code"], "@" + finding.get("path", "").casefold())}
+                    keys = finding_keys(finding, {})
                     names_anew = None
                 else:
                     what = "%s, entry %d %r" % (finding["code"], number, text)
-                    keys = {(finding["code"], normal(text))} | (
-                        {(finding["code"], "@" + path.casefold())} if path and path != SETTINGS else set())
+                    keys = entry_keys(finding, text, path)
                     named = named_after[number - 1] if number <= len(named_after) else set()
                     names_anew = bool(named) and not named & named_before
                 if keys & fixed:
