@@ -285,12 +285,12 @@ class Case:
                 " ".join(args[:1] + args[2:]), ", ".join(changed(before, snapshot(root))) or "nothing but says so",
                 snapshot(root).get(SETTINGS)))
 
-    def expect_count_said(self, said, data):
+    def expect_count_said(self, what, said, data):
         """The number of documents the output says were written is the
         number the menu reads."""
         count = re.search(r'^Wrote ".*" with (\d+) documents', said, re.M)
         if count and int(count.group(1)) != len(tokens_read(data)[2:]):
-            raise Violation("says it wrote %s documents, and wrote %r" % (count.group(1), data))
+            raise Violation("%s says it wrote %s documents, and wrote %r" % (what, count.group(1), data))
 
     def expect_in_place(self, report, old, new):
         """No entry that --update wrote is out of the menu's order: each new
@@ -324,7 +324,7 @@ class Case:
         if ("Nothing to change" in said) != (after[SETTINGS] == before[SETTINGS]) or \
                 (BACKUP in changed(before, after)) != (after[SETTINGS] != before[SETTINGS]):
             raise Violation("--update wrote %r and said %r" % (after[SETTINGS], said))
-        self.expect_count_said(said, after[SETTINGS])
+        self.expect_count_said("--update", said, after[SETTINGS])
         self.expect_nothing_lost("--update", before[SETTINGS], after[SETTINGS], disc_files(root))
         self.expect_in_place(report if json_out else self.run(root, "--json", json_out=True)[0],
                              before[SETTINGS], after[SETTINGS])
@@ -337,7 +337,7 @@ class Case:
         after = snapshot(root)
         self.expect_written(before, after, [SETTINGS])
         old, new = before[SETTINGS], after[SETTINGS]
-        self.expect_count_said(said, new)
+        self.expect_count_said("fix", said, new)
         self.expect_nothing_lost("fix", old, new, disc_files(root))
         if BACKUP in after and after[BACKUP] != before.get(BACKUP):
             os.remove(os.path.join(root, BACKUP))
