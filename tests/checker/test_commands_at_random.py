@@ -56,9 +56,10 @@ class Violation(Exception):
 def named_anew(finding, fixed):
     """What opening the entry's document needs: the user's own program, or
     a viewer the disc lacks. The check could not say so before: the entry
-    named nothing then (its blank, line break, slash, case or letters since
-    corrected)."""
-    return finding["code"] in ("association-needed", "viewer-missing") and fixed.entry_names_anew
+    named nothing then, or had no type to the menu, and the fix gave it its
+    text (its blank, line break, slash, case or letters corrected)."""
+    return finding["code"] in ("association-needed", "viewer-missing") and (
+        fixed.entry_names_anew or fixed.entry_rewritten)
 
 
 def viewer_named(finding, fixed):
@@ -363,6 +364,7 @@ class Case:
         fixed -= left
         named_before = all_named(old, files)
         named_after = named_by_entry(new, files)
+        texts_before = set(tokens_read(old)[2:])
         viewer_was_unknown = tokens_read(old)[1:2] not in (["pdf"], ["pdfcont"], ["ppt"], ["pptx"])
         problems = []
         for finding in found["findings"]:
@@ -379,7 +381,8 @@ class Case:
                 if keys & fixed:
                     problems.append("fixed, yet still there: " + what)
                 elif not keys & seen and not any(
-                        allowed(finding, Uncovered(names_anew, viewer_was_unknown, was_converted)) for allowed in UNCOVERED):
+                        allowed(finding, Uncovered(names_anew, number is not None and text not in texts_before,
+                                                    viewer_was_unknown, was_converted)) for allowed in UNCOVERED):
                     problems.append("new after fix: " + what)
         if problems:
             raise Violation("; ".join(sorted(set(problems))) + " (settings after fix %r)" % new)
@@ -388,11 +391,13 @@ class Case:
 class Uncovered:
     """What a fix changed, as UNCOVERED judges a finding after it:
     whether the finding's entry names a document that no entry named before
-    (None for a finding about no entry), whether the viewer type named no
+    (None for a finding about no entry), whether the fix gave the entry a
+    text that no entry had before, whether the viewer type named no
     viewer before, whether the file was converted from Windows-1251."""
 
-    def __init__(self, entry_names_anew, viewer_was_unknown, converted):
+    def __init__(self, entry_names_anew, entry_rewritten, viewer_was_unknown, converted):
         self.entry_names_anew = entry_names_anew
+        self.entry_rewritten = entry_rewritten
         self.viewer_was_unknown = viewer_was_unknown
         self.converted = converted
 
