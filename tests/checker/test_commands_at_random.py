@@ -237,7 +237,8 @@ class Case:
     def lay_out(self, root):
         rng = self.rng
         self.disc, top = random_discs.random_disc(rng)
-        make_disc(root, self.disc.files, None, MENU_AUTORUN if rng.random() < 0.7 else None)
+        self.autorun = rng.random() < 0.7
+        make_disc(root, self.disc.files, None, MENU_AUTORUN if self.autorun else None)
         settings = None
         if rng.random() < 0.4:
             args = ["init", root]
@@ -460,7 +461,8 @@ def run_case(number, pagecheck):
         if not broken:
             return None
         return "\n".join(["case %d: %s" % (number, broken[0])] + ["  and: " + b for b in broken[1:]] + [
-            "  files: %s" % ", ".join(case.disc.files) if hasattr(case, "disc") else "  files: (not laid out)",
+            "  files: %s" % ", ".join(case.disc.files + (["autorun.inf"] if case.autorun else []))
+            if hasattr(case, "disc") else "  files: (not laid out)",
             "  settings: %r" % getattr(case, "settings", None),
             "  edition: %s" % ("; ".join(getattr(case, "edition", [])) or "none"),
             "  commands:",
