@@ -260,6 +260,18 @@ def edit_disc(rng, disc, top):
     if rng.random() < 0.04:
         disc.files = [f for f in disc.files if not f.startswith(top + "/")]
         return ["the folder %s deleted" % top]
+    if rng.random() < 0.15:
+        # The yearly edition: every dated document renamed at once.
+        year = rng.choice(YEARS)
+        for path in disc.documents(top):
+            old = next((y for y in YEARS if y in os.path.basename(path) and y != year), None)
+            if old:
+                new = os.path.dirname(path) + "/" + os.path.basename(path).replace(old, year)
+                disc.files.remove(path)
+                if disc.add(new):
+                    changes.append("%s -> %s" % (path, new))
+                else:
+                    disc.files.append(path)
     for _ in range(rng.choice([0, 1, 1, 2, 3])):
         documents = disc.documents(top)
         kind = rng.choice(["add", "delete", "year", "move"]) if documents else "add"

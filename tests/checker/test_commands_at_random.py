@@ -15,7 +15,7 @@ number alone (random_discs.py), with what must hold whatever the input:
 - what they say they wrote is what they wrote: the number of documents, and
   each replacement in the JSON with its text;
 - an entry that --update wrote stands where the menu shows it (no
-  order-differs about it).
+  order-differs about it), and a renamed one in its old one's place.
 
 A failed case prints its number, the disc's files, the settings' bytes, the
 edition, the commands run and what broke; the same number shows it again.
@@ -303,6 +303,27 @@ class Case:
                 raise Violation("--update wrote entry %d %r out of the menu's order: %r"
                                 % (finding["entry"], finding["entryText"], new))
 
+    def expect_renamed_in_place(self, said, old, new):
+        """Each renamed entry takes its old one's place: in each folder whose
+        entries were one run, the kept and the renamed entries stand in the
+        order the old ones stood. (Across folders, and out of a split
+        folder, the update may move an entry to where the menu shows it.)"""
+        was = {b: a for a, b in re.findall(r'^Renamed "(.*)" to "(.*)"\.$', said, re.M)}
+        if not was:
+            return
+        old_entries = tokens_read(old)[2:]
+        written = [was.get(entry, entry) for entry in tokens_read(new)[2:]]
+        written = [entry for entry in written if entry in old_entries]
+
+        def folder(entry):
+            return normal(entry).rpartition("\\")[0]
+        for name in {folder(entry) for entry in was.values()}:
+            places = [i for i, e in enumerate(old_entries) if folder(e) == name]
+            if not places or places != list(range(places[0], places[-1] + 1)):
+                continue
+            if [e for e in written if folder(e) == name] != [e for e in old_entries if e in written and folder(e) == name]:
+                raise Violation("--update put renamed entries in other places: %r became %r" % (old, new))
+
     def dry_runs(self, root):
         before = snapshot(root)
         for args in (["fix", root, "--dry-run"], ["init", root, "--update", "--dry-run"]):
@@ -330,6 +351,7 @@ class Case:
         self.expect_nothing_lost("--update", before[SETTINGS], after[SETTINGS], disc_files(root))
         self.expect_in_place(report if json_out else self.run(root, "--json", json_out=True)[0],
                              before[SETTINGS], after[SETTINGS])
+        self.expect_renamed_in_place(said, before[SETTINGS], after[SETTINGS])
         self.expect_again_unchanged(root, args, "Nothing to change")
 
     def fix(self, root):
