@@ -15,7 +15,8 @@ number alone (random_discs.py), with what must hold whatever the input:
 - what they say they wrote is what they wrote: the number of documents, and
   each replacement in the JSON with its text;
 - an entry that --update wrote stands where the menu shows it (no
-  order-differs about it), and a renamed one in its old one's place.
+  order-differs about it), and a renamed one in its old one's place;
+- after --update every document of the kind the viewer type shows is named.
 
 A failed case prints its number, the disc's files, the settings' bytes, the
 edition, the commands run and what broke; the same number shows it again.
@@ -324,6 +325,24 @@ class Case:
             if [e for e in written if folder(e) == name] != [e for e in old_entries if e in written and folder(e) == name]:
                 raise Violation("--update put renamed entries in other places: %r became %r" % (old, new))
 
+    def expect_all_listed(self, data, files):
+        """After --update every document of the kind the viewer type shows
+        (PDF files, or presentations) is named by an entry, also where the
+        viewer type has a blank or line break around it."""
+        tokens = tokens_read(data)
+        viewer = tokens[1].strip().lower() if len(tokens) > 1 else ""
+        kinds = {"pdf": (".pdf", ".kvpdf"), "pdfcont": (".pdf", ".kvpdf"), "ppt": (".ppt", ".pptx"),
+                 "pptx": (".ppt", ".pptx")}.get(viewer)
+        if kinds is None:
+            return
+        top = "Viewer" if viewer == "pdfcont" else "Data"
+        # Office's lock files (~$) are no documents.
+        unlisted = [f for f in files if f.startswith(top + "/") and f.lower().endswith(kinds) and windows_opens(f)
+                    and not os.path.basename(f).startswith("~$")]
+        unlisted = sorted(set(unlisted) - all_named(data, files))
+        if unlisted:
+            raise Violation("--update left out %s: %r" % (", ".join(unlisted), data))
+
     def dry_runs(self, root):
         before = snapshot(root)
         for args in (["fix", root, "--dry-run"], ["init", root, "--update", "--dry-run"]):
@@ -352,6 +371,7 @@ class Case:
         self.expect_in_place(report if json_out else self.run(root, "--json", json_out=True)[0],
                              before[SETTINGS], after[SETTINGS])
         self.expect_renamed_in_place(said, before[SETTINGS], after[SETTINGS])
+        self.expect_all_listed(after[SETTINGS], disc_files(root))
         self.expect_again_unchanged(root, args, "Nothing to change")
 
     def fix(self, root):
