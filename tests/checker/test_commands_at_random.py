@@ -109,8 +109,8 @@ def tokens_read(data):
 def named_by_entry(data, files):
     """For each entry, the files of the disc that it names, as Windows
     finds them: letter case ignored, "/" or "\\" between names, blanks and
-    dots at the end dropped; an entry ending in "\\" names everything in
-    its folder. A viewer type with a blank or line break still says which
+    dots at the end dropped; an entry that names a folder (ending in "\\"
+    or not) names everything in it. A viewer type with a blank or line break still says which
     folder the entries are in."""
     tokens = tokens_read(data)
     viewer = tokens[1].strip().lower() if len(tokens) > 1 else ""
@@ -120,11 +120,13 @@ def named_by_entry(data, files):
     named = []
     for entry in tokens[2:]:
         key = entry.replace("/", "\\").casefold()
-        if key.endswith("\\"):
-            named.append({f for k, f in below.items() if k.startswith(key)})
-        else:
+        if not key.endswith("\\"):
             key = key.rstrip(" .")
-            named.append({below[key]} if key in below else set())
+        if key in below:
+            named.append({below[key]})
+        else:
+            folder = key if key.endswith("\\") else key + "\\"
+            named.append({f for k, f in below.items() if k.startswith(folder)})
     return named
 
 
