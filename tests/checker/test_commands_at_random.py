@@ -314,12 +314,14 @@ class Case:
         was = {b: a for a, b in re.findall(r'^Renamed "(.*)" to "(.*)"\.$', said, re.M)}
         if not was:
             return
-        old_entries = tokens_read(old)[2:]
+        # A repeated entry counts once: the update may keep one of a pair.
+        old_entries = list(dict.fromkeys(tokens_read(old)[2:]))
         written = [was.get(entry, entry) for entry in tokens_read(new)[2:]]
-        written = [entry for entry in written if entry in old_entries]
+        written = list(dict.fromkeys(entry for entry in written if entry in old_entries))
 
         def folder(entry):
-            return normal(entry).rpartition("\\")[0]
+            # As the menu groups: by the text before the last "\\", as written.
+            return entry.rpartition("\\")[0]
         for name in {folder(entry) for entry in was.values()}:
             places = [i for i, e in enumerate(old_entries) if folder(e) == name]
             if not places or places != list(range(places[0], places[-1] + 1)):
