@@ -1,5 +1,6 @@
 #include "SettingsUpdate.h"
 
+#include "disc/Blanks.h"
 #include "disc/DocumentTypes.h"
 #include "disc/NameDistance.h"
 #include "disc/TextCase.h"
@@ -26,6 +27,11 @@ void KeepOrDrop(const CDiscTree& disc, const CDiscNode* pDocuments, const CStrin
         const CString& strEntry = astrOld[i];
         bool bExactCase;
         const CDiscNode* pNode = pDocuments != nullptr ? disc.Find(pDocuments, strEntry, bExactCase) : nullptr;
+        // An entry that names its document once the blanks and line breaks
+        // around it go, as the check reads it, is kept: the check tells the
+        // slip, and fix mends it.
+        if (pNode == nullptr && pDocuments != nullptr && !CleanToken(strEntry).IsEmpty())
+            pNode = disc.Find(pDocuments, CleanToken(strEntry), bExactCase);
         if (pNode == nullptr) {
             astrDropped.Add(strEntry);
             aDroppedSlots.Add(astrKept.GetSize());

@@ -79,14 +79,15 @@ def entries_counted(finding, fixed):
     return finding["code"] in ("single-document", "no-documents")
 
 
-def converted(finding, fixed):
-    """Any finding about an entry of a file converted from Windows-1251:
-    before, every entry read as other letters and named nothing, so nothing
-    could be said of the documents it now names (or misses)."""
-    return fixed.converted and fixed.entry_names_anew is not None
+def mended(finding, fixed):
+    """Any finding about an entry of a file whose bytes the fix mended:
+    converted from Windows-1251, or its broken characters removed. Before,
+    an entry read as other letters or with a replacement character, so what
+    was said of it concerned another text than the one it now has."""
+    return fixed.mended and fixed.entry_names_anew is not None
 
 
-UNCOVERED = [named_anew, viewer_named, entries_counted, converted]
+UNCOVERED = [named_anew, viewer_named, entries_counted, mended]
 
 
 def windows_opens(path):
@@ -106,12 +107,14 @@ def tokens_read(data):
     return [token for token in text.split(";") if token]
 
 
-def named_by_entry(data, files):
+def named_by_entry(data, files, as_checked=False):
     """For each entry, the files of the disc that it names, as Windows
     finds them: letter case ignored, "/" or "\\" between names, blanks and
     dots at the end dropped; an entry that names a folder (ending in "\\"
     or not) names everything in it. A viewer type with a blank or line break still says which
-    folder the entries are in."""
+    folder the entries are in. With as_checked, an entry also names what it
+    names once the blanks and line breaks around it go, as the check reads
+    it."""
     tokens = tokens_read(data)
     viewer = tokens[1].strip().lower() if len(tokens) > 1 else ""
     top = "Viewer" if viewer == "pdfcont" else "Data"
@@ -120,6 +123,8 @@ def named_by_entry(data, files):
     named = []
     for entry in tokens[2:]:
         key = entry.replace("/", "\\").casefold()
+        if as_checked and key.rstrip(" .") not in below:
+            key = key.strip(" \t\r\n")
         if not key.endswith("\\"):
             key = key.rstrip(" .")
         if key in below:
@@ -130,8 +135,8 @@ def named_by_entry(data, files):
     return named
 
 
-def all_named(data, files):
-    return set().union(*named_by_entry(data, files))
+def all_named(data, files, as_checked=False):
+    return set().union(*named_by_entry(data, files, as_checked))
 
 
 def snapshot(root):
@@ -309,8 +314,10 @@ class Case:
     def expect_renamed_in_place(self, said, old, new):
         """Each renamed entry takes its old one's place: in each folder whose
         entries were one run, the kept and the renamed entries stand in the
-        order the old ones stood. (Across folders, and out of a split
-        folder, the update may move an entry to where the menu shows it.)"""
+        order the old ones stood. (Across folders, out of a split folder,
+        and out of a run that stands after entries of a subfolder, which
+        the menu shows before it, the update may move an entry to where the
+        menu shows it.)"""
         was = {b: a for a, b in re.findall(r'^Renamed "(.*)" to "(.*)"\.$', said, re.M)}
         if not was:
             return
@@ -326,13 +333,17 @@ class Case:
             places = [i for i, e in enumerate(old_entries) if folder(e) == name]
             if not places or places != list(range(places[0], places[-1] + 1)):
                 continue
+            below = name + "\\" if name else ""
+            if any(e.startswith(below) and folder(e) != name for e in old_entries[:places[0]]):
+                continue
             if [e for e in written if folder(e) == name] != [e for e in old_entries if e in written and folder(e) == name]:
                 raise Violation("--update put renamed entries in other places: %r became %r" % (old, new))
 
     def expect_all_listed(self, data, files):
         """After --update every document of the kind the viewer type shows
-        (PDF files, or presentations) is named by an entry, also where the
-        viewer type has a blank or line break around it."""
+        (PDF files, or presentations) is named by an entry as the check reads
+        it, also where the viewer type or the entry has a blank or line break
+        around it (the update keeps such an entry, and fix mends it)."""
         tokens = tokens_read(data)
         viewer = tokens[1].strip().lower() if len(tokens) > 1 else ""
         kinds = {"pdf": (".pdf", ".kvpdf"), "pdfcont": (".pdf", ".kvpdf"), "ppt": (".ppt", ".pptx"),
@@ -343,7 +354,7 @@ class Case:
         # Office's lock files (~$) are no documents.
         unlisted = [f for f in files if f.startswith(top + "/") and f.lower().endswith(kinds) and windows_opens(f)
                     and not os.path.basename(f).startswith("~$")]
-        unlisted = sorted(set(unlisted) - all_named(data, files))
+        unlisted = sorted(set(unlisted) - all_named(data, files, as_checked=True))
         if unlisted:
             raise Violation("--update left out %s: %r" % (", ".join(unlisted), data))
 
@@ -396,13 +407,13 @@ class Case:
     def expect_fixed(self, report, found, old, new, files):
         """None of the fixed findings is left, and nothing is new but what
         the fix uncovered."""
-        texts, was_converted = {}, False
+        texts, was_mended = {}, False
         for finding in report["findings"]:
             for edit in finding.get("fix", {}).get("edits", []):
                 if edit["edit"] == "replace" and edit.get("token") == "entry":
                     texts.setdefault(edit["entry"], []).append(edit.get("text", ""))
-                elif edit["edit"] == "convert":
-                    was_converted = True
+                elif edit["edit"] in ("convert", "remove-invalid-utf8"):
+                    was_mended = True
         fixed, left, seen = set(), set(), set()
         for finding in report["findings"]:
             keys = finding_keys(finding, texts)
@@ -429,7 +440,7 @@ class Case:
                     problems.append("fixed, yet still there: " + what)
                 elif not keys & seen and not any(
                         allowed(finding, Uncovered(names_anew, number is not None and text not in texts_before,
-                                                    viewer_was_unknown, was_converted)) for allowed in UNCOVERED):
+                                                    viewer_was_unknown, was_mended)) for allowed in UNCOVERED):
                     problems.append("new after fix: " + what)
         if problems:
             raise Violation("; ".join(sorted(set(problems))) + " (settings after fix %r)" % new)
@@ -440,13 +451,13 @@ class Uncovered:
     whether the finding's entry names a document that no entry named before
     (None for a finding about no entry), whether the fix gave the entry a
     text that no entry had before, whether the viewer type named no
-    viewer before, whether the file was converted from Windows-1251."""
+    viewer before, whether the fix mended the file's bytes."""
 
-    def __init__(self, entry_names_anew, entry_rewritten, viewer_was_unknown, converted):
+    def __init__(self, entry_names_anew, entry_rewritten, viewer_was_unknown, mended):
         self.entry_names_anew = entry_names_anew
         self.entry_rewritten = entry_rewritten
         self.viewer_was_unknown = viewer_was_unknown
-        self.converted = converted
+        self.mended = mended
 
 
 def said(output):
