@@ -15,5 +15,5 @@ bool AskYesNo(const CString& strQuestion);
 DWORD MakePageFolder(CString& strFolder);
 
 // Opens the page in the user's browser, as a double-click on it would.
-// False when the shell could not open it.
+// False when the shell could not open it, or cannot take a path that long.
 bool OpenPage(const CString& strPath);

@@ -1,6 +1,7 @@
 // The guided run's questions, page folder and page opening on Windows.
 #include "guide/GuidePlatform.h"
 
+#include "disc/DiscAccess.h"
 #include "Utf8.h"
 #include "win32/ShellOpen.h"
 #include "win32/WideText.h"
@@ -28,14 +29,22 @@ DWORD MakePageFolder(CString& strFolder)
         return nLength == 0 ? GetLastError() : DWORD(ERROR_FILENAME_EXCED_RANGE);
     strFolder = CString(reinterpret_cast<const char16_t*>(achTemp)) + "Pagecheck";
     // A folder made by an earlier run is kept (ERROR_ALREADY_EXISTS); its
-    // page is replaced.
-    if (CreateDirectoryW(WideText(strFolder), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS)
+    // page is replaced. CreateDirectoryW takes at most 248 characters
+    // without "\\?\" (MAX_PATH less room for an 8.3 name), which a long
+    // TEMP reaches.
+    if (CreateDirectoryW(WideText(GetAccessPath(strFolder)), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS)
         return 0;
     return GetLastError();
 }
 
 bool OpenPage(const CString& strPath)
 {
+    // The shell's starts take paths of less than MAX_PATH, without "\\?\":
+    // a path that the file functions take can be one that the shell cannot
+    // interpret (Naming Files, Paths, and Namespaces). Such a page is left
+    // for the user to open.
+    if (strPath.GetLength() >= MAX_PATH)
+        return false;
     // FillShellOpen sets SEE_MASK_NOASYNC: the checker may end soon after,
     // and without it a start that the shell hands on (DDE, an asynchronous
     // handler) can be lost. COM is the console thread's single-threaded

@@ -35,7 +35,7 @@ class GuidedPagecheck(harness.WineCase):
         shutil.copyfile(self.build_dir / PROGRAM, kit / "Pagecheck.exe")
         self.program = f'"{harness.wineenv.to_windows_path(kit / "Pagecheck.exe")}"'
 
-    def run_own(self, arguments, answers=(), folder=None, own=True):
+    def run_own(self, arguments, answers=(), folder=None, own=True, env=None):
         """Runs Pagecheck on a console of its own (or, with own False, on the
         driver's, as from a Command Prompt), answering its boxes in turn."""
         options = ["--command", self.program + arguments, "--prompt", PROMPT,
@@ -47,7 +47,7 @@ class GuidedPagecheck(harness.WineCase):
             options += ["--answers", ",".join(answers)]
         if folder:
             options += ["--folder", folder]
-        answer = self.drive(self.disc, "console", *options, timeout=120)
+        answer = self.drive(self.disc, "console", *options, timeout=120, env=env)
         self.assertFalse(answer["timed_out"], answer["screen"])
         return answer
 
@@ -123,6 +123,31 @@ class GuidedPagecheck(harness.WineCase):
         answer = self.run_own(f' "{self.disc.win("Catalogue.iso")}"')
         self.assertEqual((answer["boxes"], answer["exit_code"]), ([], 2))
         self.assertIn("and check its drive", answer["screen"])
+
+    def test_page_past_max_path(self):
+        """A disc folder of a long name gives its page, in the user's
+        temporary folder, a path of MAX_PATH or more: the page is written,
+        with every file call taking the path with "\\?\", and since the
+        shell takes no such path the console names it for the user to open."""
+        name = ("Installation and service manuals of every model " * 5)[:240].strip()
+        long_root = self.disc.case_dir / name
+        self.disc.root.rename(long_root)
+        self.disc.root = long_root
+        answer = self.run_own(f' "{self.disc.win()}"', ("no",),
+                              env={"WINEDEBUG": f"{harness.CRASH_CHANNELS},{harness.FILE_CALLS_CHANNEL}"})
+        self.assertTrue(answer["prompted"], answer["screen"])
+        pages = list((self.wine.prefix / "drive_c" / "users").glob(f"*/Temp/Pagecheck/{name}.html"))
+        self.assertEqual(len(pages), 1)
+        self.assertTrue(pages[0].read_bytes().startswith(b"<!DOCTYPE html>"))
+        pages[0].unlink()
+        screen = "".join(answer["screen"].split())
+        self.assertIn("Thisreportisalsoapage,toopeninyourbrowser,toprintortomail:", screen)
+        self.assertIn("".join(f"\\Pagecheck\\{name}.html".split()), screen)
+        self.assertEqual(self.disc.records(), [])
+        written = [path for call, path, cut in harness.traced_paths(self.last_errors)
+                   if call == "MoveFileWithProgressW" and path.endswith(f"\\{name}.html")]
+        self.assertTrue(written and all(path.startswith("\\\\?\\") for path in written), written)
+        self.assertEqual(harness.long_paths_without_prefix(self.last_errors), [])
 
     def test_double_click_asks_for_the_folder(self):
         """Cancelled, the folder dialog leads to the usage; a folder picked in
