@@ -2,6 +2,7 @@
 #include "guide/GuidePlatform.h"
 
 #include "disc/DiscAccess.h"
+#include "OwnConsole.h"
 #include "Utf8.h"
 #include "win32/ShellOpen.h"
 #include "win32/WideText.h"
@@ -10,12 +11,12 @@
 
 bool AskYesNo(const CString& strQuestion)
 {
-    // Owned by the console window, the box stays above it and the console
-    // takes no input until it is answered. A box with Yes and No has no
-    // Cancel: Esc and the close button do nothing, so every answer is a
-    // click or a key on a button; 0 (the box could not be shown) counts
-    // as No, which writes nothing.
-    return MessageBoxW(GetConsoleWindow(), WideText(strQuestion), L"Pagecheck", MB_YESNO) == IDYES;
+    // Owned by the console window the user sees (GetSeenConsoleWindow), the
+    // box stays above it and the console takes no input until it is
+    // answered. A box with Yes and No has no Cancel: Esc and the close
+    // button do nothing, so every answer is a click or a key on a button; 0
+    // (the box could not be shown) counts as No, which writes nothing.
+    return MessageBoxW(GetSeenConsoleWindow(), WideText(strQuestion), L"Pagecheck", MB_YESNO) == IDYES;
 }
 
 DWORD MakePageFolder(CString& strFolder)

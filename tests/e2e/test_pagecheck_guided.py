@@ -35,14 +35,17 @@ class GuidedPagecheck(harness.WineCase):
         shutil.copyfile(self.build_dir / PROGRAM, kit / "Pagecheck.exe")
         self.program = f'"{harness.wineenv.to_windows_path(kit / "Pagecheck.exe")}"'
 
-    def run_own(self, arguments, answers=(), folder=None, own=True, env=None):
+    def run_own(self, arguments, answers=(), folder=None, own=True, hidden=False, env=None):
         """Runs Pagecheck on a console of its own (or, with own False, on the
-        driver's, as from a Command Prompt), answering its boxes in turn."""
+        driver's, as from a Command Prompt; with hidden, started as a script
+        that asks for a hidden window), answering its boxes in turn."""
         options = ["--command", self.program + arguments, "--prompt", PROMPT,
                    "--dir", harness.wineenv.to_windows_path(self.disc.case_dir),
                    "--settle-ms", int(8000 * self.patience), "--timeout-ms", int(60000 * self.patience)]
         if own:
             options.append("--own")
+        if hidden:
+            options.append("--hidden")
         if answers:
             options += ["--answers", ",".join(answers)]
         if folder:
@@ -58,6 +61,9 @@ class GuidedPagecheck(harness.WineCase):
                          [("Pagecheck", question) for question in questions])
         self.assertTrue(all(box["owned_by_console"] for box in answer["boxes"]), answer["boxes"])
         self.assertTrue(answer["prompted"], answer["screen"])
+        # While it waits for Enter, every window left on its thread answers.
+        self.assertTrue(all(window["answered"] for window in answer["windows_at_prompt"]),
+                        answer["windows_at_prompt"])
         self.assertIn("Summary: ", answer["screen"])
         # The page, in the user's temporary folder, went to the program
         # registered for .html, and the console says where it is (its long
@@ -148,6 +154,19 @@ class GuidedPagecheck(harness.WineCase):
                    if call == "MoveFileWithProgressW" and path.endswith(f"\\{name}.html")]
         self.assertTrue(written and all(path.startswith("\\\\?\\") for path in written), written)
         self.assertEqual(harness.long_paths_without_prefix(self.last_errors), [])
+
+    def test_hidden_start_asks_nothing(self):
+        """Started with a console of its own but a hidden window, as a script
+        or a scheduled task starts it, nobody sees the console: a folder is
+        only checked and a start without one shows the usage, without a box,
+        a folder dialog, a page or a wait."""
+        for arguments, status in ((f' "{self.disc.win()}"', 1), ("", 2)):
+            with self.subTest(arguments=arguments):
+                answer = self.run_own(arguments, ("yes", "yes"), folder=self.disc.win(), hidden=True)
+                self.assertEqual((answer["boxes"], answer["folder_dialogs"]), ([], []))
+                self.assertEqual((answer["exit_code"], answer["ended_before_enter"]), (status, True), answer)
+                self.assertFalse(self.disc.path("Pagemere.ini").exists())
+                self.assertEqual(self.disc.records(), [])
 
     def test_double_click_asks_for_the_folder(self):
         """Cancelled, the folder dialog leads to the usage; a folder picked in
