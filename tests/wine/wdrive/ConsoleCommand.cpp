@@ -1,5 +1,6 @@
 // wdrive console --command <command line> [--dir <working directory>] [--own] [--hidden]
 //                [--prompt <text>] [--answers yes,no,...] [--folder cancel|<path>]
+//                [--edit-box <n> --edit-path <path> --edit-text <text>]
 //                [--settle-ms <ms>] [--timeout-ms <ms>]
 //
 // Starts a console program as a user would. With --own it gets a console of
@@ -23,6 +24,9 @@
 // program that asks has long looked at its console). With --folder it
 // answers the first other dialog the program shows, the folder dialog: it
 // cancels it, or types the path into its first edit box and presses OK.
+// With --edit-box, while the box of that number (from 1) is up, it writes
+// --edit-text, as UTF-8, over the file --edit-path, as an editor saves a
+// file, and then answers the box.
 //
 // Answer: {"command_line", "pid", "exit_code" (null after a time-out),
 // "timed_out", "prompted" (the prompt showed and Enter was pressed),
@@ -114,6 +118,24 @@ BOOL CALLBACK FindEditBox(HWND hwnd, LPARAM lParam)
     return FALSE;
 }
 
+// Writes the text, as UTF-8, over the file: the whole file at once, as an
+// editor saves it.
+bool WriteWholeFile(const std::wstring& strPath, const std::wstring& strText)
+{
+    int nBytes = WideCharToMultiByte(CP_UTF8, 0, strText.c_str(), int(strText.size()), nullptr, 0, nullptr, nullptr);
+    std::string strBytes(size_t(nBytes), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, strText.c_str(), int(strText.size()), &strBytes[0], nBytes, nullptr, nullptr);
+    HANDLE hFile = CreateFileW(strPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (hFile == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD nWritten = 0;
+    bool bWritten = WriteFile(hFile, strBytes.data(), DWORD(strBytes.size()), &nWritten, nullptr) &&
+                    nWritten == strBytes.size();
+    CloseHandle(hFile);
+    return bWritten;
+}
+
 BOOL CALLBACK AskThreadWindow(HWND hwnd, LPARAM lParam)
 {
     wchar_t szClass[256] = {};
@@ -140,6 +162,7 @@ int RunInConsole(const COptions& options)
     DWORD dwTimeout = DWORD(options.Number(L"--timeout-ms", 20000));
     auto TimeLeft = [&]() { return GetTickCount() - dwStart < dwTimeout; };
     bool bOwn = options.Has(L"--own");
+    size_t nEditBox = size_t(options.Number(L"--edit-box", 0));
     std::wstring strPrompt = options.Value(L"--prompt");
     std::vector<std::wstring> astrAnswers = SplitList(options.Value(L"--answers"));
     std::wstring strFolder = options.Value(L"--folder");
@@ -196,6 +219,9 @@ int RunInConsole(const COptions& options)
                 CMessageBoxInfo info = ReadMessageBox(hwnd);
                 HWND hwndConsole = Attach() ? GetConsoleWindow() : nullptr;
                 std::wstring strAnswer = aBoxes.size() < astrAnswers.size() ? astrAnswers[aBoxes.size()] : L"no";
+                if (aBoxes.size() + 1 == nEditBox &&
+                    !WriteWholeFile(options.Value(L"--edit-path"), options.Value(L"--edit-text")))
+                    return WriteFailure(L"the file to edit", GetLastError());
                 aBoxes.push_back(DescribeMessageBox(info)
                                      .AddBool("owned_by_console",
                                               hwndConsole != nullptr && GetWindow(hwnd, GW_OWNER) == hwndConsole)
@@ -271,9 +297,11 @@ int RunInConsole(const COptions& options)
 
 const CCommand g_commandConsole = {
     L"console",
-    {L"--command", L"--dir", L"--prompt", L"--answers", L"--folder", L"--settle-ms", L"--timeout-ms"},
+    {L"--command", L"--dir", L"--prompt", L"--answers", L"--folder", L"--edit-box", L"--edit-path", L"--edit-text",
+     L"--settle-ms", L"--timeout-ms"},
     {L"--own", L"--hidden"},
     RunInConsole,
     "console --command <command line> [--dir <dir>] [--own] [--hidden] [--prompt <text>] [--answers yes,no,...]\n"
-    "        [--folder cancel|<path>] [--settle-ms <ms>] [--timeout-ms <ms>]",
+    "        [--folder cancel|<path>] [--edit-box <n> --edit-path <path> --edit-text <text>]\n"
+    "        [--settle-ms <ms>] [--timeout-ms <ms>]",
 };
