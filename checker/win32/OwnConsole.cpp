@@ -11,8 +11,7 @@ namespace {
 // Whether the process was started with its window hidden: STARTF_USESHOWWINDOW
 // with SW_HIDE in its STARTUPINFO, as a script asks for it (PowerShell's
 // Start-Process -WindowStyle Hidden, WScript.Shell's Run with 0, a scheduled
-// task that runs hidden). The console host then shows no window, or shows it
-// only for an instant.
+// task that runs hidden), for the console window that Windows makes for it.
 bool StartedHidden()
 {
     STARTUPINFOW startup;
@@ -37,7 +36,16 @@ HWND GetSeenConsoleWindow()
     if (hwndConsole == nullptr || !IsWindow(hwndConsole))
         return nullptr;
     HWND hwndSeen = GetAncestor(hwndConsole, GA_ROOTOWNER);
-    return hwndSeen != nullptr && IsWindowVisible(hwndSeen) ? hwndSeen : nullptr;
+    if (hwndSeen != nullptr && IsWindowVisible(hwndSeen))
+        return hwndSeen;
+    // Older builds of Windows Terminal leave the pseudo window without an
+    // owner: hidden as it always is, it is known by its class alone. The
+    // terminal shows that console all the same, and the pseudo window is the
+    // only one there is to own the boxes.
+    wchar_t szClass[32];
+    bool bPseudo = GetClassNameW(hwndConsole, szClass, 32) > 0 &&
+                   CString(reinterpret_cast<const char16_t*>(szClass)) == u"PseudoConsoleWindow";
+    return bPseudo ? hwndConsole : nullptr;
 }
 
 bool HasOwnConsole()
