@@ -51,13 +51,16 @@ private:
     CString m_strDisc;
 };
 
-// Writes the report as a page, whole or not at all. Returns kExitClean, or
-// kExitErrors after telling the user why it cannot be written.
+// Writes the report as a page, whole or not at all, at any path length
+// (GetAccessPath), as every other file the checker writes. Returns
+// kExitClean, or kExitErrors after telling the user why it cannot be
+// written.
 int WritePage(const CCheckOptions& options, const CDiscReport& report)
 {
     CUtf8Sink page;
     WriteHtmlReport(options.strDisc, report, page);
-    DWORD dwError = WriteFileAtomically(options.strHtml, page.GetBytes().GetData(), size_t(page.GetBytes().GetSize()));
+    DWORD dwError = WriteFileAtomically(GetAccessPath(options.strHtml), page.GetBytes().GetData(),
+                                        size_t(page.GetBytes().GetSize()));
     if (dwError == 0)
         return kExitClean;
     WriteErrorOutput("Pagecheck: the page " + QuoteVisibly(options.strHtml) + " cannot be written (" +

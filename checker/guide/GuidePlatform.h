@@ -6,7 +6,7 @@
 // Windows side is win32/GuidePlatform.cpp; nothing else runs guided.
 
 // Asks the question in a box with the buttons Yes and No, owned by the
-// checker's console window. True for Yes.
+// window the user sees the checker's console in. True for Yes.
 bool AskYesNo(const CString& strQuestion);
 
 // The folder for the guided run's page, made when missing: "Pagecheck" in
@@ -15,5 +15,5 @@ bool AskYesNo(const CString& strQuestion);
 DWORD MakePageFolder(CString& strFolder);
 
 // Opens the page in the user's browser, as a double-click on it would.
-// False when the shell could not open it.
+// False when the shell could not open it, or cannot take a path that long.
 bool OpenPage(const CString& strPath);

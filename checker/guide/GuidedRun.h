@@ -9,5 +9,7 @@
 // and written on Yes; fix's edits listed and made on Yes; then the check, its
 // report on the console and as a page in the user's temporary folder, opened
 // in the browser. Every write goes through init's and fix's own plan and
-// write. Returns the exit status of the check, or of what stopped it.
+// write, once the settings file is read again and found as it was when the
+// question was asked; changed meanwhile, nothing is written and the run
+// stops there. Returns the exit status of the check, or of what stopped it.
 int RunGuided(const CString& strDisc);

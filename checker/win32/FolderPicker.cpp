@@ -6,6 +6,7 @@
 #define _WIN32_WINNT 0x0600
 
 #include "FolderPicker.h"
+#include "OwnConsole.h"
 
 #include <windows.h>
 #include <shlobj.h>
@@ -71,7 +72,7 @@ CString PickWithFolderBrowser(HWND hwndOwner)
 
 CString PickDiscFolder()
 {
-    HWND hwndOwner = GetConsoleWindow();
+    HWND hwndOwner = GetSeenConsoleWindow();
     CString strFolder;
     if (!PickWithItemDialog(hwndOwner, strFolder))
         strFolder = PickWithFolderBrowser(hwndOwner);

@@ -73,9 +73,11 @@ BOOL CPagemereDlg::OnInitDialog()
     m_nDpi = GetWindowDpi(m_hWnd);
     KeepDialogSizeOnDpiChange(m_hWnd);
     SetCaptionIcons();
-    SetupDialog();
-    PutTreeFirst();
-    return FALSE;
+    // WM_INITDIALOG: TRUE has the dialog manager give the focus to the
+    // control in wParam, the first tab stop of the template's order (Open,
+    // with no document); FALSE once the procedure gave the focus itself, as
+    // the filled menu's fit does (PutTreeFirst).
+    return SetupDialog() ? FALSE : TRUE;
 }
 
 void CPagemereDlg::PutTreeFirst()
@@ -87,13 +89,10 @@ void CPagemereDlg::PutTreeFirst()
     // tree after the buttons. SetWindowPos with HWND_TOP (null) puts it
     // above them, the first tab stop, moving or sizing nothing.
     m_treeDocuments.SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    // WM_INITDIALOG then returns FALSE, which the documentation allows only
-    // once the procedure has given the focus to a control itself: TRUE would
-    // have the dialog manager pick its own.
     ::SetFocus(m_treeDocuments.GetSafeHwnd());
 }
 
-void CPagemereDlg::SetupDialog()
+bool CPagemereDlg::SetupDialog()
 {
     LayoutControls();
     // The template holds the English texts.
@@ -103,6 +102,8 @@ void CPagemereDlg::SetupDialog()
         m_btnOpen.SetWindowText(texts.pszOpenButton);
         m_btnCancel.SetWindowText(texts.pszCancelButton);
     }
+    // With no document the controls keep the template's order: Open,
+    // Cancel, the empty tree.
     const CStringArray& astrDocuments = GetDocuments();
     if (astrDocuments.GetSize() == 1) {
         // A single document needs no menu: it is opened, and the dialog ends
@@ -112,7 +113,9 @@ void CPagemereDlg::SetupDialog()
     } else if (astrDocuments.GetSize() > 1) {
         m_treeDocuments.FillTree(m_nDpi);
         FitToContent();
+        return true;
     }
+    return false;
 }
 
 void CPagemereDlg::FitToContent()
@@ -138,6 +141,10 @@ void CPagemereDlg::FitToContent()
                                        GetSystemMetricForDpi(SM_CYHSCROLL, m_nDpi)),
                  SWP_NOMOVE | SWP_NOZORDER);
     LayoutControls();
+    // The resizes keep the Z order (SWP_NOZORDER); the tree is put first on
+    // purpose, the first tab stop with the focus, so that the arrow keys and
+    // Enter work on the documents at once.
+    PutTreeFirst();
 }
 
 void CPagemereDlg::LayoutControls()

@@ -14,8 +14,11 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
 
-    void SetupDialog();
-    // Fits the height to the top-level items; the width stays.
+    // Lays the dialog out, in the settings' language, for its documents.
+    // True when it gave the focus to a control itself (the filled tree).
+    bool SetupDialog();
+    // Fits the height to the top-level items, the width staying, and puts
+    // the tree first.
     void FitToContent();
     void LayoutControls();
     // Places the controls for a client area of cx × cy pixels.

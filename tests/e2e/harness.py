@@ -18,6 +18,7 @@ tier's programs get the tier's patience times as long.
 import contextlib
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -58,6 +59,44 @@ CRASH_SIGNS = ("stack overflow", "Unhandled")
 
 def crash_lines(errors):
     return [line for line in errors.splitlines() if any(sign in line for sign in CRASH_SIGNS)]
+
+
+# Wine's channel that names the path of each file call, for a case to add to
+# WINEDEBUG, and the calls that Windows limits to MAX_PATH without "\\?\".
+FILE_CALLS_CHANNEL = "trace+file"
+FILE_CALLS = ("CreateFileW", "MoveFileWithProgressW", "DeleteFileW", "GetFileAttributesW", "GetFileAttributesExW",
+              "CreateDirectoryW", "FindFirstFileExW", "SetFileAttributesW")
+MAX_PATH = 260
+# A traced call and the texts it names: L"..." with backslash escapes, and
+# "..." after the closing quote where Wine cut a long text short.
+TRACED_CALL = re.compile(r"trace:file:(\w+) (.*)$")
+TRACED_TEXT = re.compile(r'L"((?:[^"\\]|\\.)*)"(\.\.\.)?')
+
+
+def unescape_traced(text):
+    return re.sub(r"\\(u[0-9a-fA-F]{4}|.)",
+                  lambda m: chr(int(m.group(1)[1:], 16)) if len(m.group(1)) == 5 else
+                  {"n": "\n", "r": "\r", "t": "\t"}.get(m.group(1), m.group(1)), text)
+
+
+def traced_paths(errors):
+    """(call, path, whether Wine cut it short) of every file call that Wine's
+    file channel traced in these error lines."""
+    paths = []
+    for line in errors.splitlines():
+        call = TRACED_CALL.search(line)
+        if call and call.group(1) in FILE_CALLS:
+            paths += [(call.group(1), unescape_traced(text.group(1)), bool(text.group(2)))
+                      for text in TRACED_TEXT.finditer(call.group(2))]
+    return paths
+
+
+def long_paths_without_prefix(errors):
+    """The traced file calls that took a path of MAX_PATH or more without
+    "\\?\", which Windows refuses (unless the machine enables long paths):
+    Wine takes them."""
+    return [(call, path) for call, path, cut in traced_paths(errors)
+            if not path.startswith("\\\\?\\") and (cut or len(path) >= MAX_PATH)]
 
 
 class Disc:
@@ -295,6 +334,7 @@ class WineCase(unittest.TestCase):
         status, output, errors = self.wine.run(args, timeout=timeout * self.patience, extra_env=extra,
                                                output_dir=output_dir or disc.case_dir,
                                                keep_output=output_dir is not None)
+        self.last_errors = errors
         answers = [line for line in output.splitlines() if line.startswith("{")]
         answer = json.loads(answers[-1]) if answers else {"error": "no answer"}
         self.context = (f"\ndriver {command} ({self.tier}, wine status {status}): {output.strip()}\nwine errors: {errors.strip()}"

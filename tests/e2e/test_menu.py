@@ -86,9 +86,12 @@ class Menu(harness.PagemereCase):
         disc.path("Data/Slides").mkdir()
         window = menu.window()
         self.assertEqual(window["caption"], ENGLISH[0])
+        # The fitted tree comes first in the Z order, which is the Tab key's,
+        # and has the focus.
         self.assertEqual([(control["id"], control["class"], control["text"]) for control in window["controls"]],
                          [(TREE_ID, "SysTreeView32", ""), (OPEN_ID, "Button", ENGLISH[1]),
                           (CANCEL_ID, "Button", ENGLISH[2])])
+        self.assertEqual(window["focus"], TREE_ID)
         self.assertEqual(self.items(menu), [
             (0, "Catalogue.pdf", DOCUMENT_IMAGE, True),
             (0, "Slides", FOLDER_IMAGE, True),
@@ -134,14 +137,20 @@ class Menu(harness.PagemereCase):
         self.assertEqual(len(disc.records()), 3, "the group folder started something")
 
     def test_without_documents_an_empty_menu_in_the_settings_language(self):
-        # No settings file, a file without documents, and Russian; the
-        # language token is lower-cased when read.
-        for settings, texts in ((None, ENGLISH), ("en;pdf", ENGLISH), ("RU;pdf;", RUSSIAN), ("ru", RUSSIAN)):
+        # No settings file, an empty one, only separators, a language and a
+        # type without documents, only a language; the language token is
+        # lower-cased when read.
+        for settings, texts in ((None, ENGLISH), ("", ENGLISH), (";;;", ENGLISH), ("en;pdf", ENGLISH),
+                                ("RU;pdf;", RUSSIAN), ("ru", RUSSIAN)):
             with self.subTest(settings=settings):
                 disc, menu = self.start_menu(settings)
                 window = menu.window()
                 self.assertEqual((window["caption"], menu.control(OPEN_ID)["text"], menu.control(CANCEL_ID)["text"]),
                                  texts)
+                # The controls keep the template's order, the Tab key's: Open,
+                # Cancel, the tree; the first of them has the focus.
+                self.assertEqual([control["id"] for control in window["controls"]], [OPEN_ID, CANCEL_ID, TREE_ID])
+                self.assertEqual(window["focus"], OPEN_ID)
                 self.assertEqual(menu.tree()["items"], [])
                 self.assertLaidOut(window)
                 # Open and Enter do nothing and show nothing; the menu stays.

@@ -74,7 +74,7 @@ class Pagecheck(harness.WineCase):
         findings = [("note", "unsigned-program")]
         return [("warning", "program-64-bit")] + findings if self.tier == "win64" else findings
 
-    def check(self, arguments, output="Tools/report.txt", directory=None):
+    def check(self, arguments, output="Tools/report.txt", directory=None, env=None):
         """Runs Pagecheck through the command interpreter with its output
         redirected to a file on the disc (or another Windows path), in the
         directory given (the disc's by default); returns the exit code and
@@ -82,9 +82,19 @@ class Pagecheck(harness.WineCase):
         target = self.disc.win(output) if not output.startswith("Z:") else output
         command = f'"{self.disc.win("Tools/Pagecheck.exe")}" {arguments} > "{target}" 2> "{self.disc.win("Tools/errors.txt")}"'
         answer = self.run_program(self.disc, f'cmd.exe /s /c "{command}"', directory=directory, inject=False,
-                                  timeout=30.0)
+                                  timeout=30.0, env=env)
         self.assertEqual(answer["message_boxes"], [])
         return answer["exit_code"], self.disc.path(output).read_bytes() if target != output else b""
+
+    def check_tracing_file_calls(self, arguments, directory=None):
+        """check() with Wine tracing the file calls: it sees paths of MAX_PATH
+        or more, none of them without "\\?\"."""
+        result = self.check(arguments, directory=directory,
+                            env={"WINEDEBUG": f"{harness.CRASH_CHANNELS},{harness.FILE_CALLS_CHANNEL}"})
+        self.assertTrue(any(cut or len(path) >= harness.MAX_PATH
+                            for _, path, cut in harness.traced_paths(self.last_errors)), "no long path traced")
+        self.assertEqual(harness.long_paths_without_prefix(self.last_errors), [])
+        return result
 
     def test_html_page_is_the_native_checkers(self):
         # Texts of every kind: Cyrillic, markup, an entry with a line break,
@@ -295,7 +305,7 @@ class Pagecheck(harness.WineCase):
         ini = disc.replace("\\", "/") + "/Pagemere.ini"
         self.disc.add_file(ini, faulty)
         self.assertGreater(len(self.disc.win(disc + "\\Pagemere.ini")), 300)
-        status, output = self.check(f'fix "{self.disc.win(disc)}"')
+        status, output = self.check_tracing_file_calls(f'fix "{self.disc.win(disc)}"')
         text = output.decode("utf-8")
         self.assertIn('Fixes warning forward-slash, entry 2 "Руководства/Установка.pdf\\r\\n": entry 2 becomes '
                       '"Руководства\\Установка.pdf".\n', text)
@@ -425,7 +435,7 @@ class Pagecheck(harness.WineCase):
         for arguments, directory in ((f'"{self.disc.win()}"', None), (".", None), ("..", self.disc.win("Tools")),
                                      (f'"{self.disc.win("Tools")}\\.."', None), (DISC_DRIVE.upper(), None)):
             with self.subTest(disc=arguments, directory=directory):
-                status, output = self.check(arguments + " --json", directory=directory)
+                status, output = self.check_tracing_file_calls(arguments + " --json", directory=directory)
                 report = json.loads(output.decode("utf-8"))
                 self.assertEqual(report["settings"]["documents"], 3)
                 # The menu cannot open it from a drive's root either: a warning, not a missing file.
@@ -434,7 +444,7 @@ class Pagecheck(harness.WineCase):
                 self.assertEqual(status, 0)
         # init writes through the same paths: a temporary file, then a rename.
         self.disc.path("Pagemere.ini").unlink()
-        status, output = self.check("init ..", directory=self.disc.win("Tools"))
+        status, output = self.check_tracing_file_calls("init ..", directory=self.disc.win("Tools"))
         self.assertEqual(status, 0)
         self.assertIn(";" + document + ";", self.disc.path("Pagemere.ini").read_bytes().decode("utf-8") + ";")
         self.assertIn('Wrote "..\\Pagemere.ini" with 3 documents.', output.decode("utf-8"))

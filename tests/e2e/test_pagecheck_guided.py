@@ -5,9 +5,12 @@ argument) or a double-click (no argument). It asks its questions in Yes/No
 boxes owned by its console, writes init's settings and autorun entry or
 init --update's and fix's on Yes and nothing on No, shows its report and opens it as a
 page through the shell (a stand-in registered for .html records it), then
-waits for Enter. A double-click asks for the folder with the folder dialog,
-and shows the usage when that is cancelled. Started from a Command Prompt it
-asks nothing; a dropped disc image keeps its advice."""
+waits for Enter, every window of its thread answering meanwhile. A settings
+file saved by another program while a box is up is left as it was saved. A
+page whose path runs past MAX_PATH is written through the long-path form. A
+double-click asks for the folder with the folder dialog, and shows the usage
+when that is cancelled. Started from a Command Prompt, or hidden as a script
+starts it, it asks nothing; a dropped disc image keeps its advice."""
 
 import shutil
 
@@ -35,19 +38,26 @@ class GuidedPagecheck(harness.WineCase):
         shutil.copyfile(self.build_dir / PROGRAM, kit / "Pagecheck.exe")
         self.program = f'"{harness.wineenv.to_windows_path(kit / "Pagecheck.exe")}"'
 
-    def run_own(self, arguments, answers=(), folder=None, own=True):
+    def run_own(self, arguments, answers=(), folder=None, own=True, hidden=False, edit=None, env=None):
         """Runs Pagecheck on a console of its own (or, with own False, on the
-        driver's, as from a Command Prompt), answering its boxes in turn."""
+        driver's, as from a Command Prompt; with hidden, started as a script
+        that asks for a hidden window), answering its boxes in turn; edit
+        (box number, file on the disc, text) saves a file while that box is
+        up."""
         options = ["--command", self.program + arguments, "--prompt", PROMPT,
                    "--dir", harness.wineenv.to_windows_path(self.disc.case_dir),
                    "--settle-ms", int(8000 * self.patience), "--timeout-ms", int(60000 * self.patience)]
         if own:
             options.append("--own")
+        if hidden:
+            options.append("--hidden")
         if answers:
             options += ["--answers", ",".join(answers)]
         if folder:
             options += ["--folder", folder]
-        answer = self.drive(self.disc, "console", *options, timeout=120)
+        if edit:
+            options += ["--edit-box", edit[0], "--edit-path", self.disc.win(edit[1]), "--edit-text", edit[2]]
+        answer = self.drive(self.disc, "console", *options, timeout=120, env=env)
         self.assertFalse(answer["timed_out"], answer["screen"])
         return answer
 
@@ -58,6 +68,9 @@ class GuidedPagecheck(harness.WineCase):
                          [("Pagecheck", question) for question in questions])
         self.assertTrue(all(box["owned_by_console"] for box in answer["boxes"]), answer["boxes"])
         self.assertTrue(answer["prompted"], answer["screen"])
+        # While it waits for Enter, every window left on its thread answers.
+        self.assertTrue(all(window["answered"] for window in answer["windows_at_prompt"]),
+                        answer["windows_at_prompt"])
         self.assertIn("Summary: ", answer["screen"])
         # The page, in the user's temporary folder, went to the program
         # registered for .html, and the console says where it is (its long
@@ -139,6 +152,74 @@ class GuidedPagecheck(harness.WineCase):
         answer = self.run_own(f' "{self.disc.win("Catalogue.iso")}"')
         self.assertEqual((answer["boxes"], answer["exit_code"]), ([], 2))
         self.assertIn("and check its drive", answer["screen"])
+
+    def test_page_past_max_path(self):
+        """A disc folder of a long name gives its page, in the user's
+        temporary folder, a path of MAX_PATH or more: the page is written,
+        with every file call taking the path with "\\?\", and since the
+        shell takes no such path the console names it for the user to open."""
+        name = ("Installation and service manuals of every model " * 5)[:240].strip()
+        long_root = self.disc.case_dir / name
+        self.disc.root.rename(long_root)
+        self.disc.root = long_root
+        answer = self.run_own(f' "{self.disc.win()}"', ("no",),
+                              env={"WINEDEBUG": f"{harness.CRASH_CHANNELS},{harness.FILE_CALLS_CHANNEL}"})
+        self.assertTrue(answer["prompted"], answer["screen"])
+        pages = list((self.wine.prefix / "drive_c" / "users").glob(f"*/Temp/Pagecheck/{name}.html"))
+        self.assertEqual(len(pages), 1)
+        self.assertTrue(pages[0].read_bytes().startswith(b"<!DOCTYPE html>"))
+        pages[0].unlink()
+        screen = "".join(answer["screen"].split())
+        self.assertIn("Thisreportisalsoapage,toopeninyourbrowser,toprintortomail:", screen)
+        self.assertIn("".join(f"\\Pagecheck\\{name}.html".split()), screen)
+        self.assertEqual(self.disc.records(), [])
+        written = [path for call, path, cut in harness.traced_paths(self.last_errors)
+                   if call == "MoveFileWithProgressW" and path.endswith(f"\\{name}.html")]
+        self.assertTrue(written and all(path.startswith("\\\\?\\") for path in written), written)
+        self.assertEqual(harness.long_paths_without_prefix(self.last_errors), [])
+
+    def test_hidden_start_asks_nothing(self):
+        """Started with a console of its own but a hidden window, as a script
+        or a scheduled task starts it, nobody sees the console: a folder is
+        only checked and a start without one shows the usage, without a box,
+        a folder dialog, a page or a wait."""
+        for arguments, status in ((f' "{self.disc.win()}"', 1), ("", 2)):
+            with self.subTest(arguments=arguments):
+                answer = self.run_own(arguments, ("yes", "yes"), folder=self.disc.win(), hidden=True)
+                self.assertEqual((answer["boxes"], answer["folder_dialogs"]), ([], []))
+                self.assertEqual((answer["exit_code"], answer["ended_before_enter"]), (status, True), answer)
+                self.assertFalse(self.disc.path("Pagemere.ini").exists())
+                self.assertEqual(self.disc.records(), [])
+
+    def test_settings_changed_while_a_box_is_up(self):
+        """A settings file saved by another program while a question is open
+        is left as that program saved it, with no backup: the window says
+        that nothing was written and asks for the folder again, and the run
+        ends there without a check or a page."""
+        edited = "ru;pdf;Manual.pdf"
+        for settings, answers, box, questions in (
+                # none yet: saved while the language is asked
+                (None, ("yes", "yes"), 2, (WRITE_BOTH, LANGUAGE)),
+                # init --update's changes, then fix's edit
+                ("en;pdf;manual.PDF", ("yes",), 1, (UPDATE,)),
+                ("en;pdf;manual.PDF;Price  list.pdf", ("yes",), 1, ("Fix this entry?",))):
+            with self.subTest(settings=settings):
+                for name in ("Pagemere.ini", "Pagemere.ini.bak", "autorun.inf"):
+                    self.disc.path(name).unlink(missing_ok=True)
+                if settings is not None:
+                    self.disc.add_file("Pagemere.ini", settings)
+                answer = self.run_own(f' "{self.disc.win()}"', answers, edit=(box, "Pagemere.ini", edited))
+                self.assertEqual([box["text"] for box in answer["boxes"]], list(questions))
+                self.assertEqual(self.disc.path("Pagemere.ini").read_bytes(), edited.encode())
+                self.assertFalse(self.disc.path("Pagemere.ini.bak").exists())
+                self.assertFalse(self.disc.path("autorun.inf").exists())
+                said = "Pagemere.ini changed while the question was open, so nothing was written. Drop the disc " \
+                       "folder on Pagecheck again to go on with it as it is now."
+                self.assertIn("".join(said.split()), "".join(answer["screen"].split()))
+                self.assertNotIn("Summary: ", answer["screen"])
+                self.assertTrue(answer["prompted"], answer["screen"])
+                self.assertEqual(answer["exit_code"], 1)
+                self.assertEqual(self.disc.records(), [])
 
     def test_double_click_asks_for_the_folder(self):
         """Cancelled, the folder dialog leads to the usage; a folder picked in

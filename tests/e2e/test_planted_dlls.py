@@ -6,9 +6,10 @@ search, load a DLL of a system name from its own folder (or the current one)
 before Windows' own. Stand-in DLLs of ours, named after every DLL that
 Windows, its shell and the common controls load on demand by name (the
 programs load each of them by full path first), lie beside the three
-programs, which also run with that folder as their current one; Wine is told
-to prefer such native DLLs to its own, as Windows takes a DLL from a
-program's folder. Each stand-in leaves "<name>.dll.loaded" beside itself,
+programs, which also run with that folder as their current one (the
+checker also in its guided run, with the folder dialog and the page opened
+through the shell); Wine is told to prefer such native DLLs to its own, as
+Windows takes a DLL from a program's folder. Each stand-in leaves "<name>.dll.loaded" beside itself,
 naming the program that loaded it, so every load is seen, however far the
 program got without the stand-in's missing functions.
 
@@ -31,6 +32,8 @@ PAGESTART = "launcher/Pagestart.exe"
 PAGECHECK = "checker/Pagecheck.exe"
 KORVANE = "Viewer/KorvaneReader.exe"
 OPEN_ID = 1
+# What Pagecheck asks on a console of its own before that console closes.
+PROMPT = "Press Enter to close this window."
 
 # Native (the planted file) before builtin for the planted names.
 PREFER_PLANTED = wineenv.prefer_native(PLANTED)
@@ -76,6 +79,23 @@ class PlantedDlls(harness.WineCase):
                                   inject=False, env=PREFER_PLANTED)
         self.assertEqual((answer["exit_code"], answer["message_boxes"]), (0, []))
         self.assertEqual([record["program"] for record in self.disc.records()], ["DocHandler.exe"])
+        self.assertNoneLoaded()
+
+    def test_pagecheck_guided_with_the_folder_dialog_and_the_page(self):
+        """Double-clicked, Pagecheck asks for the folder with the folder
+        dialog, guides the run on the folder picked and opens its page
+        through the shell; it answers its questions with No."""
+        answer = self.drive(self.disc, "console", "--command", f'"{self.disc.win("Pagecheck.exe")}"', "--own",
+                            "--folder", self.disc.win(), "--prompt", PROMPT, "--dir", self.disc.win(),
+                            "--settle-ms", int(8000 * self.patience), "--timeout-ms", int(60000 * self.patience),
+                            env=PREFER_PLANTED, timeout=120)
+        self.assertFalse(answer["timed_out"], answer["screen"])
+        self.assertEqual([dialog["typed"] for dialog in answer["folder_dialogs"]], [True])
+        self.assertTrue(answer["prompted"], answer["screen"])
+        records = self.disc.wait_records(1)
+        self.assertEqual(len(records), 1, "the page was not opened")
+        page = records[0]["argv"][1]
+        (self.wine.prefix / "drive_c" / page[3:].replace("\\", "/")).unlink()
         self.assertNoneLoaded()
 
     def test_pagecheck_checks_the_disc(self):

@@ -28,7 +28,7 @@ PROGRAMS = [
     # file, folder, description, most KB it may take, common controls 6 and DPI awareness, subsystem
     ("Pagemere.exe", "menu", "Document access menu", 100, True, 2),
     ("Pagestart.exe", "launcher", "Launcher", 32, False, 2),
-    ("Pagecheck.exe", "checker", "Disc menu checker", 176, False, 3),
+    ("Pagecheck.exe", "checker", "Disc menu checker", 176, True, 3),
 ]
 
 # The windowsSettings of each program's manifest, in order. The menu is
@@ -36,13 +36,15 @@ PROGRAMS = [
 # (version 2) on Windows 10 1703 and later, which read dpiAwareness first,
 # and system-aware again on 1607, which knows no PerMonitorV2 and takes the
 # next value it knows: never per monitor version 1, where nothing scales a
-# dialog's font. The checker takes paths past MAX_PATH where Windows 10 1607
-# and later allow them to every program that declares it (it gives its own
-# paths the \\?\ prefix on every Windows).
+# dialog's font. The checker's boxes and folder dialog are scaled as the
+# menu is, and it takes paths past MAX_PATH where Windows 10 1607 and later
+# allow them to every program that declares it (it gives its own paths the
+# \\?\ prefix on every Windows).
+DPI_AWARENESS = [(SMI + "dpiAware", "true"), (SMI2016 + "dpiAwareness", "PerMonitorV2, System")]
 WINDOWS_SETTINGS = {
-    "Pagemere.exe": [(SMI + "dpiAware", "true"), (SMI2016 + "dpiAwareness", "PerMonitorV2, System")],
+    "Pagemere.exe": DPI_AWARENESS,
     "Pagestart.exe": [],
-    "Pagecheck.exe": [(SMI2016 + "longPathAware", "true")],
+    "Pagecheck.exe": DPI_AWARENESS + [(SMI2016 + "longPathAware", "true")],
 }
 
 # The Windows that every program declares it was made for, in the

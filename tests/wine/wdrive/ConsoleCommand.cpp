@@ -1,15 +1,22 @@
-// wdrive console --command <command line> [--dir <working directory>] [--own]
+// wdrive console --command <command line> [--dir <working directory>] [--own] [--hidden]
 //                [--prompt <text>] [--answers yes,no,...] [--folder cancel|<path>]
+//                [--edit-box <n> --edit-path <path> --edit-text <text>]
 //                [--settle-ms <ms>] [--timeout-ms <ms>]
 //
 // Starts a console program as a user would. With --own it gets a console of
-// its own (CREATE_NEW_CONSOLE), as a double-click gives it. A driver attached
-// to that console would share it and change what the program sees, so the
-// driver first only waits: the program has --settle-ms (5 s by default) to
-// end. If it is still running then, the driver attaches, reads the screen,
-// and when the prompt text shows there presses Enter in that console. Without --own the program shares the
-// driver's console and its standard handles are that console's, as when it
-// is started from a Command Prompt: the driver only waits for it to end.
+// its own (CREATE_NEW_CONSOLE), as a double-click gives it; --hidden starts
+// it as a script that asks for a hidden window does (STARTF_USESHOWWINDOW
+// with SW_HIDE). A driver attached to that console would share it and
+// change what the program sees, so the driver first only waits: the program
+// has --settle-ms (5 s by default) to end. If it is still running then, the
+// driver attaches, reads the screen, and when the prompt text shows there
+// presses Enter in that console. Before that it sends a message with a
+// time-out of a second to every window of the program's first thread
+// (EnumThreadWindows), as a program that broadcasts to every top-level
+// window does, and reports whether each answered. Without --own the program
+// shares the driver's console and its standard handles are that console's,
+// as when it is started from a Command Prompt: the driver only waits for it
+// to end.
 //
 // With --own the driver also answers the program's message boxes as they
 // show, each with the next of --answers ("yes" or "no"; "no" once the list
@@ -17,13 +24,17 @@
 // program that asks has long looked at its console). With --folder it
 // answers the first other dialog the program shows, the folder dialog: it
 // cancels it, or types the path into its first edit box and presses OK.
+// With --edit-box, while the box of that number (from 1) is up, it writes
+// --edit-text, as UTF-8, over the file --edit-path, as an editor saves a
+// file, and then answers the box.
 //
 // Answer: {"command_line", "pid", "exit_code" (null after a time-out),
 // "timed_out", "prompted" (the prompt showed and Enter was pressed),
 // "ended_before_enter", "screen" (the console's lines, trailing blanks cut),
 // "boxes": [{"caption", "text", "owned", "owned_by_console", "answer",
 // "screen"}], "folder_dialogs": [] or [{"caption", "typed" (the path went
-// into an edit box)}]}. The driver ends with 0, or 2 after a time-out.
+// into an edit box)}], "windows_at_prompt": [{"class", "answered"}]}. The
+// driver ends with 0, or 2 after a time-out.
 #include "Commands.h"
 #include "MessageBoxes.h"
 #include "Output.h"
@@ -107,6 +118,35 @@ BOOL CALLBACK FindEditBox(HWND hwnd, LPARAM lParam)
     return FALSE;
 }
 
+// Writes the text, as UTF-8, over the file: the whole file at once, as an
+// editor saves it.
+bool WriteWholeFile(const std::wstring& strPath, const std::wstring& strText)
+{
+    int nBytes = WideCharToMultiByte(CP_UTF8, 0, strText.c_str(), int(strText.size()), nullptr, 0, nullptr, nullptr);
+    std::string strBytes(size_t(nBytes), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, strText.c_str(), int(strText.size()), &strBytes[0], nBytes, nullptr, nullptr);
+    HANDLE hFile = CreateFileW(strPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (hFile == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD nWritten = 0;
+    bool bWritten = WriteFile(hFile, strBytes.data(), DWORD(strBytes.size()), &nWritten, nullptr) &&
+                    nWritten == strBytes.size();
+    CloseHandle(hFile);
+    return bWritten;
+}
+
+BOOL CALLBACK AskThreadWindow(HWND hwnd, LPARAM lParam)
+{
+    wchar_t szClass[256] = {};
+    GetClassNameW(hwnd, szClass, 256);
+    DWORD_PTR dwResult = 0;
+    bool bAnswered = SendMessageTimeoutW(hwnd, WM_NULL, 0, 0, SMTO_NORMAL, 1000, &dwResult) != 0;
+    reinterpret_cast<std::vector<CJsonObject>*>(lParam)->push_back(
+        CJsonObject().Add("class", std::wstring(szClass)).AddBool("answered", bAnswered));
+    return TRUE;
+}
+
 // Waits a little for the window to go, as a box does once answered.
 void WaitUntilGone(HWND hwnd)
 {
@@ -122,6 +162,7 @@ int RunInConsole(const COptions& options)
     DWORD dwTimeout = DWORD(options.Number(L"--timeout-ms", 20000));
     auto TimeLeft = [&]() { return GetTickCount() - dwStart < dwTimeout; };
     bool bOwn = options.Has(L"--own");
+    size_t nEditBox = size_t(options.Number(L"--edit-box", 0));
     std::wstring strPrompt = options.Value(L"--prompt");
     std::vector<std::wstring> astrAnswers = SplitList(options.Value(L"--answers"));
     std::wstring strFolder = options.Value(L"--folder");
@@ -148,6 +189,10 @@ int RunInConsole(const COptions& options)
         startup.hStdInput = hConsoleIn;
         startup.hStdOutput = startup.hStdError = hConsoleOut;
     }
+    if (options.Has(L"--hidden")) {
+        startup.dwFlags |= STARTF_USESHOWWINDOW;
+        startup.wShowWindow = SW_HIDE;
+    }
     std::wstring strCommandLine = options.Value(L"--command");
     std::wstring strDirectory = options.Value(L"--dir");
     PROCESS_INFORMATION process = {};
@@ -160,6 +205,7 @@ int RunInConsole(const COptions& options)
     std::wstring strScreen;
     std::vector<CJsonObject> aBoxes;
     std::vector<CJsonObject> aFolderDialogs;
+    std::vector<CJsonObject> aPromptWindows;
     if (bOwn) {
         DWORD dwSettle = DWORD(options.Number(L"--settle-ms", 5000));
         bool bAttached = false;
@@ -173,6 +219,9 @@ int RunInConsole(const COptions& options)
                 CMessageBoxInfo info = ReadMessageBox(hwnd);
                 HWND hwndConsole = Attach() ? GetConsoleWindow() : nullptr;
                 std::wstring strAnswer = aBoxes.size() < astrAnswers.size() ? astrAnswers[aBoxes.size()] : L"no";
+                if (aBoxes.size() + 1 == nEditBox &&
+                    !WriteWholeFile(options.Value(L"--edit-path"), options.Value(L"--edit-text")))
+                    return WriteFailure(L"the file to edit", GetLastError());
                 aBoxes.push_back(DescribeMessageBox(info)
                                      .AddBool("owned_by_console",
                                               hwndConsole != nullptr && GetWindow(hwnd, GW_OWNER) == hwndConsole)
@@ -201,6 +250,7 @@ int RunInConsole(const COptions& options)
             if (GetTickCount() - dwStart >= dwSettle && Attach()) {
                 strScreen = ReadScreen();
                 if (!strPrompt.empty() && strScreen.find(strPrompt) != std::wstring::npos) {
+                    EnumThreadWindows(process.dwThreadId, AskThreadWindow, reinterpret_cast<LPARAM>(&aPromptWindows));
                     bPrompted = PressEnter();
                     break;
                 }
@@ -238,7 +288,7 @@ int RunInConsole(const COptions& options)
         .AddBool("ended_before_enter", bEndedBeforeEnter)
         .Add("screen", strScreen)
         .Add("boxes", aBoxes);
-    result.Add("folder_dialogs", aFolderDialogs);
+    result.Add("folder_dialogs", aFolderDialogs).Add("windows_at_prompt", aPromptWindows);
     WriteResult(result);
     return bEnded ? 0 : 2;
 }
@@ -247,9 +297,11 @@ int RunInConsole(const COptions& options)
 
 const CCommand g_commandConsole = {
     L"console",
-    {L"--command", L"--dir", L"--prompt", L"--answers", L"--folder", L"--settle-ms", L"--timeout-ms"},
-    {L"--own"},
+    {L"--command", L"--dir", L"--prompt", L"--answers", L"--folder", L"--edit-box", L"--edit-path", L"--edit-text",
+     L"--settle-ms", L"--timeout-ms"},
+    {L"--own", L"--hidden"},
     RunInConsole,
-    "console --command <command line> [--dir <dir>] [--own] [--prompt <text>] [--answers yes,no,...]\n"
-    "        [--folder cancel|<path>] [--settle-ms <ms>] [--timeout-ms <ms>]",
+    "console --command <command line> [--dir <dir>] [--own] [--hidden] [--prompt <text>] [--answers yes,no,...]\n"
+    "        [--folder cancel|<path>] [--edit-box <n> --edit-path <path> --edit-text <text>]\n"
+    "        [--settle-ms <ms>] [--timeout-ms <ms>]",
 };
