@@ -318,17 +318,18 @@ class Case:
         and out of a run that stands after entries of a subfolder, which
         the menu shows before it, the update may move an entry to where the
         menu shows it.)"""
-        was = {b: a for a, b in re.findall(r'^Renamed "(.*)" to "(.*)"\.$', said, re.M)}
+        def folder(entry):
+            # As the menu groups: by the text before the last "\\", as written.
+            return entry.rpartition("\\")[0]
+        # A rename into another folder for the menu (an old entry with "/"
+        # becomes one with "\\") goes where the menu shows that folder.
+        was = {b: a for a, b in re.findall(r'^Renamed "(.*)" to "(.*)"\.$', said, re.M) if folder(a) == folder(b)}
         if not was:
             return
         # A repeated entry counts once: the update may keep one of a pair.
         old_entries = list(dict.fromkeys(tokens_read(old)[2:]))
         written = [was.get(entry, entry) for entry in tokens_read(new)[2:]]
         written = list(dict.fromkeys(entry for entry in written if entry in old_entries))
-
-        def folder(entry):
-            # As the menu groups: by the text before the last "\\", as written.
-            return entry.rpartition("\\")[0]
         for name in {folder(entry) for entry in was.values()}:
             places = [i for i, e in enumerate(old_entries) if folder(e) == name]
             if not places or places != list(range(places[0], places[-1] + 1)):
