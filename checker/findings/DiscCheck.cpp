@@ -13,9 +13,12 @@ namespace {
 void RecordOpens(CDiscReport& report)
 {
     if (report.astrEntries.GetSize() == 1) {
-        // One document: the menu opens the entry itself, before any tree.
+        // One document: the menu opens the entry itself, before any tree;
+        // an entry that ends in "\" opens its folder.
+        const CString& strEntry = report.astrEntries[0];
         COpenRecord* pRecord = report.opens.Add(new COpenRecord);
-        RecordOpen(report.astrEntries[0], *pRecord);
+        RecordOpen(strEntry, *pRecord);
+        pRecord->bFolderItem = strEntry[strEntry.GetLength() - 1] == u'\\';
         pRecord->iEntry = 1;
         return;
     }

@@ -275,6 +275,8 @@ TEST(Findings, SettingsFile)
         {"language neither ru nor en once its mark and blank go", kSettingsRead,
          "\xEF\xBB\xBF rus;pdf;a.pdf;G\\b.pdf", kPdfDisc,
          {"warning byte-order-mark@0", "warning blank-around-token@0", "warning language-not-recognised@0"}},
+        {"one folder entry: the menu opens the folder, no association needed", kSettingsRead, "en;pdf;G\\", kPdfDisc,
+         {"note single-document@1", "note unlisted-document@0"}},
         {"a blank at the start of an entry that the file's name has too", kSettingsRead, "en;pdf; a.pdf;G\\b.pdf",
          {"Pagemere.exe", "autorun.inf", "Viewer\\KorvaneReader.exe", "Data\\ a.pdf", "Data\\G\\b.pdf"}, {}},
         {"unknown viewer type", kSettingsRead, "en;doc;a.pdf;G\\b.pdf", kPdfDisc,
