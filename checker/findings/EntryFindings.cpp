@@ -136,6 +136,18 @@ CString DescribeMissingDocument(const CString& strFolder, bool bFolderEntry, con
     return strMessage + "; did you mean " + QuoteVisibly(strMeant) + ", which no entry names? Correct the entry.";
 }
 
+// True when the settings' bytes are mended before their entries are edited
+// (an invalid-utf8 finding with its edit): the names read from them are not
+// those the file means, so no document is named as meant by one.
+bool AreBytesMended(const CDiscReport& report)
+{
+    for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
+        if (CString(report.findings[i].pszCode) == u"invalid-utf8" && !report.findings[i].edits.IsEmpty())
+            return true;
+    }
+    return false;
+}
+
 // Reports each missing document, naming an unlisted document that it likely
 // means (FindMeantDocument) with the edit to it, which becomes the entry's
 // text in astrEdited; marks that document meant.
@@ -146,7 +158,7 @@ void ReportMissingDocuments(const CDiscTree& disc, const CDiscNode* pDocuments, 
     // Where each unlisted document is, relative to the documents' folder.
     int nFolderPrefix = strFolder.GetLength() + 1;
     INT_PTR nUnlisted = unlisted.aNodes.GetSize();
-    bool bSearch = nUnlisted == 0 || aMissing.GetSize() <= kMaxLikelyComparisons / nUnlisted;
+    bool bSearch = (nUnlisted == 0 || aMissing.GetSize() <= kMaxLikelyComparisons / nUnlisted) && !AreBytesMended(report);
 
     for (INT_PTR k = 0; k < aMissing.GetSize(); ++k) {
         INT_PTR iEntry = aMissing[k];

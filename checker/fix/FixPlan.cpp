@@ -171,10 +171,21 @@ void PlanFixes(const BYTE* pSettingsBytes, size_t nSettingsBytes, CDiscReport& r
                 }
             }
         }
-        CStringArray astrFixed;
-        CArray<bool> aRemoved, aEdited;
-        ResolveEntryTexts(report, astrFixed, aRemoved, aEdited);
-        ArrangeFixedEntries(report, astrFixed, aRemoved, aEdited);
+        if (HasEdit(report, kEditConvert) || HasEdit(report, kEditDropInvalid)) {
+            // The entries read from these bytes are not those the file
+            // means: fix mends the bytes, checks them again and plans the
+            // entries' edits then (MendSettingsBytes).
+            for (INT_PTR i = 0; i < report.findings.GetSize(); ++i)
+                report.findings[i].edits.RemoveWhere([](const CSettingsEdit& edit) {
+                    return edit.kind == kEditEntry || edit.kind == kEditRemoveEntry || edit.kind == kEditMoveEntry ||
+                           edit.kind == kEditArrange;
+                });
+        } else {
+            CStringArray astrFixed;
+            CArray<bool> aRemoved, aEdited;
+            ResolveEntryTexts(report, astrFixed, aRemoved, aEdited);
+            ArrangeFixedEntries(report, astrFixed, aRemoved, aEdited);
+        }
     }
     MergeFindings(report);
 }
