@@ -73,7 +73,11 @@ void MergeFindings(CDiscReport& report)
         while (*psz1 != 0 && *psz1 == *psz2)
             ++psz1, ++psz2;
         int nResult = int(*psz1) - int(*psz2);
-        return nResult != 0 ? nResult : finding1.strMessage.Compare(finding2.strMessage.GetString());
+        if (nResult == 0)
+            nResult = finding1.strMessage.Compare(finding2.strMessage.GetString());
+        // One that an edit clears and one that none does stay apart, so that
+        // a fix is claimed only for entries it clears.
+        return nResult != 0 ? nResult : int(finding1.edits.IsEmpty()) - int(finding2.edits.IsEmpty());
     };
     // Each group in entry order, with the order found as the last key: the
     // sort is not stable.

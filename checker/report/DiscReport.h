@@ -93,8 +93,9 @@ struct CDiscReport {
 };
 
 // Makes one finding of those about entries that share their severity, code
-// and message, and so their advice: it concerns the first entry and lists
-// them all; their edits go with it. Run once the findings are complete.
+// and message, and so their advice, and either all carry edits or none: it
+// concerns the first entry and lists them all; their edits go with it. Run
+// once the findings are complete.
 void MergeFindings(CDiscReport& report);
 
 // The order in which the reports list the findings: errors, then warnings,
