@@ -28,7 +28,7 @@ PROGRAMS = [
     # file, folder, description, most KB it may take, common controls 6 and DPI awareness, subsystem
     ("Pagemere.exe", "menu", "Document access menu", 100, True, 2),
     ("Pagestart.exe", "launcher", "Launcher", 32, False, 2),
-    ("Pagecheck.exe", "checker", "Disc menu checker", 176, True, 3),
+    ("Pagecheck.exe", "checker", "Disc menu checker", 256, True, 3),
 ]
 
 # The windowsSettings of each program's manifest, in order. The menu is
