@@ -51,23 +51,6 @@ private:
     CString m_strDisc;
 };
 
-// Writes the report as a page, whole or not at all, at any path length
-// (GetAccessPath), as every other file the checker writes. Returns
-// kExitClean, or kExitErrors after telling the user why it cannot be
-// written.
-int WritePage(const CCheckOptions& options, const CDiscReport& report)
-{
-    CUtf8Sink page;
-    WriteHtmlReport(options.strDisc, report, page);
-    DWORD dwError = WriteFileAtomically(GetAccessPath(options.strHtml), page.GetBytes().GetData(),
-                                        size_t(page.GetBytes().GetSize()));
-    if (dwError == 0)
-        return kExitClean;
-    WriteErrorOutput("Pagecheck: the page " + QuoteVisibly(options.strHtml) + " cannot be written (" +
-                     DescribeSystemError(dwError) + u").\n");
-    return kExitErrors;
-}
-
 }  // namespace
 
 int LoadDisc(const CString& strDisc, CString& strDiscPath, CDiscTree& disc)
@@ -138,6 +121,13 @@ void CheckFolderWithSettings(const CCheckOptions& options, const CDiscTree& disc
     CheckLoadedDisc(options, disc, files, settings, nullptr, report);
 }
 
+DWORD WritePage(const CString& strDisc, const CDiscReport& report, const CString& strPage)
+{
+    CUtf8Sink page;
+    WriteHtmlReport(strDisc, report, page);
+    return WriteFileAtomically(GetAccessPath(strPage), page.GetBytes().GetData(), size_t(page.GetBytes().GetSize()));
+}
+
 int FinishCheck(const CCheckOptions& options, const CDiscReport& report)
 {
     CConsoleSink sink;
@@ -146,26 +136,37 @@ int FinishCheck(const CCheckOptions& options, const CDiscReport& report)
     else
         WriteTextReport(options.strDisc, report, sink);
     sink.Flush();
-    if (!options.strHtml.IsEmpty() && WritePage(options, report) != kExitClean)
-        return kExitErrors;
+    if (!options.strHtml.IsEmpty()) {
+        DWORD dwError = WritePage(options.strDisc, report, options.strHtml);
+        if (dwError != 0) {
+            WriteErrorOutput("Pagecheck: the page " + QuoteVisibly(options.strHtml) + " cannot be written (" +
+                             DescribeSystemError(dwError) + u").\n");
+            return kExitErrors;
+        }
+    }
     bool bFailed = report.CountFindings(kError) > 0 || (options.bStrict && report.CountFindings(kWarning) > 0);
     return bFailed ? kExitErrors : kExitClean;
+}
+
+int CheckFolder(const CCheckOptions& options, CDiscReport& report)
+{
+    CDiscTree disc;
+    CString strDiscPath;
+    int nExit = LoadDisc(options.strDisc, strDiscPath, disc);
+    if (nExit != kExitClean)
+        return nExit;
+    CMachineDiscFiles files(strDiscPath);
+    CheckLoadedDisc(options, disc, files, files, nullptr, report);
+    return kExitClean;
 }
 
 int RunCheck(const CCheckOptions& options)
 {
     if (GetPathKind(GetAccessPath(options.strDisc)) == kPathFile)
         return RunImageCheck(options);
-    CDiscTree disc;
-    CString strDiscPath;
-    int nExit = LoadDisc(options.strDisc, strDiscPath, disc);
-    if (nExit != kExitClean)
-        return nExit;
-
-    CMachineDiscFiles files(strDiscPath);
     CDiscReport report;
-    CheckLoadedDisc(options, disc, files, files, nullptr, report);
-    return FinishCheck(options, report);
+    int nExit = CheckFolder(options, report);
+    return nExit != kExitClean ? nExit : FinishCheck(options, report);
 }
 
 int RunCheckAfterWriting(const CCheckOptions& options)

@@ -67,6 +67,18 @@ void CheckFolderWithSettings(const CCheckOptions& options, const CDiscTree& disc
 // page cannot be written.
 int RunCheck(const CCheckOptions& options);
 
+// Checks the disc folder on this machine (LoadDisc, CheckLoadedDisc) and
+// fills the report, writing nothing; returns kExitClean, or LoadDisc's exit
+// status after telling the user why the folder cannot be read.
+int CheckFolder(const CCheckOptions& options, CDiscReport& report);
+
+// Writes the report as a page to the file strPage, whole or not at all, at
+// any path length (GetAccessPath), as every other file the checker writes;
+// strDisc is the disc as the user named it. Returns 0, or the system's
+// error code when it cannot be written: then a page there before is left
+// as it was.
+DWORD WritePage(const CString& strDisc, const CDiscReport& report, const CString& strPage);
+
 // Writes the report of a check to the standard output, as text or JSON, and
 // as a page when asked; returns the exit status of a check that found what
 // the report holds.

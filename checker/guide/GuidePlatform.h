@@ -1,9 +1,15 @@
 #pragma once
 #include "CString.h"
 
-// What the guided run asks of the platform: a question with a Yes and a No,
-// a folder for its page, and the page opened in the user's browser. The
-// Windows side is win32/GuidePlatform.cpp; nothing else runs guided.
+// What the guided run asks of the platform: its text wrapped to the
+// window, a question with a Yes and a No, a folder for its page, and the
+// page opened in the user's browser. The Windows side is
+// win32/GuidePlatform.cpp and win32/Console.cpp; nothing else runs guided.
+
+// From now on, text written to a console window (WriteOutput) has its
+// lines broken at blanks to the window's width (WrapLines), so that no word
+// is cut at its edge. Text to a file or a pipe stays as it is.
+void WrapConsoleOutput();
 
 // Asks the question in a box with the buttons Yes and No, owned by the
 // window the user sees the checker's console in. True for Yes.

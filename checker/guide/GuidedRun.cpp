@@ -1,6 +1,7 @@
 #include "GuidedRun.h"
 
 #include "GuidePlatform.h"
+#include "GuidedReport.h"
 #include "cli/CheckCommand.h"
 #include "cli/FixCommand.h"
 #include "cli/InitCommand.h"
@@ -11,6 +12,7 @@
 #include "disc/DocumentTypes.h"
 #include "paths/PathHelpers.h"
 #include "report/Console.h"
+#include "report/ConsoleSink.h"
 #include "report/TextFormat.h"
 #include "settings/SettingsFile.h"
 #include "Utf8.h"
@@ -44,6 +46,20 @@ bool IsSettingsUnchanged(const CString& strAccess, const CArray<BYTE>* pOldBytes
     return bUnchanged;
 }
 
+// The line of the window's report that tells the settings file written.
+CString DescribeList(const CTarget& settings, INT_PTR nDocuments)
+{
+    return GetFileName(settings.strShown) + ", the menu's list of " +
+           CountThings(nDocuments, u"document", u"documents");
+}
+
+// ...and the backup of the file as it was, which is not for the disc.
+CString DescribeKeptList(const CTarget& settings)
+{
+    return GetFileName(GetBackupTarget(settings).strShown) +
+           ", the list as it was before: delete it before you make the disc";
+}
+
 // The options every step shares: the disc and the menu program's name.
 template <typename OPTIONS>
 OPTIONS MakeOptions(const CString& strDisc)
@@ -57,7 +73,7 @@ OPTIONS MakeOptions(const CString& strDisc)
 // A disc without settings: offers init's settings from the documents on the
 // disc, and the autorun entry when there is none and the folder's name can
 // be its label.
-OfferResult OfferSettings(const CString& strDisc, const CLoadedDisc& loaded)
+OfferResult OfferSettings(const CString& strDisc, const CLoadedDisc& loaded, CStringArray& astrWritten)
 {
     const CDiscTree& disc = loaded.disc;
     CSettingsUpdate draft;
@@ -83,6 +99,10 @@ OfferResult OfferSettings(const CString& strDisc, const CLoadedDisc& loaded)
     CInitPlan plan;
     if (PlanInit(options, plan) != kExitClean || WriteInit(options, plan) != kExitClean)
         return kDeclined;
+    astrWritten.Add(DescribeList(plan.settings, plan.update.settings.astrEntries.GetSize()));
+    if (options.bAutorun)
+        astrWritten.Add(plan.strAutorunName + ", which starts the menu and names the disc " +
+                        QuoteVisibly(plan.strLabel));
     if (options.bAutorun)
         WriteOutput("The disc's name is the folder's name; the guide (publishing.html) tells how to change it.\n");
     WriteOutput(u"\n");
@@ -92,7 +112,7 @@ OfferResult OfferSettings(const CString& strDisc, const CLoadedDisc& loaded)
 // A disc with settings: lists what init --update would change and writes it
 // on Yes, the old file kept as the backup. Without the documents folder it
 // says why nothing changes and asks nothing.
-OfferResult OfferUpdate(const CString& strDisc)
+OfferResult OfferUpdate(const CString& strDisc, CStringArray& astrWritten)
 {
     CInitOptions options = MakeOptions<CInitOptions>(strDisc);
     options.bUpdate = true;
@@ -115,13 +135,17 @@ OfferResult OfferUpdate(const CString& strDisc)
         return kOutdated;
     bool bWritten = WriteInit(options, plan) == kExitClean;
     WriteOutput(bWritten ? u"\n" : u"Nothing written.\n\n");
-    return bWritten ? kWritten : kDeclined;
+    if (!bWritten)
+        return kDeclined;
+    astrWritten.Add(DescribeList(plan.settings, plan.update.settings.astrEntries.GetSize()));
+    astrWritten.Add(DescribeKeptList(plan.settings));
+    return kWritten;
 }
 
 // Lists the edits of the settings that fix would make and makes them on Yes.
 // After an update in the same run the backup keeps the file as it was
 // before both.
-OfferResult OfferFixes(const CString& strDisc, bool bUpdated)
+OfferResult OfferFixes(const CString& strDisc, bool bUpdated, CStringArray& astrWritten)
 {
     CFixOptions options = MakeOptions<CFixOptions>(strDisc);
     CFixPlan plan;
@@ -137,39 +161,63 @@ OfferResult OfferFixes(const CString& strDisc, bool bUpdated)
         return kOutdated;
     bool bWritten = WriteFix(plan, !bUpdated) == kExitClean;
     WriteOutput(u"\n");
-    return bWritten ? kWritten : kDeclined;
+    if (!bWritten)
+        return kDeclined;
+    // After an update the file is told once, as the update left it.
+    if (!bUpdated) {
+        astrWritten.Add(DescribeList(plan.target, plan.fixed.astrEntries.GetSize()));
+        astrWritten.Add(DescribeKeptList(plan.target));
+    }
+    return kWritten;
 }
 
-// Checks the disc, its report on the console and as a page in the user's
-// temporary folder, named after the disc folder and replaced each time,
-// which the browser then shows.
-int CheckWithPage(const CString& strDisc)
+// Checks the disc, its report in the window (WriteGuidedReport) and as a
+// page in the user's temporary folder, named after the disc folder and
+// replaced each time, which the browser then shows. A page that this run
+// did not write is never opened: a page of that name can be an older one,
+// of this disc or of another. Returns the check's exit status, kExitErrors
+// also when the page cannot be written, as the command line's --html.
+int CheckWithPage(const CString& strDisc, const CStringArray& astrWritten)
 {
     CCheckOptions check = MakeOptions<CCheckOptions>(strDisc);
+    CDiscReport report;
+    int nExit = CheckFolder(check, report);
+    if (nExit != kExitClean) {
+        // CheckFolder has told why the disc cannot be read.
+        WriteOutput(u"There is no report, so no page was written or opened.\n");
+        return nExit;
+    }
+    {
+        CConsoleSink sink;
+        WriteGuidedReport(astrWritten, report, sink);
+    }
+    bool bFailed = report.CountFindings(kError) > 0;
     CString strFolder;
     DWORD dwError = MakePageFolder(strFolder);
-    CString strName = GetDiscFolderName(strDisc);
-    if (dwError == 0)
-        check.strHtml = JoinPath(strFolder, (strName.IsEmpty() ? CString(u"Disc") : strName) + u".html");
-    int nExit = RunCheck(check);
     if (dwError != 0) {
-        WriteOutput("\nThe page of this report cannot be written: the folder " + QuoteVisibly(strFolder) +
-                    " cannot be made (" + DescribeSystemError(dwError) + ").\n");
-    } else if (GetPathKind(GetAccessPath(check.strHtml)) == kPathFile) {
-        // Otherwise RunCheck has told why the page cannot be written.
-        WriteOutput((OpenPage(check.strHtml) ? "\nThis report is also open in your browser as a page, to print or "
-                                               "to mail: "
-                                             : "\nThis report is also a page, to open in your browser, to print or "
-                                               "to mail: ") +
-                    QuoteVisibly(check.strHtml) + u"\n");
+        WriteOutput("\nThe page of this report could not be written, since the folder " + QuoteVisibly(strFolder) +
+                    " cannot be made (" + DescribeSystemError(dwError) + "). No page was opened.\n");
+        return kExitErrors;
     }
-    return nExit;
+    CString strName = GetDiscFolderName(strDisc);
+    CString strPage = JoinPath(strFolder, (strName.IsEmpty() ? CString(u"Disc") : strName) + u".html");
+    dwError = WritePage(strDisc, report, strPage);
+    if (dwError != 0) {
+        WriteOutput("\nThe page of this report could not be written as " + QuoteVisibly(strPage) + " (" +
+                    DescribeSystemError(dwError) + "). No page was opened.\n");
+        return kExitErrors;
+    }
+    WriteOutput((OpenPage(strPage) ? "\nThe whole report is open in your browser as a page, to print or to mail: "
+                                   : "\nThe whole report is a page, to open in your browser, to print or to mail: ") +
+                QuoteVisibly(strPage) + u"\n");
+    return bFailed ? kExitErrors : kExitClean;
 }
 
 }  // namespace
 
 int RunGuided(const CString& strDisc)
 {
+    WrapConsoleOutput();
     WriteOutput("The disc folder " + QuoteVisibly(strDisc) + u"\n\n");
     CLoadedDisc loaded;
     int nExit = LoadDiscSettings(strDisc, kMenuProgramName, loaded);
@@ -178,17 +226,18 @@ int RunGuided(const CString& strDisc)
     const CDiscNode* pSettings = loaded.pSettings;
     bool bSettings = pSettings != nullptr && !pSettings->bFolder;
     OfferResult offer = kDeclined;
+    CStringArray astrWritten;
     if (pSettings == nullptr) {
-        offer = OfferSettings(strDisc, loaded);
+        offer = OfferSettings(strDisc, loaded, astrWritten);
         bSettings = offer == kWritten;
     } else if (bSettings) {
-        offer = OfferUpdate(strDisc);
+        offer = OfferUpdate(strDisc, astrWritten);
     }
     // After a change made meanwhile, the run stops: what it told and asked
     // was about the file as it was.
     if (offer != kOutdated && bSettings)
-        offer = OfferFixes(strDisc, pSettings != nullptr && offer == kWritten);
+        offer = OfferFixes(strDisc, pSettings != nullptr && offer == kWritten, astrWritten);
     if (offer == kOutdated)
         return FinishOutput(kExitErrors);
-    return FinishOutput(CheckWithPage(strDisc));
+    return FinishOutput(CheckWithPage(strDisc, astrWritten));
 }

@@ -2,6 +2,7 @@
 
 #include "CheckTime.h"
 #include "CheckerVersion.h"
+#include "FindingTitles.h"
 #include "HtmlMenu.h"
 #include "HtmlText.h"
 #include "ReportWords.h"
@@ -194,7 +195,9 @@ void AppendFinding(CString& strHtml, const CFinding& finding, const CDiscReport&
     } else {
         strHtml += u"\u2014";
     }
-    strHtml += u"</td><td>";
+    strHtml += u"</td><td><strong>";
+    strHtml += GetFindingTitle(finding.pszCode);
+    strHtml += u"</strong><br>";
     AppendHtmlText(strHtml, finding.strMessage);
     CString strFix = DescribeFix(finding, report);
     if (!strFix.IsEmpty()) {

@@ -1,7 +1,9 @@
 // The checker's output on Windows: UTF-16 to a console, UTF-8 elsewhere.
 #include "report/Console.h"
 
+#include "guide/GuidePlatform.h"
 #include "report/ConsolePieces.h"
+#include "report/WrapLines.h"
 #include "Utf8.h"
 #include "WriteWhole.h"
 
@@ -11,6 +13,24 @@ namespace {
 
 // The first failed write to the standard output, as stdio's error indicator.
 DWORD g_dwOutputError = 0;
+
+// Whether the standard output's lines are broken to a console's width
+// (WrapConsoleOutput), and the column where the last write left the cursor.
+bool g_bWrap = false;
+int g_nColumn = 0;
+
+// The text as a console of that handle shows it whole: its lines broken at
+// blanks one short of the screen buffer's width, since a line that fills
+// the width moves the cursor to the next line by itself and its line end
+// would then leave an empty line. A console whose width cannot be told
+// gets the text as it is.
+CString WrapForConsole(HANDLE hConsole, const CString& strText)
+{
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (!GetConsoleScreenBufferInfo(hConsole, &info) || info.dwSize.X < 2)
+        return strText;
+    return WrapLines(strText, info.dwSize.X - 1, g_nColumn);
+}
 
 // Hands the pieces of a text to a console with WriteConsoleW, which shows
 // every letter it has a font for, whatever the console's code page.
@@ -39,6 +59,10 @@ DWORD WriteTo(DWORD nStdHandle, const CString& strText)
     DWORD dwMode;
     if (GetConsoleMode(hOutput, &dwMode)) {
         CConsoleWriter writer(hOutput);
+        if (g_bWrap && nStdHandle == STD_OUTPUT_HANDLE) {
+            CString strWrapped = WrapForConsole(hOutput, strText);
+            return WriteInPieces(strWrapped.GetString(), strWrapped.GetLength(), writer);
+        }
         return WriteInPieces(strText.GetString(), strText.GetLength(), writer);
     }
     CArray<char> bytes;
@@ -47,6 +71,11 @@ DWORD WriteTo(DWORD nStdHandle, const CString& strText)
 }
 
 }  // namespace
+
+void WrapConsoleOutput()
+{
+    g_bWrap = true;
+}
 
 void WriteOutput(const CString& strText)
 {
