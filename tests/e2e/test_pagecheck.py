@@ -156,7 +156,7 @@ class Pagecheck(harness.WineCase):
         program = f'"{self.disc.win("Tools/Pagecheck.exe")}"'
         # Double-clicked, it asks for the folder first: cancelled, it shows the usage.
         for name, arguments, shown, status in (("double-click", "", "Usage: Pagecheck", 2),
-                                               ("folder dropped", f' "{self.disc.win()}"', "Summary: ", 0)):
+                                               ("folder dropped", f' "{self.disc.win()}"', "The check found ", 0)):
             with self.subTest(name):
                 answer = self.drive(self.disc, "console", "--command", program + arguments, "--own",
                                     "--folder", "cancel", "--prompt", PROMPT, "--dir", self.disc.win("Tools"),

@@ -71,16 +71,21 @@ class GuidedPagecheck(harness.WineCase):
         # While it waits for Enter, every window left on its thread answers.
         self.assertTrue(all(window["answered"] for window in answer["windows_at_prompt"]),
                         answer["windows_at_prompt"])
-        self.assertIn("Summary: ", answer["screen"])
+        self.assertIn("The check found ", answer["screen"])
+        self.assertNotIn("Summary: ", answer["screen"])
+        # Lines break at blanks before the console's edge: a row that fills
+        # the width is one word too long for any row.
+        self.assertTrue(answer["columns"] >= 40, answer)
+        cut = [row for row in answer["screen"].splitlines() if len(row) >= answer["columns"] and " " in row]
+        self.assertEqual(cut, [], answer["screen"])
         # The page, in the user's temporary folder, went to the program
-        # registered for .html, and the console says where it is (its long
-        # lines wrap).
+        # registered for .html, and the console says where it is.
         records = self.disc.wait_records(1)
         self.assertEqual(len(records), 1, records)
         page = records[0]["argv"][1]
         self.assertRegex(page, r"^C:\\users\\[^\\]+\\Temp\\Pagecheck\\disc\.html$")
-        screen = answer["screen"].replace("\n", "")
-        self.assertIn(f'This report is also open in your browser as a page, to print or to mail: "{page}"', screen)
+        screen = " ".join(answer["screen"].split())
+        self.assertIn(f'The whole report is open in your browser as a page, to print or to mail: "{page}"', screen)
         # Removed, so that a later case reads its own.
         page_file = self.wine.prefix / "drive_c" / page[3:].replace("\\", "/")
         self.assertTrue(page_file.read_bytes().startswith(b"<!DOCTYPE html>"))
@@ -170,7 +175,7 @@ class GuidedPagecheck(harness.WineCase):
         self.assertTrue(pages[0].read_bytes().startswith(b"<!DOCTYPE html>"))
         pages[0].unlink()
         screen = "".join(answer["screen"].split())
-        self.assertIn("Thisreportisalsoapage,toopeninyourbrowser,toprintortomail:", screen)
+        self.assertIn("Thewholereportisapage,toopeninyourbrowser,toprintortomail:", screen)
         self.assertIn("".join(f"\\Pagecheck\\{name}.html".split()), screen)
         self.assertEqual(self.disc.records(), [])
         written = [path for call, path, cut in harness.traced_paths(self.last_errors)
@@ -216,7 +221,7 @@ class GuidedPagecheck(harness.WineCase):
                 said = "Pagemere.ini changed while the question was open, so nothing was written. Drop the disc " \
                        "folder on Pagecheck again to go on with it as it is now."
                 self.assertIn("".join(said.split()), "".join(answer["screen"].split()))
-                self.assertNotIn("Summary: ", answer["screen"])
+                self.assertNotIn("The check found", answer["screen"])
                 self.assertTrue(answer["prompted"], answer["screen"])
                 self.assertEqual(answer["exit_code"], 1)
                 self.assertEqual(self.disc.records(), [])

@@ -31,6 +31,7 @@
 // Answer: {"command_line", "pid", "exit_code" (null after a time-out),
 // "timed_out", "prompted" (the prompt showed and Enter was pressed),
 // "ended_before_enter", "screen" (the console's lines, trailing blanks cut),
+// "columns" (the width of its screen buffer),
 // "boxes": [{"caption", "text", "owned", "owned_by_console", "answer",
 // "screen"}], "folder_dialogs": [] or [{"caption", "typed" (the path went
 // into an edit box)}], "windows_at_prompt": [{"class", "answered"}]}. The
@@ -50,7 +51,8 @@ namespace {
 const DWORD POLL_MS = 50;
 
 // The lines of the console the driver is attached to, trailing blanks cut.
-std::wstring ReadScreen()
+// The console's screen, its width in columns to nColumns.
+std::wstring ReadScreen(SHORT& nColumns)
 {
     HANDLE hOutput = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                  nullptr, OPEN_EXISTING, 0, nullptr);
@@ -59,6 +61,7 @@ std::wstring ReadScreen()
     std::wstring strScreen;
     CONSOLE_SCREEN_BUFFER_INFO info;
     if (GetConsoleScreenBufferInfo(hOutput, &info)) {
+        nColumns = info.dwSize.X;
         std::wstring strRow(info.dwSize.X, L' ');
         for (SHORT y = 0; y <= info.dwCursorPosition.Y; ++y) {
             DWORD nRead = 0;
@@ -203,6 +206,7 @@ int RunInConsole(const COptions& options)
 
     bool bEnded = false, bPrompted = false, bEndedBeforeEnter = false;
     std::wstring strScreen;
+    SHORT nColumns = 0;
     std::vector<CJsonObject> aBoxes;
     std::vector<CJsonObject> aFolderDialogs;
     std::vector<CJsonObject> aPromptWindows;
@@ -226,7 +230,7 @@ int RunInConsole(const COptions& options)
                                      .AddBool("owned_by_console",
                                               hwndConsole != nullptr && GetWindow(hwnd, GW_OWNER) == hwndConsole)
                                      .Add("answer", strAnswer)
-                                     .Add("screen", bAttached ? ReadScreen() : std::wstring()));
+                                     .Add("screen", bAttached ? ReadScreen(nColumns) : std::wstring()));
                 PressDialogButton(hwnd, strAnswer == L"yes" ? IDYES : IDNO);
                 WaitUntilGone(hwnd);
             }
@@ -248,7 +252,7 @@ int RunInConsole(const COptions& options)
                 }
             }
             if (GetTickCount() - dwStart >= dwSettle && Attach()) {
-                strScreen = ReadScreen();
+                strScreen = ReadScreen(nColumns);
                 if (!strPrompt.empty() && strScreen.find(strPrompt) != std::wstring::npos) {
                     EnumThreadWindows(process.dwThreadId, AskThreadWindow, reinterpret_cast<LPARAM>(&aPromptWindows));
                     bPrompted = PressEnter();
@@ -262,7 +266,7 @@ int RunInConsole(const COptions& options)
     while (!bEnded && TimeLeft())
         bEnded = WaitForSingleObject(process.hProcess, POLL_MS) == WAIT_OBJECT_0;
     if (!bOwn)
-        strScreen = ReadScreen();
+        strScreen = ReadScreen(nColumns);
 
     DWORD dwExitCode = 0;
     if (!bEnded)
@@ -287,6 +291,7 @@ int RunInConsole(const COptions& options)
         .AddBool("prompted", bPrompted)
         .AddBool("ended_before_enter", bEndedBeforeEnter)
         .Add("screen", strScreen)
+        .Add("columns", uint64_t(nColumns))
         .Add("boxes", aBoxes);
     result.Add("folder_dialogs", aFolderDialogs).Add("windows_at_prompt", aPromptWindows);
     WriteResult(result);
