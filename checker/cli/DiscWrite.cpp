@@ -41,7 +41,7 @@ CTarget GetBackupTarget(const CTarget& target)
 CString DescribeBackup(const CTarget& target)
 {
     return "the old file is " + QuoteVisibly(GetBackupTarget(target).strShown) +
-           " (delete it before you master the disc)";
+           " (delete it before you make the disc)";
 }
 
 int ReplaceSettings(const CTarget& target, const CArray<BYTE>* pOldBytes, const CSettingsText& settings)

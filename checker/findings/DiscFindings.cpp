@@ -59,8 +59,8 @@ void FindMasteringFaults(const CDiscTree& disc, const CNamedBy& named, CArray<co
             report.AddFinding(kError, u"folder-unreadable", named[pFolder],
                               u"The " + DescribeNode(pFolder) + " cannot be listed (" +
                                   disc.GetListingFault(pFolder) +
-                                  "), so what it holds was not checked, and a master made from the disc folder "
-                                  "can lack it: make it readable, then check again.",
+                                  "), so what it holds was not checked, and a disc made from the folder can lack it: "
+                                  "make it readable, then check again.",
                               GetDiscPath(pFolder));
         // Folders in reverse, so that they are taken in name order.
         for (INT_PTR i = pFolder->aChildren.GetSize() - 1; i >= 0; --i) {
@@ -128,7 +128,7 @@ void FindLeftoverFiles(const CArray<const CDiscNode*>& aLeftovers, CDiscReport& 
                       "The disc holds " + CountThings(aLeftovers.GetSize(), u"file", u"files") +
                           " left over from making it, which its users should not get: " +
                           strNames + (aLeftovers.GetSize() == 1 ? ". Delete it" : ". Delete them") +
-                          " before you master the disc.",
+                          " before you make the disc.",
                       GetDiscPath(aLeftovers[0]));
 }
 

@@ -42,10 +42,10 @@ void FindUnsigned(const CProgramHeader& header, const CString& strName, CDiscRep
     if (header.format == kProgramWindows && !header.bSigned)
         report.AddFinding(kNote, u"unsigned-program", 0,
                           "The program " + QuoteVisibly(strName) +
-                              " carries no Authenticode signature, so Smart App Control, SmartScreen and "
+                              " carries no digital signature, so Smart App Control, SmartScreen and "
                               "antivirus programs may block it or warn before it starts: sign it with your "
-                              "code-signing certificate. Pagecheck only sees whether a signature is there; it "
-                              "does not validate it or its certificate chain.",
+                              "code-signing certificate, as the guide's \"Signing\" tells. Pagecheck only sees "
+                              "whether a signature is there; it does not check that it is valid.",
                           strName);
 }
 

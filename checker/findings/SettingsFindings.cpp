@@ -47,10 +47,13 @@ void FindByteFaults(const BYTE* pBytes, size_t nBytes, CDiscReport& report)
         bool bWindows1251 = IsLikelyWindows1251(pBytes, nText);
         CFinding& finding = report.AddFinding(
             kError, u"invalid-utf8", nToken > 2 ? nToken - 2 : 0,
-            "The settings file is not valid UTF-8 at offset " + FormatNumber(iInvalid) +
-                (bWindows1251 ? "; it reads as Windows-1251, the code page of a Russian Windows" : "") +
-                "; the menu shows a replacement character there and finds no such document: " +
-                (bWindows1251 ? "save the file as UTF-8." : "type the broken character there again."));
+            "The settings file has a broken character at byte " + FormatNumber(iInvalid) +
+                " (it is not valid UTF-8" +
+                (bWindows1251 ? "; the file reads as Windows-1251, the encoding of a Russian Windows)"
+                              : ")") +
+                ", and the menu shows a replacement character there and finds no such document: " +
+                (bWindows1251 ? "save the file in Notepad with the encoding \"UTF-8\"."
+                              : "type the broken character there again, in Notepad."));
         if (bWindows1251)
             finding.AddEdit(kEditConvert, 0, u"windows-1251");
         else
@@ -66,10 +69,11 @@ void FindLanguageFaults(const BYTE* pBytes, size_t nBytes, CDiscReport& report)
     if (bMark) {
         bool bMeantRussian = strLanguage == u"ru";
         report.AddFinding(bMeantRussian ? kError : kWarning, u"byte-order-mark", 0,
-                          CString("The settings file starts with a byte-order mark, which becomes part of the "
-                                  "language token") +
+                          CString("The settings file starts with a byte-order mark, an invisible mark that "
+                                  "Notepad can save at a file's start, which becomes part of the language") +
                               (bMeantRussian ? ", so the menu is English instead of Russian" : "") +
-                              ": save it as UTF-8 without a byte-order mark.")
+                              ": save it as UTF-8 without that mark (in Notepad: the encoding \"UTF-8\", "
+                              "not \"UTF-8 with BOM\").")
             .AddEdit(kEditRemoveMark);
     }
     // As the viewer type's, a language of blanks and line breaks alone has no edit.
@@ -77,7 +81,7 @@ void FindLanguageFaults(const BYTE* pBytes, size_t nBytes, CDiscReport& report)
     if (HasBlankAround(strLanguage)) {
         CFinding& finding = report.AddFinding(kWarning, u"blank-around-token", 0,
                                               "The language " + QuoteVisibly(strLanguage) +
-                                                  " has a blank at its start or end, which belongs to the token, "
+                                                  " has a blank at its start or end, which belongs to the language, "
                                                   "so the menu is English: remove the blank.");
         if (!strClean.IsEmpty())
             finding.AddEdit(kEditLanguage);
@@ -108,7 +112,7 @@ void FindViewerTypeFaults(CDiscReport& report)
     if (HasBlankAround(strViewerType)) {
         CFinding& finding = report.AddFinding(bCleanIsKnown ? kError : kWarning, u"blank-around-token", 0,
                                               "The viewer type " + QuoteVisibly(strViewerType) +
-                                                  " has a blank at its start or end, which belongs to the token" +
+                                                  " has a blank at its start or end, which belongs to the type" +
                                                   (bCleanIsKnown ? ", so no viewer matches it" : "") +
                                                   ": remove the blank.");
         if (!strClean.IsEmpty())

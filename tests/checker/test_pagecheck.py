@@ -41,7 +41,32 @@ def utf16(text):
     return b"\xff\xfe" + text.encode("utf-16-le")
 
 
+SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+
+
+def finding_codes():
+    """Every code the check's findings are made with, as the sources make them."""
+    codes = set()
+    folder = os.path.join(SOURCE, "checker", "findings")
+    for name in os.listdir(folder):
+        with open(os.path.join(folder, name), encoding="utf-8") as f:
+            codes |= set(re.findall(r'AddFinding\([^;]*?u"([a-z0-9]+(?:-[a-z0-9]+)+)"', f.read(), re.S))
+    return codes
+
+
 class Pagecheck(unittest.TestCase):
+    def test_every_finding_has_a_title_and_a_line_in_the_guide(self):
+        """A publisher meets each finding by its title, in the window and on
+        the page, and looks its code up in the guide's table of findings."""
+        codes = finding_codes()
+        self.assertGreater(len(codes), 30)
+        with open(os.path.join(SOURCE, "checker", "report", "FindingTitles.cpp"), encoding="utf-8") as f:
+            titled = set(re.findall(r'\{u"([a-z0-9-]+)", u"[^"]+"\}', f.read()))
+        with open(os.path.join(SOURCE, "docs", "publishing.md"), encoding="utf-8") as f:
+            guide = set(re.findall(r"^\| `([a-z0-9-]+)` \|", f.read(), re.M))
+        self.assertEqual(titled, codes)
+        self.assertEqual(codes - guide, set())
+
     def setUp(self):
         self.temp = tempfile.TemporaryDirectory()
         self.disc = self.temp.name
@@ -370,7 +395,7 @@ class Pagecheck(unittest.TestCase):
              'Nothing to change: "%s" was left as it was.\n'),
             ("added and dropped", PDF_DISC + ["Data/b.pdf", "Data/Руководства/Обзор.pdf"], old, [], updated, True,
              changes + 'Wrote "%s" with 4 documents: 2 added, 1 dropped; the old file is "%s.bak" '
-             '(delete it before you master the disc).\n'),
+             '(delete it before you make the disc).\n'),
             ("a dry run", PDF_DISC + ["Data/b.pdf", "Data/Руководства/Обзор.pdf"], old, ["--dry-run"], old, False,
              changes + "Dry run: nothing written.\n"),
             ("no settings file: as init writes it", PDF_DISC, None, ["--language", "ru"], PDF_SETTINGS, False,
@@ -486,7 +511,7 @@ class Pagecheck(unittest.TestCase):
                     text = result.stdout.decode("utf-8")
                     self.assertTrue(text.startswith(output.replace("%s", ini)), text)
                     last = ('Wrote "%s" with 3 documents; the old file is "%s.bak" '
-                            '(delete it before you master the disc).\n' if backup
+                            '(delete it before you make the disc).\n' if backup
                             else "Dry run: nothing written.\n" if args else 'Nothing to fix: "%s" was left as it was.\n')
                     self.assertIn(last.replace("%s", ini), text)
                     self.assertEqual("Summary:" in text, "--dry-run" not in args)
