@@ -80,7 +80,7 @@ void WriteMenu(const CDiscReport& report, CReportSink& sink)
         AppendHtmlText(strHtml, report.strViewerType);
         strHtml += "</code>, ";
         strHtml += CountThings(report.astrEntries.GetSize(), u"document", u"documents");
-        strHtml += u".</p>\n";
+        strHtml += ", each an entry of its list, numbered from 1 in the file's order.</p>\n";
     }
     if (report.bSettingsRead && report.astrEntries.GetSize() == 1) {
         strHtml += "<p class=\"single\">With one document there is no menu: starting the menu opens <a href=\"#";
@@ -143,7 +143,8 @@ void WriteOpens(const CDiscReport& report, CReportSink& sink)
     if (report.opens.GetSize() == 0)
         return;
     sink.Write("<section id=\"opening\">\n<h2>What each item opens</h2>\n"
-               "<p>With the disc's folder as <code>&lt;disc&gt;</code>, in the menu's order.</p>\n"
+               "<p>In the menu's order. <code>&lt;disc&gt;</code> stands for the disc's drive or folder, wherever "
+               "it is.</p>\n"
                "<table class=\"steps\"><thead><tr><th scope=\"col\">Step</th><th scope=\"col\">Program</th>"
                "<th scope=\"col\">Parameters</th><th scope=\"col\">Directory</th></tr></thead>\n");
     CString strHtml;
@@ -284,7 +285,7 @@ void WriteDisc(const CDiscReport& report, CReportSink& sink)
                                      CountThings(report.nDiscFiles, u"file", u"files"));
     AppendFactName(strHtml, u"Medium");
     if (report.strMedium.IsEmpty())
-        strHtml += "not given (--media)";
+        strHtml += "not compared: the guide's \"Media and their capacities\" tells how";
     else
         AppendMedium(strHtml, report);
     strHtml += u"</td></tr>\n";
@@ -316,7 +317,7 @@ void WriteDisc(const CDiscReport& report, CReportSink& sink)
             sink.Write(strHtml);
         }
         sink.Write("</tbody></table>\n<p class=\"aside\">Pagecheck sees whether a signature is there; it does "
-                   "not validate it.</p>\n");
+                   "not check that it is valid.</p>\n");
     }
     sink.Write(u"</section>\n");
 }
