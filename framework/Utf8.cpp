@@ -1,12 +1,14 @@
 // UTF-8 encoding and validation, the same on every system.
 #include "Utf8.h"
 
+#include "Surrogates.h"
+
 void AppendUtf8(CArray<char>& bytes, const char16_t* pch, int nLength)
 {
     for (int i = 0; i < nLength; ++i) {
         unsigned long cp = pch[i];
-        if (cp >= 0xD800 && cp <= 0xDFFF) {
-            if (cp <= 0xDBFF && i + 1 < nLength && pch[i + 1] >= 0xDC00 && pch[i + 1] <= 0xDFFF)
+        if (IsHighSurrogate(pch[i]) || IsLowSurrogate(pch[i])) {
+            if (IsHighSurrogate(pch[i]) && i + 1 < nLength && IsLowSurrogate(pch[i + 1]))
                 cp = 0x10000 + ((cp - 0xD800) << 10) + (pch[++i] - 0xDC00);
             else
                 cp = 0xFFFD;

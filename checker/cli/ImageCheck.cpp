@@ -10,6 +10,8 @@
 #include "report/TextFormat.h"
 #include "Utf8.h"
 
+#include <memory>
+
 namespace {
 
 // The settings file's whole bytes, read from the image.
@@ -56,10 +58,11 @@ CString DescribeImageFault(ImageFault fault, const CImageSystems& systems)
 // Opens the image and reads the tree Windows reads into the disc, and what
 // the check of an image needs besides. Returns kExitClean with the image,
 // the caller's, or kExitUsage after telling the user why it cannot be read.
-int LoadImage(const CString& strImage, CDiscImage*& pImage, CDiscTree& disc, CDiscTree& joliet, CImageInput& input)
+int LoadImage(const CString& strImage, std::unique_ptr<CDiscImage>& pImage, CDiscTree& disc, CDiscTree& joliet,
+              CImageInput& input)
 {
     ImageFault fault = kImageReadable;
-    pImage = OpenDiscImage(strImage, input.systems, fault);
+    pImage.reset(OpenDiscImage(strImage, input.systems, fault));
     if (pImage == nullptr) {
         WriteErrorOutput("Pagecheck: " + QuoteVisibly(strImage) + DescribeImageFault(fault, input.systems) + u"\n");
         return kExitUsage;
@@ -76,8 +79,6 @@ int LoadImage(const CString& strImage, CDiscImage*& pImage, CDiscTree& disc, CDi
     if (bRead && tree == kTreeIso9660)
         pImage->FindShortenedName(input.strRockRidgeName, input.strIso9660Name);
     if (!bRead) {
-        delete pImage;
-        pImage = nullptr;
         WriteErrorOutput("Pagecheck: the disc image " + QuoteVisibly(strImage) + " cannot be read: " + strProblem +
                          u".\n");
         return kExitUsage;
@@ -91,7 +92,7 @@ int RunImageCheck(const CCheckOptions& options)
 {
     CDiscTree disc, joliet;
     CImageInput image{};
-    CDiscImage* pImage = nullptr;
+    std::unique_ptr<CDiscImage> pImage;
     int nExit = LoadImage(options.strDisc, pImage, disc, joliet, image);
     if (nExit != kExitClean)
         return nExit;
@@ -101,6 +102,5 @@ int RunImageCheck(const CCheckOptions& options)
     report.bImage = true;
     report.image = image.systems;
     CheckLoadedDisc(options, disc, *pImage, settings, &image, report);
-    delete pImage;
     return FinishCheck(options, report);
 }

@@ -133,18 +133,45 @@ ImageTree ChooseWindowsTree(const CImageSystems& systems)
     return systems.bUdf ? kTreeUdf : systems.bJoliet ? kTreeJoliet : kTreeIso9660;
 }
 
+namespace {
+
+// Each tree with its names, in the order of ImageTree: a tree added there
+// without its row here does not compile.
+struct CTreeNames {
+    ImageTree tree;
+    const char16_t* pszName;
+    const char16_t* pszId;
+};
+
+constexpr CTreeNames kTreeNames[] = {
+    {kTreeUdf, u"UDF", u"udf"},
+    {kTreeJoliet, u"Joliet", u"joliet"},
+    {kTreeIso9660, u"ISO 9660", u"iso9660"},
+    {kTreeRockRidge, u"Rock Ridge", u"rockridge"},
+};
+
+constexpr bool AreTreesInOrder()
+{
+    for (int i = 0; i < kTreeCount; ++i) {
+        if (kTreeNames[i].tree != i)
+            return false;
+    }
+    return true;
+}
+
+static_assert(sizeof(kTreeNames) / sizeof(kTreeNames[0]) == kTreeCount && AreTreesInOrder(),
+              "every image tree has its row of names, in order");
+
+}  // namespace
+
 const char16_t* GetTreeName(ImageTree tree)
 {
-    switch (tree) {
-    case kTreeUdf:
-        return u"UDF";
-    case kTreeJoliet:
-        return u"Joliet";
-    case kTreeIso9660:
-        return u"ISO 9660";
-    default:
-        return u"Rock Ridge";
-    }
+    return kTreeNames[tree].pszName;
+}
+
+const char16_t* GetTreeId(ImageTree tree)
+{
+    return kTreeNames[tree].pszId;
 }
 
 CString FormatUdfRevision(uint16_t nRevision)

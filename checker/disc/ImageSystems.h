@@ -21,7 +21,7 @@ protected:
 };
 
 // The trees of names an image can carry.
-enum ImageTree { kTreeUdf, kTreeJoliet, kTreeIso9660, kTreeRockRidge };
+enum ImageTree { kTreeUdf, kTreeJoliet, kTreeIso9660, kTreeRockRidge, kTreeCount };
 
 struct CImageSystems {
     uint64_t nImageBytes;   // the image file's size
@@ -54,6 +54,8 @@ ImageFault ReadImageSystems(CImageBytes& bytes, uint64_t nImageBytes, CImageSyst
 ImageTree ChooseWindowsTree(const CImageSystems& systems);
 // The tree's name in the report: "UDF", "Joliet", "ISO 9660", "Rock Ridge".
 const char16_t* GetTreeName(ImageTree tree);
+// The tree's name in JSON: "udf", "joliet", "iso9660", "rockridge".
+const char16_t* GetTreeId(ImageTree tree);
 // A revision such as 0x0201 as "2.01".
 CString FormatUdfRevision(uint16_t nRevision);
 // What the image carries, such as "UDF 2.01 and ISO 9660 with Joliet and Rock Ridge".

@@ -1,19 +1,11 @@
 #include "VolumeLabel.h"
 
+#include "Surrogates.h"
+
 namespace {
 
 const int kMaxIsoLabelBytes = 32;
 const int kMaxJolietLabelUnits = 16;
-
-bool IsHighSurrogate(char16_t ch)
-{
-    return ch >= 0xD800 && ch <= 0xDBFF;
-}
-
-bool IsLowSurrogate(char16_t ch)
-{
-    return ch >= 0xDC00 && ch <= 0xDFFF;
-}
 
 }  // namespace
 

@@ -81,11 +81,6 @@ CString GetLastName(const CString& strPath)
     return iSlash < 0 ? strPath : strPath.Mid(iSlash + 1);
 }
 
-// Comparisons of entry and unlisted document that the search for a likely
-// document makes at most, so that a huge disc with many missing documents
-// is checked in bounded time.
-const INT_PTR kMaxLikelyComparisons = 4000000;
-
 // True when an entry of the document's path below the documents folder
 // opens it: the settings can hold the path (no ";") and Windows finds the
 // document by it (no name that Windows changes or refuses on the way).
@@ -158,7 +153,7 @@ void ReportMissingDocuments(const CDiscTree& disc, const CDiscNode* pDocuments, 
     // Where each unlisted document is, relative to the documents' folder.
     int nFolderPrefix = strFolder.GetLength() + 1;
     INT_PTR nUnlisted = unlisted.aNodes.GetSize();
-    bool bSearch = (nUnlisted == 0 || aMissing.GetSize() <= kMaxLikelyComparisons / nUnlisted) && !AreBytesMended(report);
+    bool bSearch = (nUnlisted == 0 || aMissing.GetSize() <= kMaxNameComparisons / nUnlisted) && !AreBytesMended(report);
 
     for (INT_PTR k = 0; k < aMissing.GetSize(); ++k) {
         INT_PTR iEntry = aMissing[k];

@@ -227,15 +227,6 @@ void ApplyFixes(const CDiscReport& report, const CSettingsText& tokens, CSetting
     }
 }
 
-bool HasFixes(const CDiscReport& report)
-{
-    for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
-        if (!report.findings[i].edits.IsEmpty())
-            return true;
-    }
-    return false;
-}
-
 const CSettingsEdit* FindEdit(const CDiscReport& report, EditKind kind)
 {
     for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {

@@ -23,8 +23,6 @@ void PlanFixes(const BYTE* pSettingsBytes, size_t nSettingsBytes, CDiscReport& r
 // tokens after it would move up.
 void ApplyFixes(const CDiscReport& report, const CSettingsText& tokens, CSettingsText& fixed);
 
-// True when a finding of the report carries an edit.
-bool HasFixes(const CDiscReport& report);
 
 // The edit of the report of the kind, or null.
 const CSettingsEdit* FindEdit(const CDiscReport& report, EditKind kind);

@@ -104,10 +104,7 @@ int GetRenameDistance(const CString& strOld, const CString& strNew)
 void MatchRenames(const CDiscTree& disc, const CDiscNode* pDocuments, const CStringArray& astrDropped,
                   const CArray<const CDiscNode*>& aNew, CArray<INT_PTR>& aRenamedAs)
 {
-    // Only a bounded number of names is compared, so that a huge disc with
-    // many gone entries is updated in bounded time.
-    const INT_PTR kMaxRenameComparisons = 4000000;
-    if (!aNew.IsEmpty() && astrDropped.GetSize() > kMaxRenameComparisons / aNew.GetSize())
+    if (!aNew.IsEmpty() && astrDropped.GetSize() > kMaxNameComparisons / aNew.GetSize())
         return;
     CArray<const CDiscNode*> aFolders;
     CStringArray astrNames;

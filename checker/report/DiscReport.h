@@ -24,6 +24,7 @@ enum EditKind {
     kEditConvert,      // the file is read in the code page strText and written as UTF-8
     kEditCut,          // the zero byte goes, with what follows it, which the menu never reads
     kEditDropInvalid,  // the bytes that belong to no UTF-8 character go
+    kEditKindCount,
 };
 
 struct CSettingsEdit {

@@ -30,9 +30,13 @@ CString DescribeEdit(const CSettingsEdit& edit, const CDiscReport& report)
         return "the file is converted from " + edit.strText + " to UTF-8";
     case kEditDropInvalid:
         return "the bytes that are not UTF-8 are removed";
-    default:
+    case kEditCut:
         return "the zero byte is removed, with what follows it";
+    case kEditKindCount:
+        break;
     }
+    // Every kind has its words above: one missing is a compiler warning (-Wswitch).
+    return CString();
 }
 
 }  // namespace

@@ -83,14 +83,13 @@ void WriteJsonArray(const char16_t* pszName, const LIST& list, CReportSink& sink
 // The image's size, file systems and the tree read, the one Windows reads.
 CString DescribeJsonImage(const CImageSystems& image)
 {
-    static const char16_t* const kTreeIds[] = {u"udf", u"joliet", u"iso9660", u"rockridge"};
     return "{\"bytes\": " + FormatNumber((long long)image.nImageBytes) + ", \"udf\": " +
            (!image.bUdf ? CString(u"false")
             : image.nUdfRevision != 0 ? JsonString(FormatUdfRevision(image.nUdfRevision))
                                       : CString(u"true")) +
            ", \"iso9660\": " + JsonBool(image.bIso9660) + ", \"joliet\": " + JsonBool(image.bJoliet) +
            ", \"rockRidge\": " + JsonBool(image.bRockRidge) + ", \"read\": \"" +
-           kTreeIds[ChooseWindowsTree(image)] + u"\"}";
+           GetTreeId(ChooseWindowsTree(image)) + u"\"}";
 }
 
 void AppendMenuItem(CString& strJson, const CMenuItem& item)
@@ -131,14 +130,42 @@ void AppendOpen(CString& strJson, const COpenRecord& open)
     strJson += u"}";
 }
 
-const char16_t* const kEditNames[] = {u"replace", u"replace", u"replace", u"remove", u"move", u"arrange",
-                                      u"remove-byte-order-mark", u"convert", u"cut-at-zero-byte",
-                                      u"remove-invalid-utf8"};
+// Each edit kind with its name in JSON, in the order of EditKind: a kind
+// added there without its row here does not compile.
+struct CEditName {
+    EditKind kind;
+    const char16_t* pszName;
+};
+
+constexpr CEditName kEditNames[] = {
+    {kEditEntry, u"replace"},
+    {kEditLanguage, u"replace"},
+    {kEditViewerType, u"replace"},
+    {kEditRemoveEntry, u"remove"},
+    {kEditMoveEntry, u"move"},
+    {kEditArrange, u"arrange"},
+    {kEditRemoveMark, u"remove-byte-order-mark"},
+    {kEditConvert, u"convert"},
+    {kEditCut, u"cut-at-zero-byte"},
+    {kEditDropInvalid, u"remove-invalid-utf8"},
+};
+
+constexpr bool AreEditsInOrder()
+{
+    for (int i = 0; i < kEditKindCount; ++i) {
+        if (kEditNames[i].kind != i)
+            return false;
+    }
+    return true;
+}
+
+static_assert(sizeof(kEditNames) / sizeof(kEditNames[0]) == kEditKindCount && AreEditsInOrder(),
+              "every edit kind has its row, in order");
 
 void AppendEdit(CString& strJson, const CSettingsEdit& edit, const CDiscReport& report)
 {
     strJson += "{\"edit\": \"";
-    strJson += kEditNames[edit.kind];
+    strJson += kEditNames[edit.kind].pszName;
     strJson += u"\"";
     if (edit.kind == kEditLanguage || edit.kind == kEditViewerType || edit.kind == kEditEntry)
         strJson += edit.kind == kEditLanguage     ? ", \"token\": \"language\""

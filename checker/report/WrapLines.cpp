@@ -1,12 +1,9 @@
 // Lines broken at blanks to a console's width.
 #include "WrapLines.h"
 
-namespace {
+#include "Surrogates.h"
 
-bool IsLowSurrogate(char16_t ch)
-{
-    return ch >= 0xDC00 && ch <= 0xDFFF;
-}
+namespace {
 
 // The characters of the units from pch to pchEnd, a surrogate pair as one.
 int CountCharacters(const char16_t* pch, const char16_t* pchEnd)

@@ -10,20 +10,27 @@
 
 namespace {
 
-// Closes a search on every path out of the scope that began it.
-class CFindHandle {
+// Closes a handle on every path out of the scope that opened it: a search
+// with FindClose, a file with CloseHandle.
+template <BOOL(WINAPI* CLOSE)(HANDLE)>
+class CScopedHandle {
 public:
-    explicit CFindHandle(HANDLE h) : m_h(h) {}
-    ~CFindHandle()
+    explicit CScopedHandle(HANDLE h) : m_h(h) {}
+    ~CScopedHandle()
     {
         if (m_h != INVALID_HANDLE_VALUE)
-            FindClose(m_h);
+            CLOSE(m_h);
     }
+    CScopedHandle(const CScopedHandle&) = delete;
+    CScopedHandle& operator=(const CScopedHandle&) = delete;
     operator HANDLE() const { return m_h; }
 
 private:
     HANDLE m_h;
 };
+
+using CFindHandle = CScopedHandle<FindClose>;
+using CFileHandle = CScopedHandle<CloseHandle>;
 
 // "E:": a drive letter and a colon, nothing more.
 bool IsDriveAlone(const CString& strPath)
@@ -105,8 +112,9 @@ DWORD ReadFilePart(const CString& strPath, uint64_t nOffset, BYTE* pBuffer, size
     nRead = 0;
     nFileSize = 0;
     // Others may go on reading and writing the file, as Explorer lets them.
-    HANDLE hFile = CreateFileW(WideText(strPath), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    CFileHandle hFile(CreateFileW(WideText(strPath), GENERIC_READ,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
     if (hFile == INVALID_HANDLE_VALUE)
         return GetLastError();
     DWORD dwError = 0;
@@ -128,7 +136,6 @@ DWORD ReadFilePart(const CString& strPath, uint64_t nOffset, BYTE* pBuffer, size
             nRead = nDone;
         }
     }
-    CloseHandle(hFile);
     return dwError;
 }
 
@@ -154,14 +161,17 @@ DWORD WriteFileAtomically(const CString& strPath, const char* pBytes, size_t nBy
     // overwrites it. Where the deletion fails (no such file, or a read-only
     // one), CreateFileW reports what is wrong.
     DeleteFileW(WideText(strTemp));
-    HANDLE hFile = CreateFileW(WideText(strTemp), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                               dwKept != 0 ? dwKept : FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (hFile == INVALID_HANDLE_VALUE)
-        return GetLastError();
-    DWORD dwError = WriteFileWhole(hFile, pBytes, nBytes);
-    if (dwError == 0 && !FlushFileBuffers(hFile))
-        dwError = GetLastError();
-    CloseHandle(hFile);
+    DWORD dwError;
+    {
+        // Closed before the rename, which a handle still open would refuse.
+        CFileHandle hFile(CreateFileW(WideText(strTemp), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                      dwKept != 0 ? dwKept : FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (hFile == INVALID_HANDLE_VALUE)
+            return GetLastError();
+        dwError = WriteFileWhole(hFile, pBytes, nBytes);
+        if (dwError == 0 && !FlushFileBuffers(hFile))
+            dwError = GetLastError();
+    }
     if (dwError == 0 &&
         !MoveFileExW(WideText(strTemp), WideText(strPath), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         dwError = GetLastError();

@@ -11,7 +11,7 @@ const char16_t kOfficeKey[] = u"SOFTWARE\\Microsoft\\Office\\14.0\\Common\\";
 
 CLaunch GetViewerLaunch(const CString& strModuleDir, const char16_t* pszSwitches, const CString& strDocument)
 {
-    return ProgramLaunch(GetPathInFolder(strModuleDir, kDataFolder, u"PPTVIEW.EXE"),
+    return ProgramLaunch(GetPathInFolder(strModuleDir, kDataFolder, kPresentationViewerName),
                          pszSwitches + QuoteArgument(GetPathInFolder(strModuleDir, kDataFolder, strDocument)),
                          strModuleDir + u"\\" + kDataFolder);
 }
@@ -40,7 +40,7 @@ bool IsPowerPointViewer2010Installed()
     bool bLibrary = ReadMachineString32(kOfficeKey + CString(u"FilesPaths"), u"mso.dll", strText) &&
                     FileExists(strText);
     bool bViewer = ReadMachineString32(kOfficeKey + CString(u"InstallRoot"), u"Path", strText) &&
-                   FileExists(AddTrailingBackslash(strText) + u"PPTVIEW.EXE");
+                   FileExists(AddTrailingBackslash(strText) + kPresentationViewerName);
     return bLibrary && bViewer;
 }
 

@@ -12,6 +12,7 @@ inline constexpr char16_t kDataFolder[] = u"Data";      // the documents, the pr
 inline constexpr char16_t kViewerFolder[] = u"Viewer";  // the PDF readers, and the documents of pdfcont
 inline constexpr char16_t kKorvaneReaderName[] = u"KorvaneReader.exe";  // in Viewer: the branded reader
 inline constexpr char16_t kFoxitReaderName[] = u"FoxitReader.exe";      // in Viewer: the Foxit-based reader
+inline constexpr char16_t kPresentationViewerName[] = u"PPTVIEW.EXE";  // in Data, or where the 2010 viewer is installed
 inline constexpr char16_t kViewer2010InstallerName[] = u"PowerPointViewer.exe";  // in Data: the 2010 viewer's installer
 
 // "<strModuleDir>\<pszFolder>\<strName>": a file in one of those folders,

@@ -186,7 +186,10 @@ void ExpectFixHolds(const CFindingsCase& row)
     std::unique_ptr<CDiscReport> pBefore;
     std::string strFixed = FixSettings(row, pBefore);
     const CDiscReport& before = *pBefore;
-    if (!HasFixes(before))
+    bool bEdits = false;
+    for (INT_PTR i = 0; i < before.findings.GetSize(); ++i)
+        bEdits = bEdits || !before.findings[i].edits.IsEmpty();
+    if (!bEdits)
         return;
     std::map<INT_PTR, CString> fixedTexts;
     for (INT_PTR i = 0; i < before.findings.GetSize(); ++i) {
