@@ -2,36 +2,12 @@
 
 #include "HtmlText.h"
 #include "TextFormat.h"
-#include "res/resource.h"
 #include "res/UserTexts.h"
 #include "ui/MenuLayout.h"
 #include "viewers/ViewerFactory.h"
 #include "Utf8.h"
 
 namespace {
-
-// The dialog template (res/resource.h) is in 8-point "MS Shell Dlg", which is
-// Tahoma there, whose dialog base units at 96 DPI are 6 × 13 pixels
-// (MapDialogRect: x × 6 / 4, y × 13 / 8).
-const int kBaseUnitX = 6;
-const int kBaseUnitY = 13;
-
-// The frame as Windows 10 and 11 give it at 96 DPI: SM_CXSIZEFRAME and
-// SM_CXPADDEDBORDER of 4 each on the left, right and bottom, drawn as one
-// line with 7 pixels of invisible sizing border outside it; above the
-// client area the same 8 and a caption of SM_CYCAPTION, 23.
-const int kFrameSide = 8;
-const int kInvisibleBorder = 7;
-const int kFrameTop = kFrameSide + 23;
-// A tree row: the 16-pixel images are taller than a line of 8-point Tahoma
-// (13 pixels). SM_CYHSCROLL at 96 DPI is 17.
-const int kRowHeight = 16;
-const int kHScrollHeight = 17;
-
-int ConvertDialogUnits(int nUnits, int nBaseUnit, int nDivisor)
-{
-    return (nUnits * nBaseUnit + nDivisor / 2) / nDivisor;
-}
 
 CString Px(int n)
 {
@@ -129,38 +105,25 @@ void WriteMenuDrawing(const CDiscReport& report, CReportSink& sink)
     bool bRussian = report.bSettingsRead && IsRussian(report.strLanguage);
     const CUserTexts& texts = GetUserTexts(bRussian);
 
-    // The dialog is made at the template's size, at least as large as its
-    // smallest size, then fitted to the rows of its top-level items: the
-    // menu's own arithmetic (ui/MenuLayout.h) at 96 DPI.
-    int nTemplateClientHeight = ConvertDialogUnits(DIALOG_HEIGHT, kBaseUnitY, 8);
-    int nTemplateHeight = nTemplateClientHeight + kFrameTop + kFrameSide;
-    int nTemplateTreeHeight = GetTreePlacement(0, nTemplateClientHeight, kDefaultDpi).cy;
-    int cxWindow = ConvertDialogUnits(DIALOG_WIDTH, kBaseUnitX, 4) + 2 * kFrameSide;
-    if (cxWindow < GetMinTrackWidth(kDefaultDpi))
-        cxWindow = GetMinTrackWidth(kDefaultDpi);
-    int cyWindow = GetFittedDialogHeight(nTemplateHeight, nTemplateTreeHeight,
-                                         GetFittedTreeHeight(kRowHeight, CountTopLevelItems(report.items)),
-                                         kHScrollHeight);
-    if (cyWindow < GetMinTrackHeight(kDefaultDpi))
-        cyWindow = GetMinTrackHeight(kDefaultDpi);
-    int cx = cxWindow - 2 * kFrameSide;
-    int cy = cyWindow - kFrameTop - kFrameSide;
-    int nButtonWidth = ConvertDialogUnits(BUTTON_WIDTH, kBaseUnitX, 4);
-    int nButtonHeight = ConvertDialogUnits(BUTTON_HEIGHT, kBaseUnitY, 8);
-    CPlacement tree = GetTreePlacement(cx, cy, kDefaultDpi);
+    // The menu's own arithmetic (ui/MenuLayout.h) at 96 DPI.
+    COpeningLayout layout = GetOpeningLayout(int(CountTopLevelItems(report.items)));
+    int cxWindow = layout.window.cx;
+    int cyWindow = layout.window.cy;
+    int cx = layout.client.cx;
+    int cy = layout.client.cy;
 
     CString strHtml = "<figure class=\"menu\"><div class=\"screen\" style=\"width:";
     strHtml += Px(cxWindow);
     strHtml += u";height:";
     strHtml += Px(cyWindow);
     strHtml += ";padding:0 ";
-    strHtml += Px(kInvisibleBorder);
+    strHtml += Px(layout.nInvisibleBorder);
     strHtml += u" ";
-    strHtml += Px(kInvisibleBorder);
+    strHtml += Px(layout.nInvisibleBorder);
     strHtml += "\"><div class=\"window\" lang=\"";
     strHtml += bRussian ? u"ru" : u"en";
     strHtml += "\"><div class=\"caption\" style=\"height:";
-    strHtml += Px(kFrameTop - 1);
+    strHtml += Px(layout.nFrameTop - 1);
     strHtml += "\"><svg class=\"icon\" aria-hidden=\"true\"><use href=\"#icon-menu\"/></svg><span class=\"title\">";
     strHtml += texts.pszDialogCaption;
     strHtml += "</span><span class=\"close\" aria-hidden=\"true\">&#x2715;</span></div><div class=\"client\" "
@@ -169,17 +132,15 @@ void WriteMenuDrawing(const CDiscReport& report, CReportSink& sink)
     strHtml += u";height:";
     strHtml += Px(cy);
     strHtml += "\"><div class=\"treebox\" style=\"width:";
-    strHtml += Px(tree.cx);
+    strHtml += Px(layout.tree.cx);
     strHtml += u";height:";
-    strHtml += Px(tree.cy);
+    strHtml += Px(layout.tree.cy);
     strHtml += u"\">";
     sink.Write(strHtml);
     WriteTree(report.items, sink);
     strHtml = u"</div>";
-    AppendButton(strHtml, u"button default", GetOpenButtonPlacement(cx, cy, nButtonWidth, nButtonHeight, kDefaultDpi),
-                 texts.pszOpenButton);
-    AppendButton(strHtml, u"button", GetCancelButtonPlacement(cx, cy, nButtonWidth, nButtonHeight, kDefaultDpi),
-                 texts.pszCancelButton);
+    AppendButton(strHtml, u"button default", layout.open, texts.pszOpenButton);
+    AppendButton(strHtml, u"button", layout.cancel, texts.pszCancelButton);
     strHtml += "</div></div></div><figcaption>The menu as it opens on a display at 100 %: ";
     strHtml += FormatNumber(cxWindow);
     strHtml += u" × ";

@@ -49,3 +49,19 @@ int GetFittedTreeHeight(int nRowHeight, int nTopLevelItems);
 // The dialog's height once its tree has the new height and room below for a
 // horizontal scroll bar (of the window's DPI).
 int GetFittedDialogHeight(int nDialogHeight, int nTreeHeight, int nNewTreeHeight, int cyHScroll);
+
+// The menu as it opens at 96 DPI on Windows 10 and 11, for a drawing of it:
+// the dialog made at its template's size in 8-point Tahoma, at least its
+// smallest size, fitted to the rows of its top-level items, in the frame
+// those Windows give it.
+struct COpeningLayout {
+    CExtent window;        // with its frame
+    CExtent client;
+    CPlacement tree;       // in the client area, as the buttons
+    CPlacement open;
+    CPlacement cancel;
+    int nFrameSide;        // the frame left, right and below the client area, drawn as one line...
+    int nInvisibleBorder;  // ...with this much invisible sizing border outside it
+    int nFrameTop;         // the frame and caption above the client area
+};
+COpeningLayout GetOpeningLayout(int nTopLevelItems);

@@ -1,5 +1,6 @@
 // The arithmetic of the menu's layout: where the tree and the buttons go in a
-// client area at a DPI, and how tall the fitted tree and dialog become.
+// client area at a DPI, how tall the fitted tree and dialog become, and the
+// menu as it opens at 96 DPI.
 #include "ui/MenuLayout.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,16 @@ bool operator==(const CPlacement& a, const CPlacement& b)
 void PrintTo(const CPlacement& p, std::ostream* os)
 {
     *os << "{x " << p.x << ", y " << p.y << ", " << p.cx << " x " << p.cy << "}";
+}
+
+bool operator==(const CExtent& a, const CExtent& b)
+{
+    return a.cx == b.cx && a.cy == b.cy;
+}
+
+void PrintTo(const CExtent& e, std::ostream* os)
+{
+    *os << e.cx << " x " << e.cy;
 }
 
 namespace {
@@ -144,3 +155,31 @@ TEST(MenuLayout, FittedHeights)
 }
 
 }  // namespace
+
+// The menu as it opens at 96 DPI, as the checker's page draws it: the
+// template's 199 × 255 dialog units in Tahoma are narrower than the smallest
+// width, and its height follows the fitted tree (7 rows at least, 25 at most).
+TEST(MenuLayout, OpeningLayout)
+{
+    const struct {
+        int nTopLevelItems;
+        CExtent window;
+        CExtent client;
+        int nTreeHeight;
+    } aCases[] = {
+        {3, {380, 210}, {364, 171}, 145},
+        {40, {380, 498}, {364, 459}, 433},
+    };
+    for (const auto& c : aCases) {
+        COpeningLayout layout = GetOpeningLayout(c.nTopLevelItems);
+        EXPECT_EQ(layout.window, c.window) << c.nTopLevelItems << " top-level items";
+        EXPECT_EQ(layout.client, c.client) << c.nTopLevelItems << " top-level items";
+        EXPECT_EQ(layout.tree, (CPlacement{0, 0, 364, c.nTreeHeight})) << c.nTopLevelItems << " top-level items";
+        // The buttons stand below the tree, inside the client area.
+        for (const CPlacement& button : {layout.open, layout.cancel}) {
+            EXPECT_GE(button.y, layout.tree.cy);
+            EXPECT_LE(button.x + button.cx, layout.client.cx);
+            EXPECT_LE(button.y + button.cy, layout.client.cy);
+        }
+    }
+}
