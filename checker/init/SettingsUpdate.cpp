@@ -181,16 +181,103 @@ bool SplitSettings(const BYTE* pBytes, size_t nBytes, CSettingsText& settings)
     return true;
 }
 
+namespace {
+
+// The language and viewer type to write: those given, else the file's,
+// else "en" and the type that the disc's documents call for.
+void ChooseTokens(const CDiscTree& disc, const CSettingsText& old, const CString& strLanguage,
+                  const CString& strViewerType, CSettingsUpdate& update)
+{
+    CSettingsText& settings = update.settings;
+    settings.strLanguage = !strLanguage.IsEmpty() ? strLanguage : !old.strLanguage.IsEmpty() ? old.strLanguage : u"en";
+    settings.strViewerType = strViewerType.IsEmpty() ? old.strViewerType : strViewerType;
+    if (settings.strViewerType.IsEmpty())
+        settings.strViewerType = ChooseViewerType(disc, update.strViewerReason);
+}
+
+// The documents of the draft that no kept entry names, nor a folder entry
+// above them (aNamed), with their entries, in the draft's order.
+void FindNewDocuments(const CDiscTree& disc, const CDiscNode* pDocuments, const CStringArray& astrDraft,
+                      const CArray<bool>& aNamed, CArray<const CDiscNode*>& aNew, CStringArray& astrNew)
+{
+    for (INT_PTR i = 0; i < astrDraft.GetSize(); ++i) {
+        bool bExactCase;
+        const CDiscNode* pDocument = disc.Find(pDocuments, astrDraft[i], bExactCase);
+        if (!IsNamed(pDocument, pDocuments, aNamed)) {
+            aNew.Add(pDocument);
+            astrNew.Add(astrDraft[i]);
+        }
+    }
+}
+
+// For each dropped entry, the new document it was renamed to (MatchRenames),
+// or -1; none while the documents folder changes with the viewer type.
+void FindRenames(const CDiscTree& disc, const CDiscNode* pDocuments, bool bSameFolder, const CStringArray& astrDropped,
+                 const CArray<const CDiscNode*>& aNew, CArray<INT_PTR>& aRenamedTo)
+{
+    CArray<INT_PTR> aRenamedAs;
+    for (INT_PTR i = 0; i < aNew.GetSize(); ++i)
+        aRenamedAs.Add(-1);
+    if (bSameFolder)
+        MatchRenames(disc, pDocuments, astrDropped, aNew, aRenamedAs);
+    for (INT_PTR i = 0; i < astrDropped.GetSize(); ++i)
+        aRenamedTo.Add(-1);
+    for (INT_PTR i = 0; i < aNew.GetSize(); ++i) {
+        if (aRenamedAs[i] >= 0)
+            aRenamedTo[aRenamedAs[i]] = i;
+    }
+}
+
+// Puts the renamed and the new documents among the kept entries (places)
+// and tells each change in the update: each renamed document takes its old
+// entry's place where it can, several at one place in the old entries'
+// order; then the others, and the new ones where they sort.
+void PlaceChanges(const CStringArray& astrDropped, const CArray<INT_PTR>& aDroppedSlots,
+                  const CArray<const CDiscNode*>& aNew, const CStringArray& astrNew,
+                  const CArray<INT_PTR>& aRenamedTo, CEntryPlaces& places, CSettingsUpdate& update)
+{
+    CArray<const CDiscNode*> aRenamed;
+    CStringArray astrRenamed;
+    CArray<INT_PTR> aSlots;
+    CArray<bool> aPlaced;
+    CArray<bool> aIsRenamed;
+    for (INT_PTR i = 0; i < aNew.GetSize(); ++i)
+        aIsRenamed.Add(false);
+    for (INT_PTR i = 0; i < astrDropped.GetSize(); ++i) {
+        INT_PTR iNew = aRenamedTo[i];
+        if (iNew < 0) {
+            update.astrDropped.Add(astrDropped[i]);
+            continue;
+        }
+        aIsRenamed[iNew] = true;
+        aRenamed.Add(aNew[iNew]);
+        astrRenamed.Add(astrNew[iNew]);
+        aSlots.Add(aDroppedSlots[i]);
+        update.astrRenamedFrom.Add(astrDropped[i]);
+        update.astrRenamedTo.Add(astrNew[iNew]);
+    }
+    places.PlaceAtSlots(aRenamed, astrRenamed, aSlots, aPlaced);
+    for (INT_PTR i = 0; i < aRenamed.GetSize(); ++i) {
+        if (!aPlaced[i])
+            places.Place(aRenamed[i], astrRenamed[i], false);
+    }
+    for (INT_PTR i = 0; i < aNew.GetSize(); ++i) {
+        if (!aIsRenamed[i]) {
+            places.Place(aNew[i], astrNew[i], true);
+            update.astrAdded.Add(astrNew[i]);
+        }
+    }
+}
+
+}  // namespace
+
 void UpdateSettings(const CDiscTree& disc, const CSettingsText* pOld, const CString& strLanguage,
                     const CString& strViewerType, bool bAll, CSettingsUpdate& update)
 {
     CSettingsText none;
     const CSettingsText& old = pOld != nullptr ? *pOld : none;
     CSettingsText& settings = update.settings;
-    settings.strLanguage = !strLanguage.IsEmpty() ? strLanguage : !old.strLanguage.IsEmpty() ? old.strLanguage : u"en";
-    settings.strViewerType = strViewerType.IsEmpty() ? old.strViewerType : strViewerType;
-    if (settings.strViewerType.IsEmpty())
-        settings.strViewerType = ChooseViewerType(disc, update.strViewerReason);
+    ChooseTokens(disc, old, strLanguage, strViewerType, update);
 
     // The type as its writer meant it, as the check reads it: a blank or a
     // line break around it is the check's finding, not another folder. The
@@ -216,64 +303,14 @@ void UpdateSettings(const CDiscTree& disc, const CSettingsText* pOld, const CStr
     KeepOrDrop(disc, pDocuments, old.astrEntries, astrKept, astrDropped, aDroppedSlots, aNamed);
     CStringArray astrDraft;
     DraftEntries(disc, strType, bAll, astrDraft);
-
-    // The documents that no kept entry names, nor a folder entry above them.
     CArray<const CDiscNode*> aNew;
     CStringArray astrNew;
-    for (INT_PTR i = 0; i < astrDraft.GetSize(); ++i) {
-        bool bExactCase;
-        const CDiscNode* pDocument = disc.Find(pDocuments, astrDraft[i], bExactCase);
-        if (!IsNamed(pDocument, pDocuments, aNamed)) {
-            aNew.Add(pDocument);
-            astrNew.Add(astrDraft[i]);
-        }
-    }
-
-    // For each new document, the dropped entry it renames, or -1; only
-    // while the entries stay below the same folder.
-    CArray<INT_PTR> aRenamedAs;
-    for (INT_PTR i = 0; i < aNew.GetSize(); ++i)
-        aRenamedAs.Add(-1);
-    if (CString(pszFolder) == GetDocumentFolderName(GetMeantViewerType(old.strViewerType)))
-        MatchRenames(disc, pDocuments, astrDropped, aNew, aRenamedAs);
-    CArray<INT_PTR> aRenamedTo;  // for each dropped entry, the new document it became, or -1
-    for (INT_PTR i = 0; i < astrDropped.GetSize(); ++i)
-        aRenamedTo.Add(-1);
-    for (INT_PTR i = 0; i < aNew.GetSize(); ++i) {
-        if (aRenamedAs[i] >= 0)
-            aRenamedTo[aRenamedAs[i]] = i;
-    }
-
+    FindNewDocuments(disc, pDocuments, astrDraft, aNamed, aNew, astrNew);
+    CArray<INT_PTR> aRenamedTo;
+    bool bSameFolder = CString(pszFolder) == GetDocumentFolderName(GetMeantViewerType(old.strViewerType));
+    FindRenames(disc, pDocuments, bSameFolder, astrDropped, aNew, aRenamedTo);
     CEntryPlaces places(disc, pDocuments, astrKept);
-    // Each renamed document takes its old entry's place where it can,
-    // several at one place in the old entries' order; then the others.
-    CArray<const CDiscNode*> aRenamed;
-    CStringArray astrRenamed;
-    CArray<INT_PTR> aSlots;
-    CArray<bool> aPlaced;
-    for (INT_PTR i = 0; i < astrDropped.GetSize(); ++i) {
-        INT_PTR iNew = aRenamedTo[i];
-        if (iNew < 0) {
-            update.astrDropped.Add(astrDropped[i]);
-            continue;
-        }
-        aRenamed.Add(aNew[iNew]);
-        astrRenamed.Add(astrNew[iNew]);
-        aSlots.Add(aDroppedSlots[i]);
-        update.astrRenamedFrom.Add(astrDropped[i]);
-        update.astrRenamedTo.Add(astrNew[iNew]);
-    }
-    places.PlaceAtSlots(aRenamed, astrRenamed, aSlots, aPlaced);
-    for (INT_PTR i = 0; i < aRenamed.GetSize(); ++i) {
-        if (!aPlaced[i])
-            places.Place(aRenamed[i], astrRenamed[i], false);
-    }
-    for (INT_PTR i = 0; i < aNew.GetSize(); ++i) {
-        if (aRenamedAs[i] < 0) {
-            places.Place(aNew[i], astrNew[i], true);
-            update.astrAdded.Add(astrNew[i]);
-        }
-    }
+    PlaceChanges(astrDropped, aDroppedSlots, aNew, astrNew, aRenamedTo, places, update);
     places.GetEntries(settings.astrEntries);
 
     update.bChanged = pOld == nullptr || settings.strLanguage != old.strLanguage ||
