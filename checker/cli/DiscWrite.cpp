@@ -1,10 +1,10 @@
 #include "DiscWrite.h"
 
 #include "disc/DiscAccess.h"
-#include "init/SettingsDraft.h"
 #include "Pagecheck.h"
 #include "report/Console.h"
 #include "report/TextFormat.h"
+#include "settings/SettingsText.h"
 #include "Utf8.h"
 
 CTarget MakeTarget(const CString& strDisc, const CString& strDiscPath, const CString& strName)

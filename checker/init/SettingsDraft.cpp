@@ -105,11 +105,3 @@ void DraftEntries(const CDiscTree& disc, const CString& strViewerType, bool bAll
             pending.Add(new CPendingFolder{aFolders[i], strPrefix + aFolders[i]->strName + u"\\"});
     }
 }
-
-CString ComposeSettings(const CString& strLanguage, const CString& strViewerType, const CStringArray& astrEntries)
-{
-    CString strText = strLanguage + u";" + strViewerType;
-    for (INT_PTR i = 0; i < astrEntries.GetSize(); ++i)
-        strText += u";" + astrEntries[i];
-    return strText;
-}

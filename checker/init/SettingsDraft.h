@@ -20,5 +20,3 @@ CString ChooseViewerType(const CDiscTree& disc, CString& strReason);
 // shows every folder once; names in Explorer's order (CompareNatural).
 void DraftEntries(const CDiscTree& disc, const CString& strViewerType, bool bAll, CStringArray& astrEntries);
 
-// The settings file's text: the tokens joined by ";", as one line.
-CString ComposeSettings(const CString& strLanguage, const CString& strViewerType, const CStringArray& astrEntries);

@@ -153,34 +153,6 @@ bool IsNamed(const CDiscNode* pDocument, const CDiscNode* pDocuments, const CArr
 
 }  // namespace
 
-bool SplitSettings(const BYTE* pBytes, size_t nBytes, CSettingsText& settings)
-{
-    size_t nText = 0;
-    while (nText < nBytes && pBytes[nText] != 0)
-        ++nText;
-    CString strText;
-    if (nText > 0x7FFFFFFF || !ConvertUtf8ToUtf16(reinterpret_cast<const char*>(pBytes), int(nText), strText))
-        return false;
-    INT_PTR nToken = 0;
-    for (int iStart = 0; iStart < strText.GetLength();) {
-        int iEnd = strText.Find(u';', iStart);
-        if (iEnd < 0)
-            iEnd = strText.GetLength();
-        if (iEnd > iStart) {
-            CString strToken(strText.GetString() + iStart, iEnd - iStart);
-            if (nToken == 0)
-                settings.strLanguage.Swap(strToken);
-            else if (nToken == 1)
-                settings.strViewerType.Swap(strToken);
-            else
-                settings.astrEntries.Add(strToken);
-            ++nToken;
-        }
-        iStart = iEnd + 1;
-    }
-    return true;
-}
-
 namespace {
 
 // The language and viewer type to write: those given, else the file's,

@@ -1,16 +1,10 @@
 #pragma once
 #include "CStringArray.h"
 #include "disc/DiscTree.h"
+#include "settings/SettingsText.h"
 
 // The settings that "init --update" writes: those of the existing file kept
 // current with the documents on the disc.
-
-// What the settings file was, or what it becomes.
-struct CSettingsText {
-    CString strLanguage;
-    CString strViewerType;
-    CStringArray astrEntries;
-};
 
 // The update of a settings file, and what it changed.
 struct CSettingsUpdate {
@@ -23,12 +17,6 @@ struct CSettingsUpdate {
     CString strMissingFolder;  // the documents folder, when it is missing and the entries were kept unseen
     bool bChanged;             // false: the file would be written as it is
 };
-
-// Splits the settings file's bytes into its tokens as the menu reads them
-// (UTF-8 up to the first zero byte, split at ";", empty tokens dropped), each
-// kept exactly as written. A missing token stays empty. False when memory
-// runs out.
-bool SplitSettings(const BYTE* pBytes, size_t nBytes, CSettingsText& settings);
 
 // Keeps the settings current with the disc. From the old settings: the
 // language and viewer type as written, unless strLanguage or strViewerType

@@ -2,13 +2,7 @@
 
 #include "CFile.h"
 #include "SettingsParser.h"
-
-namespace {
-
-// Lengths from here on are 32-bit signed counts.
-const unsigned long long kMaxSettingsLength = 0x7FFFFFFF;
-
-}  // namespace
+#include "SettingsText.h"
 
 bool ReadSettingsBytes(const CString& strPath, CArray<BYTE>& bytes)
 {

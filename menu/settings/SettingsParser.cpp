@@ -1,79 +1,21 @@
 #include "SettingsParser.h"
 
-#include "Utf8.h"
-
-namespace {
-
-// Visits the non-empty ";"-separated tokens of a text, in order.
-class CTokenScanner {
-public:
-    explicit CTokenScanner(const CString& strText) : m_strText(strText), m_iPos(0) {}
-
-    // Finds the next token; false at the end of the text.
-    bool Next(const char16_t*& pch, int& nLength)
-    {
-        int nText = m_strText.GetLength();
-        while (m_iPos < nText && m_strText[m_iPos] == u';')
-            ++m_iPos;
-        if (m_iPos == nText)
-            return false;
-        int iStart = m_iPos;
-        while (m_iPos < nText && m_strText[m_iPos] != u';')
-            ++m_iPos;
-        pch = m_strText.GetString() + iStart;
-        nLength = m_iPos - iStart;
-        return true;
-    }
-
-private:
-    const CString& m_strText;
-    int m_iPos;
-};
-
-}  // namespace
+#include "SettingsText.h"
 
 bool ParseSettings(const BYTE* pBytes, size_t nBytes, CString& strLanguage, CString& strViewerType,
                    CStringArray& astrDocuments)
 {
-    size_t nText = 0;
-    while (nText < nBytes && pBytes[nText] != 0)
-        ++nText;
-    if (nText > 0x7FFFFFFF)
+    CSettingsText settings;
+    if (!SplitSettings(pBytes, nBytes, settings))
         return false;
-
-    CString strText;
-    if (!ConvertUtf8ToUtf16(reinterpret_cast<const char*>(pBytes), int(nText), strText))
-        return false;
-
-    INT_PTR nTokens = 0;
-    const char16_t* pch;
-    int nLength;
-    for (CTokenScanner scan(strText); scan.Next(pch, nLength);)
-        ++nTokens;
-
-    // Everything is built aside first, so that running out of memory part of
-    // the way leaves the caller's values as they were.
-    CString strNewLanguage;
-    CString strNewViewerType;
-    CStringArray astrNewDocuments;
-    if (nTokens > 2 && !astrNewDocuments.SetSize(nTokens - 2))
-        return false;
-    INT_PTR iToken = 0;
-    for (CTokenScanner scan(strText); scan.Next(pch, nLength); ++iToken) {
-        CString& strTarget = iToken == 0 ? strNewLanguage
-                             : iToken == 1 ? strNewViewerType
-                                           : astrNewDocuments[iToken - 2];
-        if (!strTarget.SetString(pch, nLength))
-            return false;
-    }
-    strNewLanguage.MakeLower();
-    strNewViewerType.MakeLower();
-
-    if (nTokens >= 1)
-        strLanguage.Swap(strNewLanguage);
-    if (nTokens >= 2)
-        strViewerType.Swap(strNewViewerType);
-    if (nTokens >= 3)
-        astrDocuments.Swap(astrNewDocuments);
+    settings.strLanguage.MakeLower();
+    settings.strViewerType.MakeLower();
+    // A token that the file lacks leaves the caller's value as it was.
+    if (!settings.strLanguage.IsEmpty())
+        strLanguage.Swap(settings.strLanguage);
+    if (!settings.strViewerType.IsEmpty())
+        strViewerType.Swap(settings.strViewerType);
+    if (!settings.astrEntries.IsEmpty())
+        astrDocuments.Swap(settings.astrEntries);
     return true;
 }

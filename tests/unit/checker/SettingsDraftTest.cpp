@@ -2,6 +2,7 @@
 // the choices that the menu needs, and the viewer type chosen for a disc.
 #include "init/ListedDocuments.h"
 #include "init/SettingsDraft.h"
+#include "settings/SettingsText.h"
 #include "Utf8.h"
 
 #include <gtest/gtest.h>
