@@ -1,3 +1,4 @@
+// Blanks around the settings' tokens and autorun.inf's lines.
 #include "Blanks.h"
 
 bool IsBlank(char16_t ch)

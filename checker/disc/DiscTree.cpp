@@ -1,3 +1,4 @@
+// The disc's files and folders in memory, found by name as Windows finds them.
 #include "DiscTree.h"
 
 #include "TextCase.h"

@@ -1,3 +1,4 @@
+// Documents, the viewer type's own documents, and files left over from making a disc.
 #include "DocumentTypes.h"
 
 #include "Blanks.h"

@@ -1,3 +1,4 @@
+// A disc image's file systems, read from its volume descriptors, and the tree Windows reads.
 #include "ImageSystems.h"
 #include "Utf8.h"
 

@@ -1,3 +1,4 @@
+// The \\?\ prefix that lifts MAX_PATH off a full Windows path.
 #include "LongPaths.h"
 
 CString AddLongPathPrefix(const CString& strFullPath)

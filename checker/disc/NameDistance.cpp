@@ -1,3 +1,4 @@
+// How far apart two names are, and renamed documents matched one to one.
 #include "NameDistance.h"
 
 #include "TextCase.h"

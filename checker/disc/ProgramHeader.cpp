@@ -1,3 +1,4 @@
+// A program file's PE headers: program or not, subsystem, word size, signature.
 #include "ProgramHeader.h"
 
 namespace {

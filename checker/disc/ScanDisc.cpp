@@ -1,3 +1,4 @@
+// The disc folder on this machine read into the tree, through the disc-access seam.
 #include "ScanDisc.h"
 
 #include "DiscAccess.h"

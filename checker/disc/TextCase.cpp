@@ -1,3 +1,4 @@
+// Letter case folded as the Windows file system folds it when it matches names.
 #include "TextCase.h"
 
 char16_t FoldCase(char16_t ch)

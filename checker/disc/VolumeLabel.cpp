@@ -1,3 +1,4 @@
+// A volume label as a master keeps it and as Windows shows it.
 #include "VolumeLabel.h"
 
 #include "Surrogates.h"

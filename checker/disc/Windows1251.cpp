@@ -1,3 +1,4 @@
+// Windows-1251 text: told from UTF-8, and converted to UTF-16.
 #include "Windows1251.h"
 
 #include "Utf8.h"

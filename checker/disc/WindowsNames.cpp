@@ -1,3 +1,4 @@
+// Names that Windows cannot open, and names too long for a Joliet master.
 #include "WindowsNames.h"
 
 #include "TextCase.h"

@@ -1,3 +1,4 @@
+// The recordable media and their capacities.
 #include "Media.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// For each node of the disc, the first entry that names it or needs it.
 #include "NamedBy.h"
 
 #include "Memory.h"

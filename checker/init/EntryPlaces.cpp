@@ -1,3 +1,4 @@
+// Where init --update puts new entries among those it keeps.
 #include "EntryPlaces.h"
 
 #include "Memory.h"

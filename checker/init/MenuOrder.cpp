@@ -1,3 +1,4 @@
+// The order of the entries in which the menu shows every folder once.
 #include "MenuOrder.h"
 
 #include "COwnedArray.h"

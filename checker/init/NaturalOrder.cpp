@@ -1,3 +1,4 @@
+// Names compared as Explorer orders them: numbers as numbers.
 #include "NaturalOrder.h"
 
 #include "disc/TextCase.h"

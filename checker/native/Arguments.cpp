@@ -1,3 +1,4 @@
+// The command line's arguments, as UTF-8 on POSIX systems.
 #include "Arguments.h"
 
 #include "Utf8.h"

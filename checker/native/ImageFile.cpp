@@ -1,3 +1,4 @@
+// The bytes of an image file on this machine, read with pread.
 #include "ImageFile.h"
 
 #include "native/NativePath.h"

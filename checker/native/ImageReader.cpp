@@ -1,3 +1,4 @@
+// The native disc image reader: the UDF or ISO 9660 reader, as the image calls for.
 #include "ImageReader.h"
 
 namespace {

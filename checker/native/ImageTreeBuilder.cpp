@@ -1,3 +1,4 @@
+// A disc tree built from entries named by their path below the image's top.
 #include "ImageTreeBuilder.h"
 
 #include "CStringArray.h"

@@ -1,3 +1,4 @@
+// ISO 9660 with its Joliet and Rock Ridge names, read through libarchive.
 #include "IsoImageReader.h"
 
 #include "disc/TextCase.h"

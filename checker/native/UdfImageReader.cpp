@@ -1,3 +1,4 @@
+// UDF, read through libudfread.
 #include "UdfImageReader.h"
 
 #include "Utf8.h"

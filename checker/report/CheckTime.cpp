@@ -1,3 +1,4 @@
+// The time of the check, as the page's footer gives it.
 #include "CheckTime.h"
 
 namespace {

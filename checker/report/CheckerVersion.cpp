@@ -1,3 +1,4 @@
+// The checker's version, the project's.
 #include "CheckerVersion.h"
 
 #include "PagemereVersion.h"

@@ -1,3 +1,4 @@
+// A console write cut into pieces that every Windows takes.
 #include "ConsolePieces.h"
 
 #include "Surrogates.h"

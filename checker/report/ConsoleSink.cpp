@@ -1,3 +1,4 @@
+// The report handed to the standard output in large blocks.
 #include "ConsoleSink.h"
 
 #include "Console.h"

@@ -1,3 +1,4 @@
+// The report of a check: its findings added, counted, ordered and merged.
 #include "DiscReport.h"
 
 

@@ -1,3 +1,4 @@
+// The menu's dialog drawn in HTML as it opens.
 #include "HtmlMenu.h"
 
 #include "HtmlText.h"

@@ -1,3 +1,4 @@
+// The words every report says of the same fact.
 #include "ReportWords.h"
 
 #include "TextFormat.h"

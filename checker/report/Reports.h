@@ -3,8 +3,10 @@
 
 // The report of a check, as text for a reader, as one JSON document for
 // scripts and as one HTML page for those who approve the disc. Each is
-// handed to the sink in pieces: a report of a million entries is written
-// without holding it whole.
+// handed to the sink in pieces, and the sink decides what it holds: the
+// console's (ConsoleSink) passes them on in blocks, so that a report of a
+// million entries reaches the console without being held whole; a file's
+// (Utf8Sink) holds the whole report, which is written in one piece.
 
 // Receives the report in pieces.
 class CReportSink {

@@ -1,3 +1,4 @@
+// Numbers, sizes, counts and quoted texts as the reports write them.
 #include "TextFormat.h"
 
 #include "CStringArray.h"

@@ -1,3 +1,4 @@
+// The report collected as UTF-8 bytes, for a file.
 #include "Utf8Sink.h"
 
 #include "Utf8.h"
