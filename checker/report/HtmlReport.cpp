@@ -30,7 +30,7 @@ const char kIcons[] =
 
 // The page is written in pieces, each appended to a text (+=, and
 // AppendHtmlText for every text from the disc) that is handed to the sink
-// whole: a page of a million entries is never held whole.
+// whole; the file's sink (Utf8Sink) then holds the page whole.
 
 CString FormatEntryId(INT_PTR iEntry)
 {
