@@ -1,6 +1,7 @@
 #include "DiscWrite.h"
 
 #include "disc/DiscAccess.h"
+#include "disc/DiscNames.h"
 #include "Pagecheck.h"
 #include "report/Console.h"
 #include "report/TextFormat.h"
@@ -35,7 +36,7 @@ int RefuseUnreadableTarget(const CTarget& target)
 
 CTarget GetBackupTarget(const CTarget& target)
 {
-    return CTarget{target.strShown + u".bak", target.strAccess + u".bak"};
+    return CTarget{target.strShown + kBackupEnding, target.strAccess + kBackupEnding};
 }
 
 CString DescribeBackup(const CTarget& target)

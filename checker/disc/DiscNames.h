@@ -12,3 +12,10 @@ inline constexpr char16_t kMenuProgramName[] = u"Pagemere.exe";
 inline constexpr char16_t kLauncherName[] = u"Pagestart.exe";
 // The checker, which a publisher may ship beside the menu.
 inline constexpr char16_t kCheckerName[] = u"Pagecheck.exe";
+
+// What the checker adds to a file's name for the files it writes beside it:
+// the old settings kept before they are replaced, and the file a write
+// goes to before it takes the file's place (WriteFileAtomically). Both are
+// left over on a disc that carries them (IsLeftoverFile).
+inline constexpr char16_t kBackupEnding[] = u".bak";
+inline constexpr char16_t kTemporaryEnding[] = u".tmp";

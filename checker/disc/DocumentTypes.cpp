@@ -2,13 +2,14 @@
 #include "DocumentTypes.h"
 
 #include "Blanks.h"
+#include "DiscNames.h"
 #include "viewers/ViewerTypes.h"
 
 namespace {
 
 const char16_t* const kPdfTypes[] = {u".pdf", u".kvpdf", nullptr};
 const char16_t* const kPresentationTypes[] = {u".ppt", u".pptx", u".pps", u".ppsx", nullptr};
-const char16_t* const kLeftoverTypes[] = {u".bak", u".tmp", nullptr};
+const char16_t* const kLeftoverTypes[] = {kBackupEnding, kTemporaryEnding, nullptr};
 const char16_t* const kLeftoverNames[] = {u"Thumbs.db", u".DS_Store", nullptr};
 const char16_t* const kOtherDocumentTypes[] = {u".doc", u".docx", u".rtf", u".odt", u".xls", u".xlsx",
                                                 u".txt", u".htm", u".html", nullptr};

@@ -4,6 +4,7 @@
 #include "disc/Blanks.h"
 #include "disc/DocumentTypes.h"
 #include "disc/Windows1251.h"
+#include "report/ReportWords.h"
 #include "report/TextFormat.h"
 #include "Utf8.h"
 #include "viewers/ViewerTypes.h"
@@ -129,8 +130,7 @@ void FindViewerTypeFaults(CDiscReport& report)
     if (!report.astrEntries.IsEmpty() && FindViewerType(strViewerType) == nullptr && !bCleanIsKnown)
         report.AddFinding(kError, u"unknown-viewer-type", 0,
                           "The viewer type " + QuoteVisibly(strViewerType) +
-                              " names no viewer, so every document shows the \"Cannot find viewer\" message: "
-                              "write " +
+                              " names no viewer, so every document shows " + kMissingViewerMessage + ": write " +
                               ListViewerTypeNames(u", ", u" or ") + u".");
 }
 

@@ -6,6 +6,7 @@
 #include "disc/DocumentTypes.h"
 #include "menuhost/CheckedDisc.h"
 #include "paths/PathHelpers.h"
+#include "report/ReportWords.h"
 #include "report/TextFormat.h"
 #include "viewers/ViewerTypes.h"
 #include "Utf8.h"
@@ -42,8 +43,8 @@ CString DescribeMissingViewer(const CString& strProgram)
 {
     CString strName = GetFileName(strProgram);
     CString strMessage = "The viewer program " + QuoteVisibly(strProgram) +
-                         " is not on the disc, so opening this document and every other that needs it shows the "
-                         "\"Cannot find viewer\" message: copy " +
+                         " is not on the disc, so opening this document and every other that needs it shows " +
+                         kMissingViewerMessage + ": copy " +
                          strName + " into " + GetFileName(GetDir(strProgram));
     if (strName.CompareNoCase(kFoxitReaderName) == 0)
         return strMessage + ", which opens branded PDF files (.kvpdf) only, or " + kKorvaneReaderName +
@@ -92,7 +93,8 @@ void FindViewerFaults(const CDiscTree& disc, CDiscReport& report)
                     report.AddFinding(kWarning, u"installer-missing", 0,
                                       "The presentation viewer's installer " + QuoteVisibly(strProgram) +
                                           " is not on the disc, so on a machine without the 2010 viewer every "
-                                          "presentation shows the \"Cannot find viewer\" message: copy " +
+                                          "presentation shows " +
+                                          kMissingViewerMessage + ": copy " +
                                           kViewer2010InstallerName + u" into " + kDataFolder + u".");
                 bInstallerReported = true;
                 continue;

@@ -1,5 +1,6 @@
 // The checker's file-system questions on POSIX systems; paths are UTF-8.
 #include "disc/DiscAccess.h"
+#include "disc/DiscNames.h"
 
 #include "native/NativePath.h"
 #include "ReadInParts.h"
@@ -99,7 +100,7 @@ DWORD WriteFileAtomically(const CString& strPath, const char* pBytes, size_t nBy
     // any file, as it may with every other program.
     if (access(path.Get(), F_OK) == 0 && access(path.Get(), W_OK) != 0)
         return DWORD(errno);
-    CNativePath tempPath(strPath + u".tmp");
+    CNativePath tempPath(strPath + kTemporaryEnding);
     int fd = open(tempPath.Get(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0)
         return DWORD(errno);

@@ -48,4 +48,7 @@ const char16_t kUsbStickNote[] =
 const char16_t kInstallerNote[] = u"Only on a machine without the 2010 viewer; the menu waits for the installer.";
 const char16_t kAssociationNote[] =
     u"Opened with the program that the user's machine associates with the file type.";
-const char16_t kMissingViewerNote[] = u"Then the user sees the \"Cannot find viewer\" message.";
+// Joined to the note's words as the program is compiled.
+#define MISSING_VIEWER_MESSAGE u"the \"Cannot find viewer\" message"
+const char16_t kMissingViewerMessage[] = MISSING_VIEWER_MESSAGE;
+const char16_t kMissingViewerNote[] = u"Then the user sees " MISSING_VIEWER_MESSAGE u".";

@@ -23,6 +23,9 @@ CString DescribeRoom(const CDiscReport& report);
 // "913.4 kB (913,408 bytes), UDF 1.02 and ISO 9660 with Joliet; read as
 // Windows reads it: UDF, which Windows prefers to the others".
 CString DescribeImage(const CImageSystems& image);
+// The menu's message when it finds no viewer for a document, as the reports
+// name it: "the "Cannot find viewer" message".
+extern const char16_t kMissingViewerMessage[];
 // Said once of the autorun entry, in the disc's part of each report.
 extern const char16_t kUsbStickNote[];
 

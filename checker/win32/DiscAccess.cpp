@@ -1,5 +1,6 @@
 // The checker's file-system questions on Windows.
 #include "disc/DiscAccess.h"
+#include "disc/DiscNames.h"
 
 #include "disc/LongPaths.h"
 #include "report/TextFormat.h"
@@ -154,7 +155,7 @@ DWORD WriteFileAtomically(const CString& strPath, const char* pBytes, size_t nBy
     DWORD dwKept = dwAttributes != INVALID_FILE_ATTRIBUTES
                        ? dwAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)
                        : 0;
-    CString strTemp = strPath + u".tmp";
+    CString strTemp = strPath + kTemporaryEnding;
     // A temporary left by a run that was cut short goes first: CreateFileW
     // with CREATE_ALWAYS fails (ERROR_ACCESS_DENIED) on an existing file that
     // is hidden or system unless it is asked for those same attributes; Wine
