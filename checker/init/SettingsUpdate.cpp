@@ -218,7 +218,7 @@ void UpdateSettings(const CDiscTree& disc, const CSettingsText* pOld, const CStr
     CArray<bool> aNamed;
     KeepOrDrop(disc, pDocuments, old.astrEntries, astrKept, astrDropped, aDroppedSlots, aNamed);
     CStringArray astrDraft;
-    DraftEntries(disc, strType, bAll, astrDraft);
+    DraftEntries(disc, strType, bAll, astrDraft, update.leftOut);
 
     // The documents that no kept entry names, nor a folder entry above them.
     CArray<const CDiscNode*> aNew;
