@@ -23,11 +23,11 @@
 
 namespace {
 
-// What came of an offer to write the settings.
+// What came of an offer to write the settings or the autorun label.
 enum OfferResult {
     kDeclined,  // nothing was to be written, or the user said No, or the write failed
     kWritten,
-    kOutdated,  // the settings changed while the question was open: nothing was written
+    kOutdated,  // the file asked about changed while the question was open: nothing was written
 };
 
 // Whether the settings file (or autorun.inf) is as it was when the
