@@ -115,9 +115,10 @@ public:
         if (!IsLabelOtherThanFolder(strLabel, strFolderName))
             return;
         report.AddFinding(kNote, u"autorun-label-differs", 0,
-                          "autorun.inf's label= names the disc " + QuoteVisibly(strLabel) + ", its folder is " +
-                              QuoteVisibly(strFolderName) + ", and Windows shows the disc as " +
-                              QuoteVisibly(strLabel) + ": if the folder has the new name, change label= to " +
+                          "autorun.inf's label= names the disc " + QuoteVisibly(strLabel) +
+                              " and its folder is named " + QuoteVisibly(strFolderName) +
+                              ", so Windows shows the disc as " + QuoteVisibly(strLabel) +
+                              ": if the folder's name is the new one, change label= to " +
                               QuoteVisibly(strFolderName) + "; if the label is meant, leave it.",
                           m_pInf->strName);
     }

@@ -170,7 +170,7 @@ OfferResult OfferFolderLabel(const CString& strDisc, const CLoadedDisc& loaded)
         return kDeclined;
     CArray<char> relabelled;
     if (!RelabelAutorun(oldBytes.GetData(), size_t(oldBytes.GetSize()), strFolderName, relabelled)) {
-        WriteOutput("autorun.inf names the disc " + QuoteVisibly(entries.strLabel) + ", its folder is " +
+        WriteOutput("autorun.inf names the disc " + QuoteVisibly(entries.strLabel) + " and its folder is named " +
                     QuoteVisibly(strFolderName) +
                     ". autorun.inf holds letters that Pagecheck cannot read for sure, so the name is left to you: "
                     "to name the disc as its folder, change the line label= in autorun.inf with Notepad.\n\n");

@@ -222,7 +222,7 @@ class Pagecheck(harness.WineCase):
                          self.program_findings() + [("error", "autorun-target-missing"),
                                                     ("note", "autorun-label-differs")])
         self.assertIn('"Каталог.exe"', report["findings"][-2]["message"])
-        self.assertIn('names the disc "Руководства", its folder is "disc"', report["findings"][-1]["message"])
+        self.assertIn('names the disc "Руководства" and its folder is named "disc"', report["findings"][-1]["message"])
         self.assertEqual(report["disc"]["autorun"],
                          {"starts": "Каталог.exe", "label": "Руководства", "icon": "Pagemere.exe,0"})
         status, output = self.check(f'"{self.disc.win()}"')

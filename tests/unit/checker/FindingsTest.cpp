@@ -850,7 +850,7 @@ TEST(Findings, OtherLabelNamesBoth)
     ASSERT_NE(pFound, nullptr);
     EXPECT_EQ(pFound->severity, kNote);
     EXPECT_EQ(pFound->strPath, u"autorun.inf");
-    EXPECT_TRUE(Contains(pFound->strMessage, u"label= names the disc \"Catalogue 2026\", its folder is \"Catalogue 2027\""))
+    EXPECT_TRUE(Contains(pFound->strMessage, u"label= names the disc \"Catalogue 2026\" and its folder is named \"Catalogue 2027\""))
         << ToUtf8(pFound->strMessage);
     EXPECT_TRUE(Contains(pFound->strMessage, u"change label= to \"Catalogue 2027\"")) << ToUtf8(pFound->strMessage);
     EXPECT_TRUE(pFound->edits.IsEmpty());
