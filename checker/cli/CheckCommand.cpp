@@ -1,6 +1,7 @@
 #include "CheckCommand.h"
 
 #include "disc/DiscAccess.h"
+#include "disc/DiscName.h"
 #include "disc/ScanDisc.h"
 #include "findings/DiscCheck.h"
 #include "fix/FixPlan.h"
@@ -85,6 +86,10 @@ void CheckLoadedDisc(const CCheckOptions& options, const CDiscTree& disc, CDiscF
     CCheckInput input(disc, files, options.strMenuName);
     // No medium has an empty name: without --media there is none.
     input.pMedium = FindMedium(options.strMedia);
+    // The label is compared with a folder's name only: an image file's name
+    // is no disc's name, and the image carries the label it was made with.
+    if (pImage == nullptr)
+        input.strFolderName = GetDiscFolderName(options.strDisc);
     CArray<BYTE> bytes;
     if (input.pSettings != nullptr) {
         input.state = settings.ReadSettings(input.pSettings, bytes) ? kSettingsRead : kSettingsUnreadable;

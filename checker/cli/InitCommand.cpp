@@ -4,7 +4,6 @@
 #include "disc/DiscAccess.h"
 #include "disc/DiscName.h"
 #include "disc/DiscNames.h"
-#include "disc/VolumeLabel.h"
 #include "init/AutorunDraft.h"
 #include "init/ListedDocuments.h"
 #include "init/SettingsDraft.h"
@@ -236,12 +235,13 @@ int WriteAutorun(const CInitOptions& options, const CInitPlan& plan)
         return nExit;
     WriteOutputAwayFromJson(options, u"Wrote " + QuoteVisibly(JoinPath(options.strDisc, plan.strAutorunName)) +
                                          " with the label " + QuoteVisibly(plan.strLabel) + u".\n");
-    CString strShown = GetShownVolumeLabel(plan.strLabel);
-    if (strShown != plan.strLabel)
-        WriteOutputAwayFromJson(options, "Windows shows at most 16 characters of a disc's name (its volume label): "
-                                         "a disc mastered with this label shows as " +
-                                             QuoteVisibly(strShown) +
-                                             ". Give a shorter --label to have one name everywhere.\n");
+    CString strShown = DescribeShownLabel(plan.strLabel);
+    // A label taken from the folder's name (the guided run's always is) is
+    // shortened with the folder's name.
+    if (!strShown.IsEmpty())
+        WriteOutputAwayFromJson(options, strShown + (options.strLabel.IsEmpty()
+                                                         ? " A shorter folder name gives one name everywhere.\n"
+                                                         : " Give a shorter --label to have one name everywhere.\n"));
     return kExitClean;
 }
 

@@ -48,27 +48,35 @@ size_t FindKey(const CString& strKey)
 
 }  // namespace
 
-AutorunState ParseAutorunFile(const BYTE* pBytes, size_t nBytes, CAutorunEntries& entries)
+AutorunState ReadAutorunText(const BYTE* pBytes, size_t nBytes, CAutorunText& text)
 {
-    entries = CAutorunEntries();
-    CString strText;
-    if (!DecodeText(pBytes, nBytes, strText))
+    text = CAutorunText();
+    if (!DecodeText(pBytes, nBytes, text.strText)) {
+        text.strText.Empty();
         return kAutorunEncoding;
+    }
+    text.bUtf16 = nBytes >= 2 && pBytes[0] == 0xFF && pBytes[1] == 0xFE;
 
     bool bSection = false;
     bool bInSection = false;
     CAutorunEntries found;  // each key's first value
     bool abSet[kKeyCount] = {};
-    const char16_t* p = strText.GetString();
-    const char16_t* pEnd = p + strText.GetLength();
+    const char16_t* pText = text.strText.GetString();
+    const char16_t* p = pText;
+    const char16_t* pEnd = p + text.strText.GetLength();
     while (p < pEnd) {
+        const char16_t* pLine = p;
+        while (p < pEnd && *p != u'\r' && *p != u'\n')
+            ++p;
         const char16_t* pLineEnd = p;
-        while (pLineEnd < pEnd && *pLineEnd != u'\r' && *pLineEnd != u'\n')
-            ++pLineEnd;
-        CString strLine = TrimBlanks(p, pLineEnd);
-        p = pLineEnd < pEnd ? pLineEnd + 1 : pEnd;
-        if (strLine.IsEmpty() || strLine[0] == u';')
+        p = p < pEnd ? p + 1 : pEnd;
+        while (pLine < pLineEnd && IsBlank(*pLine))
+            ++pLine;
+        while (pLineEnd > pLine && IsBlank(pLineEnd[-1]))
+            --pLineEnd;
+        if (pLine == pLineEnd || *pLine == u';')
             continue;
+        CString strLine(pLine, int(pLineEnd - pLine));
         if (strLine[0] == u'[') {
             int iClose = strLine.Find(u']');
             bInSection = iClose > 0 &&
@@ -79,17 +87,31 @@ AutorunState ParseAutorunFile(const BYTE* pBytes, size_t nBytes, CAutorunEntries
         int iEquals = strLine.Find(u'=');
         if (!bInSection || iEquals < 0)
             continue;
-        size_t iKey = FindKey(TrimBlanks(strLine.GetString(), strLine.GetString() + iEquals));
+        size_t iKey = FindKey(TrimBlanks(pLine, pLine + iEquals));
         if (iKey == kKeyCount || abSet[iKey])
             continue;
-        found.*kKeys[iKey].pMember =
-            TrimBlanks(strLine.GetString() + iEquals + 1, strLine.GetString() + strLine.GetLength());
+        const char16_t* pValue = pLine + iEquals + 1;
+        while (pValue < pLineEnd && IsBlank(*pValue))
+            ++pValue;
+        found.*kKeys[iKey].pMember = CString(pValue, int(pLineEnd - pValue));
         abSet[iKey] = true;
+        if (kKeys[iKey].pMember == &CAutorunEntries::strLabel) {
+            text.iLabelStart = int(pValue - pText);
+            text.iLabelEnd = int(pLineEnd - pText);
+        }
     }
     if (!bSection)
         return kAutorunNoSection;
-    entries = found;
+    text.entries = found;
     return kAutorunRead;
+}
+
+AutorunState ParseAutorunFile(const BYTE* pBytes, size_t nBytes, CAutorunEntries& entries)
+{
+    CAutorunText text;
+    AutorunState state = ReadAutorunText(pBytes, nBytes, text);
+    entries = text.entries;
+    return state;
 }
 
 CString SplitCommandFile(const CString& strCommand, CString& strRest)

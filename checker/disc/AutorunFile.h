@@ -29,6 +29,19 @@ enum AutorunState {
 // byte-order mark, or a zero byte in ANSI text, is kAutorunEncoding.
 AutorunState ParseAutorunFile(const BYTE* pBytes, size_t nBytes, CAutorunEntries& entries);
 
+// An autorun.inf as ParseAutorunFile reads it, with where its label stands,
+// for a change of the label alone.
+struct CAutorunText {
+    CString strText;          // the text: one unit for each byte of ANSI, for each UTF-16 unit after the mark
+    bool bUtf16 = false;      // UTF-16 LE after its byte-order mark, else ANSI
+    CAutorunEntries entries;  // as ParseAutorunFile gives them
+    int iLabelStart = -1;     // where the value of label= that entries hold starts in strText...
+    int iLabelEnd = -1;       // ...and ends, the blanks around it left out; both -1 without label=
+};
+
+// Reads an autorun.inf from its bytes as ParseAutorunFile does, into text.
+AutorunState ReadAutorunText(const BYTE* pBytes, size_t nBytes, CAutorunText& text);
+
 // The file that a command of open= or shellexecute= names: the text between
 // the quotes it starts with, or up to its first blank. strRest gets what
 // follows, without the blanks before it.

@@ -17,3 +17,8 @@ CString GetDiscName(const CString& strDisc, const CString& strAutorunLabel)
 {
     return strAutorunLabel.IsEmpty() ? GetDiscFolderName(strDisc) : strAutorunLabel;
 }
+
+bool IsLabelOtherThanFolder(const CString& strLabel, const CString& strFolderName)
+{
+    return !strLabel.IsEmpty() && !strFolderName.IsEmpty() && strLabel != strFolderName;
+}

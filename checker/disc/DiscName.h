@@ -15,3 +15,10 @@ CString GetDiscFolderName(const CString& strDisc);
 // The disc's name as Windows shows it: the autorun entry's label, else the
 // disc folder's name; empty when neither tells one.
 CString GetDiscName(const CString& strDisc, const CString& strAutorunLabel);
+
+// Whether the autorun entry's label names the disc otherwise than its folder
+// does, where both tell a name (strFolderName from GetDiscFolderName). The
+// label is compared with the one init writes for that folder: its name
+// whole, however much of it a volume label keeps (GetShownVolumeLabel), so
+// that a long name that init wrote is never told apart from its folder's.
+bool IsLabelOtherThanFolder(const CString& strLabel, const CString& strFolderName);

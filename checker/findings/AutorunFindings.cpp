@@ -1,8 +1,10 @@
 // Findings about the disc's autorun entry: whether autorun.inf is there and
-// readable, and whether what it starts and shows is the menu on the disc.
+// readable, whether what it starts and shows is the menu on the disc, and
+// whether its label names the disc as its folder does.
 #include "Findings.h"
 
 #include "disc/AutorunFile.h"
+#include "disc/DiscName.h"
 #include "disc/DiscNames.h"
 #include "disc/TextCase.h"
 #include "report/TextFormat.h"
@@ -105,6 +107,22 @@ public:
                               m_pInf->strName);
     }
 
+    // A label that names the disc otherwise than its folder: on purpose, or
+    // left from an edition whose folder has since been renamed.
+    void FindOtherLabel(const CString& strFolderName, CDiscReport& report) const
+    {
+        const CString& strLabel = m_entries.strLabel;
+        if (!IsLabelOtherThanFolder(strLabel, strFolderName))
+            return;
+        report.AddFinding(kNote, u"autorun-label-differs", 0,
+                          "autorun.inf's label= names the disc " + QuoteVisibly(strLabel) +
+                              " and its folder is named " + QuoteVisibly(strFolderName) +
+                              ", so Windows shows the disc as " + QuoteVisibly(strLabel) +
+                              ": if the folder's name is the new one, change label= to " +
+                              QuoteVisibly(strFolderName) + "; if the label is meant, leave it.",
+                          m_pInf->strName);
+    }
+
 private:
     // How to make a key of the autorun entry name the menu: rename the menu
     // when it is not on the disc, else change the key (and icon= with open=,
@@ -172,4 +190,5 @@ void CheckAutorun(const CCheckInput& input, CDiscReport& report)
     const CDiscNode* pStarted = judge.FindStarted(report);
     judge.FindIconFaults(report);
     judge.FindNotMenu(pStarted, report);
+    judge.FindOtherLabel(input.strFolderName, report);
 }

@@ -9,7 +9,7 @@ enum SettingsState { kSettingsRead, kSettingsMissing, kSettingsUnreadable };
 
 // What a check looks at. Made for a sealed disc and the menu's name, it
 // finds the menu and its settings file at the disc's top once; the caller
-// then tells how the settings file was read and the medium.
+// then tells how the settings file was read, the medium and the folder's name.
 struct CCheckInput {
     CCheckInput(const CDiscTree& disc, CDiscFiles& files, const CString& strMenuName);
 
@@ -25,6 +25,7 @@ struct CCheckInput {
     const BYTE* pSettingsBytes;  // the settings file's bytes, when read
     size_t nSettingsBytes;
     const CMedium* pMedium;      // the medium the disc must fit on, or null
+    CString strFolderName;       // the disc folder's name (GetDiscFolderName); empty for none, as for an image
 };
 
 // Checks a disc as the menu will see it and fills the report: the settings,

@@ -20,7 +20,8 @@ void FindViewerFaults(const CDiscTree& disc, CDiscReport& report);
 // after the entries, whose files count as needed.
 void FindDiscFaults(const CCheckInput& input, CNamedBy& named, CDiscReport& report);
 // Reads the disc's autorun entry into the report and judges it: what
-// inserting the disc starts and the icon the drive shows.
+// inserting the disc starts, the icon the drive shows and the name it gives
+// the disc against the folder's.
 void CheckAutorun(const CCheckInput& input, CDiscReport& report);
 // The programs at the disc's top, from their headers: the menu's format and
 // word size, and the signatures of the menu, Pagestart.exe and Pagecheck.exe.

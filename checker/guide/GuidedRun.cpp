@@ -3,13 +3,17 @@
 #include "GuidePlatform.h"
 #include "GuidedReport.h"
 #include "cli/CheckCommand.h"
+#include "cli/DiscWrite.h"
 #include "cli/FixCommand.h"
 #include "cli/InitCommand.h"
 #include "cli/Pagecheck.h"
+#include "disc/AutorunFile.h"
 #include "disc/DiscAccess.h"
 #include "disc/DiscName.h"
 #include "disc/DiscNames.h"
 #include "disc/DocumentTypes.h"
+#include "init/AutorunDraft.h"
+#include "init/ListedDocuments.h"
 #include "paths/PathHelpers.h"
 #include "report/Console.h"
 #include "report/ConsoleSink.h"
@@ -21,18 +25,19 @@
 
 namespace {
 
-// What came of an offer to write the settings.
+// What came of an offer to write the settings or the autorun label.
 enum OfferResult {
     kDeclined,  // nothing was to be written, or the user said No, or the write failed
     kWritten,
-    kOutdated,  // the settings changed while the question was open: nothing was written
+    kOutdated,  // the file asked about changed while the question was open: nothing was written
 };
 
-// Whether the settings file is as it was when the question was asked:
-// still missing (pOldBytes null), or holding the same bytes. It is read
-// again just before the write, since another program (Notepad) may have
-// saved it while the box was open: writing then would lose that edit, and
-// the backup would hold the older file. Tells the user when it changed.
+// Whether the settings file (or autorun.inf) is as it was when the
+// question was asked: still missing (pOldBytes null), or holding the same
+// bytes. It is read again just before the write, since another program
+// (Notepad) may have saved it while the box was open: writing then would
+// lose that edit, and the backup would hold the older file. Tells the user
+// when it changed.
 bool IsSettingsUnchanged(const CString& strAccess, const CArray<BYTE>* pOldBytes)
 {
     CArray<BYTE> bytes;
@@ -72,7 +77,8 @@ OPTIONS MakeOptions(const CString& strDisc)
 
 // A disc without settings: offers init's settings from the documents on the
 // disc, and the autorun entry when there is none and the folder's name can
-// be its label.
+// be its label. The question counts the documents that init writes and
+// tells those it leaves out and why, as init's draft counts them.
 OfferResult OfferSettings(const CString& strDisc, const CLoadedDisc& loaded, CStringArray& astrWritten)
 {
     const CDiscTree& disc = loaded.disc;
@@ -85,10 +91,12 @@ OfferResult OfferSettings(const CString& strDisc, const CLoadedDisc& loaded, CSt
     CInitOptions options = MakeOptions<CInitOptions>(strDisc);
     options.bAutorun =
         disc.FindChild(disc.GetRoot(), kAutorunName) == nullptr && !GetDiscFolderName(strDisc).IsEmpty();
+    CString strLeftOut = DescribeLeftOut(draft.leftOut);
     CString strQuestion = "Write " + GetSettingsPath(options.strMenuName) + u" from the " +
                           CountThings(nDocuments, u"document", u"documents") + u" in " +
                           GetDocumentFolderName(draft.settings.strViewerType) +
-                          (options.bAutorun ? ", and autorun.inf?" : "?");
+                          (options.bAutorun ? ", and autorun.inf?" : "?") +
+                          (strLeftOut.IsEmpty() ? CString() : u" " + strLeftOut);
     if (!AskYesNo(strQuestion)) {
         WriteOutput("Nothing written.\n\n");
         return kDeclined;
@@ -171,6 +179,55 @@ OfferResult OfferFixes(const CString& strDisc, bool bUpdated, CStringArray& astr
     return kWritten;
 }
 
+// A disc whose autorun entry names it otherwise than its folder: offers the
+// label that init writes for the folder (IsLabelOtherThanFolder), and on
+// Yes changes that label alone (RelabelAutorun): the rest of autorun.inf
+// keeps its bytes, and the settings are not touched. A file changed while
+// the question was open is left as it is now.
+OfferResult OfferFolderLabel(const CString& strDisc, const CLoadedDisc& loaded, CStringArray& astrWritten)
+{
+    const CDiscNode* pInf = loaded.disc.FindChild(loaded.disc.GetRoot(), kAutorunName);
+    if (pInf == nullptr || pInf->bFolder)
+        return kDeclined;
+    CTarget target = MakeTarget(strDisc, loaded.strDiscPath, pInf->strName);
+    CString strFolderName = GetDiscFolderName(strDisc);
+    CArray<BYTE> oldBytes;
+    CAutorunEntries entries;
+    // Read whole, as the settings are; a file that Windows reads nothing
+    // from has the check's own finding.
+    if (!ReadSettingsBytes(target.strAccess, oldBytes) ||
+        ParseAutorunFile(oldBytes.GetData(), size_t(oldBytes.GetSize()), entries) != kAutorunRead ||
+        !IsLabelOtherThanFolder(entries.strLabel, strFolderName))
+        return kDeclined;
+    CArray<char> relabelled;
+    if (!RelabelAutorun(oldBytes.GetData(), size_t(oldBytes.GetSize()), strFolderName, relabelled)) {
+        WriteOutput("autorun.inf names the disc " + QuoteVisibly(entries.strLabel) + " and its folder is named " +
+                    QuoteVisibly(strFolderName) +
+                    ". autorun.inf holds letters that Pagecheck cannot read for sure, so the name is left to you: "
+                    "to name the disc as its folder, change the line label= in autorun.inf with Notepad.\n\n");
+        return kDeclined;
+    }
+    if (!AskYesNo("Name the disc " + QuoteVisibly(strFolderName) + ", as its folder? It is now " +
+                  QuoteVisibly(entries.strLabel) + u".")) {
+        WriteOutput("Nothing written.\n\n");
+        return kDeclined;
+    }
+    if (!IsSettingsUnchanged(target.strAccess, &oldBytes))
+        return kOutdated;
+    if (WriteTarget(target, relabelled) != kExitClean) {
+        WriteOutput(u"\n");
+        return kDeclined;
+    }
+    WriteOutput(u"Wrote " + QuoteVisibly(target.strShown) + " with the label " + QuoteVisibly(strFolderName) +
+                u".\n");
+    astrWritten.Add(GetFileName(target.strShown) + ", which now names the disc " + QuoteVisibly(strFolderName));
+    CString strShown = DescribeShownLabel(strFolderName);
+    if (!strShown.IsEmpty())
+        WriteOutput(strShown + " A shorter folder name gives one name everywhere.\n");
+    WriteOutput(u"\n");
+    return kWritten;
+}
+
 // Checks the disc, its report in the window (WriteGuidedReport) and as a
 // page in the user's temporary folder, named after the disc folder and
 // replaced each time, which the browser then shows. A page that this run
@@ -237,6 +294,8 @@ int RunGuided(const CString& strDisc)
     // was about the file as it was.
     if (offer != kOutdated && bSettings)
         offer = OfferFixes(strDisc, pSettings != nullptr && offer == kWritten, astrWritten);
+    if (offer != kOutdated)
+        offer = OfferFolderLabel(strDisc, loaded, astrWritten);
     if (offer == kOutdated)
         return FinishOutput(kExitErrors);
     return FinishOutput(CheckWithPage(strDisc, astrWritten));

@@ -63,23 +63,78 @@ private:
 
 }  // namespace
 
-bool IsNeverListed(const CDiscNode* pNode)
+Listing JudgeNeverListed(const CDiscNode* pNode)
 {
     const CString& strName = pNode->strName;
-    if (pNode->bHidden || strName.Find(u';') >= 0 || !DescribeWindowsNameFault(strName).IsEmpty())
-        return true;
-    return !pNode->bFolder && (IsLeftoverFile(strName) || IsProgram(strName) || strName.CompareNoCase(u"desktop.ini") == 0 ||
-                               strName.CompareNoCase(kAutorunName) == 0);
+    if (pNode->bHidden)
+        return kLeftHidden;
+    if (strName.Find(u';') >= 0)
+        return kLeftSemicolon;
+    if (!DescribeWindowsNameFault(strName).IsEmpty())
+        return kLeftWindowsName;
+    bool bNoDocument = !pNode->bFolder && (IsLeftoverFile(strName) || IsProgram(strName) ||
+                                           strName.CompareNoCase(u"desktop.ini") == 0 ||
+                                           strName.CompareNoCase(kAutorunName) == 0);
+    return bNoDocument ? kLeftNoDocument : kListed;
+}
+
+bool IsNeverListed(const CDiscNode* pNode)
+{
+    return JudgeNeverListed(pNode) != kListed;
+}
+
+Listing JudgeListedDocument(const CDiscNode* pFile, const CString& strViewerType, bool bAll)
+{
+    if (pFile->bFolder)
+        return kLeftNoDocument;
+    Listing never = JudgeNeverListed(pFile);
+    if (never != kListed)
+        return never;
+    const CString& strName = pFile->strName;
+    if (IsViewerDocument(strName, strViewerType) ||
+        (IsPdfViewerType(strViewerType) && (IsViewerDocument(strName, u"ppt") || (bAll && IsDocumentFile(strName)))))
+        return kListed;
+    return IsDocumentFile(strName) ? kLeftOtherType : kLeftNoDocument;
 }
 
 bool IsListedDocument(const CDiscNode* pFile, const CString& strViewerType, bool bAll)
 {
-    if (pFile->bFolder || IsNeverListed(pFile))
-        return false;
-    const CString& strName = pFile->strName;
-    if (IsViewerDocument(strName, strViewerType))
-        return true;
-    return IsPdfViewerType(strViewerType) && (IsViewerDocument(strName, u"ppt") || (bAll && IsDocumentFile(strName)));
+    return JudgeListedDocument(pFile, strViewerType, bAll) == kListed;
+}
+
+CString DescribeLeftOut(const CLeftOutDocuments& leftOut)
+{
+    // Each reason a publisher can act on, with its verb for one file and
+    // for several.
+    const struct {
+        Listing reason;
+        const char16_t* pszOne;
+        const char16_t* pszMany;
+    } kReasons[] = {
+        {kLeftWindowsName, u" has a name that Windows refuses", u" have names that Windows refuses"},
+        {kLeftSemicolon, u" has a name that the settings cannot hold (with a \";\")",
+         u" have names that the settings cannot hold (with a \";\")"},
+        {kLeftHidden, u" is hidden", u" are hidden"},
+        {kLeftOtherType, u" is a document of a type that this menu does not list",
+         u" are documents of a type that this menu does not list"},
+    };
+    CStringArray astrParts;
+    INT_PTR nLeft = 0;
+    for (const auto& reason : kReasons) {
+        INT_PTR nCount = leftOut.anCounts[reason.reason];
+        if (nCount == 0)
+            continue;
+        nLeft += nCount;
+        astrParts.Add(CountThings(nCount, u"file", u"files") + (nCount == 1 ? reason.pszOne : reason.pszMany));
+    }
+    if (astrParts.IsEmpty())
+        return CString();
+    CString strText;
+    for (INT_PTR i = 0; i < astrParts.GetSize(); ++i)
+        strText += (i == 0 ? u"" : i + 1 == astrParts.GetSize() ? u" and " : u", ") + astrParts[i];
+    if (astrParts.GetSize() > 1)
+        return strText + "; they are left out, and the report says which.";
+    return strText + (nLeft == 1 ? " and is left out" : " and are left out") + u"; the report says which.";
 }
 
 CString DescribeUserOpenings(const CString& strViewerType, const CStringArray& astrEntries)

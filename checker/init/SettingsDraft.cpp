@@ -78,13 +78,34 @@ CString ChooseViewerType(const CDiscTree& disc, CString& strReason)
     return u"pdf";
 }
 
-void DraftEntries(const CDiscTree& disc, const CString& strViewerType, bool bAll, CStringArray& astrEntries)
+void DraftEntries(const CDiscTree& disc, const CString& strViewerType, bool bAll, CStringArray& astrEntries,
+                  CLeftOutDocuments& leftOut)
 {
     const CDiscNode* pDocuments = FindFolder(disc, GetDocumentFolderName(strViewerType));
     if (pDocuments == nullptr)
         return;
-    auto isEntry = [&](const CDiscNode* p) { return IsListedDocument(p, strViewerType, bAll); };
-    auto isFolder = [](const CDiscNode* p) { return p->bFolder && !IsNeverListed(p); };
+    // Each child is judged once, and what is left out is counted where it
+    // is judged (CLeftOutDocuments): a file by its own listing, the
+    // documents below a folder that is not looked into by the folder's.
+    auto isEntry = [&](const CDiscNode* p) {
+        if (p->bFolder)
+            return false;
+        Listing listing = JudgeListedDocument(p, strViewerType, bAll);
+        if (listing != kListed && (listing == kLeftWindowsName || IsDocumentFile(p->strName)))
+            ++leftOut.anCounts[listing];
+        return listing == kListed;
+    };
+    auto isFolder = [&](const CDiscNode* p) {
+        if (!p->bFolder)
+            return false;
+        Listing listing = JudgeNeverListed(p);
+        if (listing != kListed)
+            VisitFilesBelow(p, [&](const CDiscNode* pFile) {
+                leftOut.anCounts[listing] += IsDocumentFile(pFile->strName) ? 1 : 0;
+                return false;
+            });
+        return listing == kListed;
+    };
 
     // Folders still to write, with their prefixes; the last one added is
     // written next, so the subfolders go in last to first.

@@ -1,6 +1,7 @@
 #pragma once
 #include "CStringArray.h"
 #include "disc/DiscTree.h"
+#include "ListedDocuments.h"
 
 // The settings that init writes, drawn from the documents on a disc.
 
@@ -18,5 +19,7 @@ CString ChooseViewerType(const CDiscTree& disc, CString& strReason);
 // type that init lists (IsListedDocument): each folder's files first, then
 // its subfolders, each folder's entries one unbroken run so that the menu
 // shows every folder once; names in Explorer's order (CompareNatural).
-void DraftEntries(const CDiscTree& disc, const CString& strViewerType, bool bAll, CStringArray& astrEntries);
+// leftOut gets the documents there that it leaves out, by why.
+void DraftEntries(const CDiscTree& disc, const CString& strViewerType, bool bAll, CStringArray& astrEntries,
+                  CLeftOutDocuments& leftOut);
 

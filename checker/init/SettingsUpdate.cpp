@@ -274,7 +274,7 @@ void UpdateSettings(const CDiscTree& disc, const CSettingsText* pOld, const CStr
     CArray<bool> aNamed;
     KeepOrDrop(disc, pDocuments, old.astrEntries, astrKept, astrDropped, aDroppedSlots, aNamed);
     CStringArray astrDraft;
-    DraftEntries(disc, strType, bAll, astrDraft);
+    DraftEntries(disc, strType, bAll, astrDraft, update.leftOut);
     CArray<const CDiscNode*> aNew;
     CStringArray astrNew;
     FindNewDocuments(disc, pDocuments, astrDraft, aNamed, aNew, astrNew);

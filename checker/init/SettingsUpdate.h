@@ -1,6 +1,7 @@
 #pragma once
 #include "CStringArray.h"
 #include "disc/DiscTree.h"
+#include "ListedDocuments.h"
 #include "settings/SettingsText.h"
 
 // The settings that "init --update" writes: those of the existing file kept
@@ -15,6 +16,7 @@ struct CSettingsUpdate {
     CStringArray astrRenamedTo;    // ...and the entries of their new names, one for each
     CString strViewerReason;   // why the viewer type was chosen; empty when it was not
     CString strMissingFolder;  // the documents folder, when it is missing and the entries were kept unseen
+    CLeftOutDocuments leftOut; // the documents below that folder that init does not list (DraftEntries)
     bool bChanged;             // false: the file would be written as it is
 };
 

@@ -5,6 +5,7 @@
 #include "FolderPicker.h"
 #include "guide/GuidedRun.h"
 #include "OwnConsole.h"
+#include "report/Console.h"
 #include "win32/ProcessStart.h"
 
 #include <objbase.h>
@@ -14,7 +15,8 @@ namespace {
 // Started on a console of its own, with no argument (double-clicked) or
 // with one folder (dropped on it), the checker guides the user; a
 // double-click without a folder first asks for one, and a cancelled dialog
-// shows the usage. Anything else runs as from a Command Prompt.
+// says how to start again (the usage is for a Command Prompt, which this
+// user does not open). Anything else runs as from a Command Prompt.
 int RunOnOwnConsole(const CStringArray& astrArgs)
 {
     // The folder dialogs and the shell's start of the page need COM in a
@@ -27,7 +29,13 @@ int RunOnOwnConsole(const CStringArray& astrArgs)
     int nExit;
     if (astrArgs.IsEmpty()) {
         CString strDisc = PickDiscFolder();
-        nExit = strDisc.IsEmpty() ? RunPagecheck(astrArgs) : RunGuided(strDisc);
+        if (strDisc.IsEmpty()) {
+            WriteOutput("No disc folder was chosen: to check one, drop it on Pagecheck.exe, or double-click "
+                        "Pagecheck.exe and choose it.\n");
+            nExit = FinishOutput(kExitUsage);
+        } else {
+            nExit = RunGuided(strDisc);
+        }
     } else if (astrArgs.GetSize() == 1 && GetPathKind(GetAccessPath(astrArgs[0])) == kPathFolder) {
         nExit = RunGuided(astrArgs[0]);
     } else {

@@ -95,14 +95,18 @@ class MasterImage(unittest.TestCase):
 
     def test_joliet_tree_shows_the_same_menu(self):
         self.assertEqual(len(NAME_OF_64), 64)
+        # The folder and its extracted tree bear the label's name, which an
+        # image, having no folder, is not compared with.
+        self.disc = os.path.join(self.temp.name, "Каталог")
         make_disc(self.disc, DISC, autorun=None)
-        init = subprocess.run([PAGECHECK, "init", self.disc, "--language", "ru", "--autorun", "--label", "Каталог"],
+        init = subprocess.run([PAGECHECK, "init", self.disc, "--language", "ru", "--autorun"],
                               capture_output=True, timeout=60)
         self.assertEqual(init.returncode, 0, init.stderr)
+        self.assertEqual(autorun_label(self.disc), "Каталог")
         result = make_master(self.disc, self.image, "--label", "PAGEMERE_TEST")
         self.assertEqual(result.returncode, 0, result.stderr)
 
-        joliet = os.path.join(self.temp.name, "joliet")
+        joliet = os.path.join(self.temp.name, "joliet", "Каталог")
         subprocess.run(["xorriso", "-osirrox", "on", "-read_fs", "norock", "-indev", self.image,
                         "-extract", "/", joliet], check=True, capture_output=True, timeout=300)
         self.assertEqual(files_below(joliet), files_below(self.disc))

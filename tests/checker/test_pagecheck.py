@@ -229,7 +229,8 @@ class Pagecheck(unittest.TestCase):
 
     def test_autorun_entries(self):
         """autorun.inf in any letter case, ANSI or UTF-16 with its mark; the
-        report says what it starts, the label and the icon."""
+        report says what it starts, the label and the icon, and each report
+        (JSON, text, page) notes a label other than the disc folder's name."""
         utf16 = lambda text: b"\xff\xfe" + text.encode("utf-16-le")
         cases = [
             ("UTF-16, target missing", "AutoRun.INF",
@@ -243,10 +244,14 @@ class Pagecheck(unittest.TestCase):
             ("UTF-8", "autorun.inf", b"\xef\xbb\xbf[autorun]\nopen=Pagemere.exe\n", 0,
              [("warning", "autorun-unreadable")], None),
             ("none", None, None, 0, [("note", "autorun-missing")], None),
+            ("a label other than the folder's name", "autorun.inf", autorun_text("Manuals 2026").encode("ascii"), 0,
+             [("note", "autorun-label-differs")], ("Pagemere.exe", "Manuals 2026", "Pagemere.exe")),
         ]
         for name, file_name, content, status, findings, shown in cases:
             with self.subTest(name):
-                with tempfile.TemporaryDirectory() as disc:
+                with tempfile.TemporaryDirectory() as temp:
+                    # Named as the first row's label.
+                    disc = os.path.join(temp, "Руководства")
                     make_disc(disc, PDF_DISC + ["Pagestart.exe"], PDF_SETTINGS, autorun=None)
                     if file_name:
                         with open(os.path.join(disc, file_name), "wb") as f:
@@ -266,6 +271,13 @@ class Pagecheck(unittest.TestCase):
                     else:
                         self.assertIn("  autorun: none\n", text)
                     self.assertEqual(text.count("Windows 7"), 1)
+                    page = os.path.join(temp, "page.html")
+                    run(disc, "--html", page)
+                    with open(page, encoding="utf-8") as f:
+                        page_text = f.read()
+                    for severity, code in findings:
+                        self.assertIn(f"  {severity} {code}", text)
+                        self.assertIn(f'<td class="code"><code>{code}</code>', page_text)
 
     def test_init_writes_then_refuses_to_replace(self):
         make_disc(self.disc, PDF_DISC + ["Data/b10.pdf", "Data/B2.pdf", "Data/notes.txt"], autorun=None)
@@ -285,17 +297,21 @@ class Pagecheck(unittest.TestCase):
     def test_init_writes_the_autorun_entry(self):
         """ASCII when every character is, else UTF-16 LE with a byte-order mark;
         the label given or the disc folder's name; the action in the settings'
-        language; the check that follows finds nothing wrong with the entry."""
+        language; the check that follows finds nothing wrong with the entry
+        but, as a note, a label given other than the folder's name."""
         russian = "Открыть меню документов"
+        other_label = ["autorun-label-differs"]
         cases = [
-            ("ASCII label", "Manuals", ["--label", "Manuals 2024"], autorun_text("Manuals 2024").encode("ascii")),
-            ("Cyrillic label", "Manuals", ["--label", "Руководства 2024"], utf16(autorun_text("Руководства 2024"))),
-            ("the folder's Cyrillic name", "Руководства", [], utf16(autorun_text("Руководства"))),
-            ("the folder's ASCII name", "Manuals", [], autorun_text("Manuals").encode("ascii")),
+            ("ASCII label", "Manuals", ["--label", "Manuals 2024"], autorun_text("Manuals 2024").encode("ascii"),
+             other_label),
+            ("Cyrillic label", "Manuals", ["--label", "Руководства 2024"], utf16(autorun_text("Руководства 2024")),
+             other_label),
+            ("the folder's Cyrillic name", "Руководства", [], utf16(autorun_text("Руководства")), []),
+            ("the folder's ASCII name", "Manuals", [], autorun_text("Manuals").encode("ascii"), []),
             ("ASCII label, Russian settings", "Manuals", ["--label", "Manuals", "--language", "ru"],
-             utf16(autorun_text("Manuals", russian))),
+             utf16(autorun_text("Manuals", russian)), []),
         ]
-        for name, folder, args, expected in cases:
+        for name, folder, args, expected, codes in cases:
             with self.subTest(name):
                 with tempfile.TemporaryDirectory() as temp:
                     disc = os.path.join(temp, folder)
@@ -307,7 +323,7 @@ class Pagecheck(unittest.TestCase):
                     self.assertEqual(sorted(os.listdir(disc)),
                                      ["Data", "Pagemere.exe", "Pagemere.ini", "Viewer", "autorun.inf"])
                     report = json.loads(run(disc, "--json").stdout.decode("utf-8"))
-                    self.assertEqual([f["code"] for f in report["findings"] if f["code"].startswith("autorun")], [])
+                    self.assertEqual([f["code"] for f in report["findings"] if f["code"].startswith("autorun")], codes)
 
     def test_init_refuses_to_replace_the_autorun_entry(self):
         make_disc(self.disc, PDF_DISC, autorun=None)
@@ -375,7 +391,7 @@ class Pagecheck(unittest.TestCase):
         result = run("init", self.disc, "--menu", "Catalogue.exe", "--autorun", "--label", "Cat", "--json")
         self.assertEqual(result.returncode, 0, result.stderr)
         report = json.loads(result.stdout.decode("utf-8"))
-        self.assertEqual([f["code"] for f in report["findings"]], ["unsigned-program"])
+        self.assertEqual([f["code"] for f in report["findings"]], ["unsigned-program", "autorun-label-differs"])
         self.assertEqual(report["disc"]["autorun"], {"starts": "Catalogue.exe", "label": "Cat", "icon": "Catalogue.exe"})
         self.assertIn(b"Wrote ", result.stderr)
         self.assertEqual(sorted(os.listdir(self.disc)), ["Catalogue.exe", "Catalogue.ini", "Data", "Viewer", "autorun.inf"])

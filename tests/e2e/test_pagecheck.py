@@ -148,14 +148,14 @@ class Pagecheck(harness.WineCase):
         self.assertIn("double-click it) and check its drive, such as Pagecheck E:", message)
 
     def test_own_console_waits_for_enter(self):
-        """Double-clicked and the folder dialog cancelled, it shows its usage,
-        with a folder dropped on it its report; then it waits for Enter on its own console
+        """Double-clicked and the folder dialog cancelled, it says how to start
+        again, with a folder dropped on it its report; then it waits for Enter on its own console
         and ends with its status once Enter is pressed. Started on a console
         that it shares, as from a Command Prompt, it ends at once."""
         self.disc.add_file("Pagemere.ini", SETTINGS.encode())
         program = f'"{self.disc.win("Tools/Pagecheck.exe")}"'
-        # Double-clicked, it asks for the folder first: cancelled, it shows the usage.
-        for name, arguments, shown, status in (("double-click", "", "Usage: Pagecheck", 2),
+        # Double-clicked, it asks for the folder first: cancelled, it says how to start again.
+        for name, arguments, shown, status in (("double-click", "", "No disc folder was chosen", 2),
                                                ("folder dropped", f' "{self.disc.win()}"', "The check found ", 0)):
             with self.subTest(name):
                 answer = self.drive(self.disc, "console", "--command", program + arguments, "--own",
@@ -217,9 +217,12 @@ class Pagecheck(harness.WineCase):
         status, output = self.check(f'"{self.disc.win()}" --json')
         self.assertEqual(status, 1)
         report = json.loads(output.decode("utf-8"))
+        # The label is not the disc folder's name: a note that names both.
         self.assertEqual([(f["severity"], f["code"]) for f in report["findings"]],
-                         self.program_findings() + [("error", "autorun-target-missing")])
-        self.assertIn('"Каталог.exe"', report["findings"][-1]["message"])
+                         self.program_findings() + [("error", "autorun-target-missing"),
+                                                    ("note", "autorun-label-differs")])
+        self.assertIn('"Каталог.exe"', report["findings"][-2]["message"])
+        self.assertIn('names the disc "Руководства" and its folder is named "disc"', report["findings"][-1]["message"])
         self.assertEqual(report["disc"]["autorun"],
                          {"starts": "Каталог.exe", "label": "Руководства", "icon": "Pagemere.exe,0"})
         status, output = self.check(f'"{self.disc.win()}"')
@@ -341,10 +344,11 @@ class Pagecheck(harness.WineCase):
         autorun = "[autorun]\r\nopen=Catalogue.exe\r\nicon=Catalogue.exe\r\nlabel=Disc\r\naction=Открыть меню документов\r\n"
         self.assertEqual(self.disc.path("autorun.inf").read_bytes(), b"\xff\xfe" + autorun.encode("utf-16-le"))
         report = json.loads(output.decode("utf-8"))
-        # The menu shows a.pdf before the folder listed first: the order note.
+        # The menu shows a.pdf before the folder listed first: the order
+        # note; the label given is not the folder's name "disc": its note.
         self.assertEqual([(f["severity"], f["code"], f.get("path")) for f in report["findings"]],
                          [finding + ("Catalogue.exe",) for finding in self.program_findings()] +
-                         [("note", "order-differs", None)])
+                         [("note", "order-differs", None), ("note", "autorun-label-differs", "autorun.inf")])
         native = subprocess.run([os.environ["PAGEMERE_NATIVE_PAGECHECK"], "--version"], capture_output=True, timeout=60)
         self.assertEqual(report["version"].encode(), native.stdout.split()[1])
         self.assertEqual(self.check("--version"), (0, native.stdout))

@@ -5,13 +5,18 @@ argument) or a double-click (no argument). It asks its questions in Yes/No
 boxes owned by its console, writes init's settings and autorun entry or
 init --update's and fix's on Yes and nothing on No, shows its report and opens it as a
 page through the shell (a stand-in registered for .html records it), then
-waits for Enter, every window of its thread answering meanwhile. A settings
-file saved by another program while a box is up is left as it was saved. A
-page whose path runs past MAX_PATH is written through the long-path form. A
-double-click asks for the folder with the folder dialog, and shows the usage
-when that is cancelled. Started from a Command Prompt, or hidden as a script
-starts it, it asks nothing; a dropped disc image keeps its advice."""
+waits for Enter, every window of its thread answering meanwhile. Its first
+question counts the documents it writes and tells those it leaves out. Where
+autorun.inf names the disc otherwise than its folder, it offers the folder's
+name and writes that label alone on Yes. A settings file or autorun.inf
+saved by another program while a box is up is left as it was saved. A page
+whose path runs past MAX_PATH is written through the long-path form. A
+double-click asks for the folder with the folder dialog, and says how to
+start again when that is cancelled. Started from a Command Prompt, or hidden
+as a script starts it, it asks nothing; a dropped disc image keeps its
+advice."""
 
+import re
 import shutil
 
 import harness
@@ -21,6 +26,8 @@ PROMPT = "Press Enter to close this window."
 WRITE_BOTH = "Write Pagemere.ini from the 2 documents in Data, and autorun.inf?"
 LANGUAGE = "Russian menu? No gives English"
 UPDATE = "Update Pagemere.ini? The old one is kept as Pagemere.ini.bak."
+# The disc's settings once written, which ask for no update or fix.
+SETTINGS = "en;pdf;Manual.pdf;Price  list.pdf".encode()
 
 
 class GuidedPagecheck(harness.WineCase):
@@ -61,9 +68,10 @@ class GuidedPagecheck(harness.WineCase):
         self.assertFalse(answer["timed_out"], answer["screen"])
         return answer
 
-    def assert_guided(self, answer, questions):
+    def assert_guided(self, answer, questions, page_name="disc"):
         """The boxes asked these questions, each owned by the console, and the
-        run ended with the report, the page opened, and the wait for Enter."""
+        run ended with the report, the page opened (named after the disc
+        folder), and the wait for Enter."""
         self.assertEqual([(box["caption"], box["text"]) for box in answer["boxes"]],
                          [("Pagecheck", question) for question in questions])
         self.assertTrue(all(box["owned_by_console"] for box in answer["boxes"]), answer["boxes"])
@@ -83,7 +91,7 @@ class GuidedPagecheck(harness.WineCase):
         records = self.disc.wait_records(1)
         self.assertEqual(len(records), 1, records)
         page = records[0]["argv"][1]
-        self.assertRegex(page, r"^C:\\users\\[^\\]+\\Temp\\Pagecheck\\disc\.html$")
+        self.assertRegex(page, r"^C:\\users\\[^\\]+\\Temp\\Pagecheck\\%s\.html$" % re.escape(page_name))
         screen = " ".join(answer["screen"].split())
         self.assertIn(f'The whole report is open in your browser as a page, to print or to mail: "{page}"', screen)
         # Removed, so that a later case reads its own.
@@ -112,6 +120,60 @@ class GuidedPagecheck(harness.WineCase):
                     self.assertFalse(self.disc.path("Pagemere.ini").exists())
                     self.assertFalse(self.disc.path("autorun.inf").exists())
                     self.assertEqual(answer["exit_code"], 1, answer["screen"])
+
+    def test_first_question_counts_what_is_written(self):
+        """The first question counts the documents written, as many as the
+        settings then name, and tells why the others are left out; the
+        report names them."""
+        self.disc.add_file("Data/Con.pdf")
+        self.disc.add_file("Data/Prices; 2026.pdf")
+        answer = self.run_own(f' "{self.disc.win()}"', ("yes", "no"))
+        question = ("Write Pagemere.ini from the 2 documents in Data, and autorun.inf? 1 file has a name that "
+                    "Windows refuses and 1 file has a name that the settings cannot hold (with a \";\"); they are "
+                    "left out, and the report says which.")
+        self.assert_guided(answer, (question, LANGUAGE))
+        self.assertEqual(self.disc.path("Pagemere.ini").read_bytes(), SETTINGS)
+        self.assertEqual(len(SETTINGS.split(b";")) - 2, int(re.search(r"from the (\d+) documents", question).group(1)))
+        screen = "".join(answer["screen"].split())
+        for name in ("Data\\Con.pdf", "Data\\Prices; 2026.pdf"):
+            self.assertIn("".join(f'"{name}"'.split()), screen)
+
+    def test_disc_named_as_its_folder(self):
+        """Where autorun.inf's label is not the folder's name, Yes writes the
+        folder's name there and changes no other byte of the file, in its
+        own encoding and line ends, nor the settings; No leaves all as it
+        is. A name longer than a volume label keeps is told as init tells
+        it."""
+        folder = "Spring catalogue 2027"
+        renamed = self.disc.case_dir / folder
+        self.disc.root.rename(renamed)
+        self.disc.root = renamed
+        self.disc.add_file("Pagemere.ini", SETTINGS)
+        question = f'Name the disc "{folder}", as its folder? It is now "Spring catalogue 2026".'
+        ansi = b"; by hand\n[Other]\nlabel=Other\n[autorun]\nopen=Pagemere.exe\n  Label =  Spring catalogue 2026 \n" \
+               b"label=Second\naction=Open\n"
+        utf16 = ("[autorun]\r\nopen=Pagemere.exe\r\naction=Открыть меню документов\r\n"
+                 "label=Spring catalogue 2026\r\n").encode("utf-16")
+        cases = [
+            ("ANSI, LF", ansi, ("yes",), ansi.replace(b"=  Spring catalogue 2026 ", f"=  {folder} ".encode())),
+            ("UTF-16, CR LF", utf16, ("yes",), utf16.decode("utf-16").replace("2026", "2027").encode("utf-16")),
+            ("No", utf16, ("no",), utf16),
+        ]
+        for name, autorun, answers, written in cases:
+            with self.subTest(name):
+                self.disc.add_file("autorun.inf", autorun)
+                self.disc.log.unlink(missing_ok=True)
+                answer = self.run_own(f' "{self.disc.win()}"', answers)
+                self.assert_guided(answer, (question,), folder)
+                self.assertEqual(self.disc.path("autorun.inf").read_bytes(), written)
+                self.assertEqual(self.disc.path("Pagemere.ini").read_bytes(), SETTINGS)
+                self.assertFalse(self.disc.path("Pagemere.ini.bak").exists())
+                screen = "".join(answer["screen"].split())
+                cut = ('Windows shows at most 16 characters of a disc\'s name (its volume label): a disc mastered '
+                       'with this label shows as "Spring catalogue".')
+                self.assertEqual("".join(cut.split()) in screen, answers == ("yes",))
+                # The check's note is gone once the label is the folder's.
+                self.assertEqual("autorun-label-differs" in screen, answers == ("no",))
 
     def test_dropped_folder_with_new_documents_updates_and_fixes(self):
         """The update's changes, then fix's edits, are listed before their
@@ -202,23 +264,32 @@ class GuidedPagecheck(harness.WineCase):
         that nothing was written and asks for the folder again, and the run
         ends there without a check or a page."""
         edited = "ru;pdf;Manual.pdf"
-        for settings, answers, box, questions in (
+        label = 'Name the disc "disc", as its folder? It is now "Catalogue".'
+        old_autorun = "[autorun]\r\nopen=Pagemere.exe\r\nlabel=Catalogue\r\n"
+        for settings, autorun, answers, box, questions, edited_file in (
                 # none yet: saved while the language is asked
-                (None, ("yes", "yes"), 2, (WRITE_BOTH, LANGUAGE)),
+                (None, None, ("yes", "yes"), 2, (WRITE_BOTH, LANGUAGE), "Pagemere.ini"),
                 # init --update's changes, then fix's edit
-                ("en;pdf;manual.PDF", ("yes",), 1, (UPDATE,)),
-                ("en;pdf;manual.PDF;Price  list.pdf", ("yes",), 1, ("Fix this entry?",))):
-            with self.subTest(settings=settings):
+                ("en;pdf;manual.PDF", None, ("yes",), 1, (UPDATE,), "Pagemere.ini"),
+                ("en;pdf;manual.PDF;Price  list.pdf", None, ("yes",), 1, ("Fix this entry?",), "Pagemere.ini"),
+                # the disc's name
+                (SETTINGS.decode(), old_autorun, ("yes",), 1, (label,), "autorun.inf")):
+            with self.subTest(settings=settings, edited=edited_file):
                 for name in ("Pagemere.ini", "Pagemere.ini.bak", "autorun.inf"):
                     self.disc.path(name).unlink(missing_ok=True)
                 if settings is not None:
                     self.disc.add_file("Pagemere.ini", settings)
-                answer = self.run_own(f' "{self.disc.win()}"', answers, edit=(box, "Pagemere.ini", edited))
+                if autorun is not None:
+                    self.disc.add_file("autorun.inf", autorun)
+                answer = self.run_own(f' "{self.disc.win()}"', answers, edit=(box, edited_file, edited))
                 self.assertEqual([box["text"] for box in answer["boxes"]], list(questions))
-                self.assertEqual(self.disc.path("Pagemere.ini").read_bytes(), edited.encode())
+                self.assertEqual(self.disc.path(edited_file).read_bytes(), edited.encode())
+                if edited_file == "autorun.inf":
+                    self.assertEqual(self.disc.path("Pagemere.ini").read_bytes(), settings.encode())
+                else:
+                    self.assertFalse(self.disc.path("autorun.inf").exists())
                 self.assertFalse(self.disc.path("Pagemere.ini.bak").exists())
-                self.assertFalse(self.disc.path("autorun.inf").exists())
-                said = "Pagemere.ini changed while the question was open, so nothing was written. Drop the disc " \
+                said = f"{edited_file} changed while the question was open, so nothing was written. Drop the disc " \
                        "folder on Pagecheck again to go on with it as it is now."
                 self.assertIn("".join(said.split()), "".join(answer["screen"].split()))
                 self.assertNotIn("The check found", answer["screen"])
@@ -227,13 +298,20 @@ class GuidedPagecheck(harness.WineCase):
                 self.assertEqual(self.disc.records(), [])
 
     def test_double_click_asks_for_the_folder(self):
-        """Cancelled, the folder dialog leads to the usage; a folder picked in
-        it is guided like a dropped one."""
+        """Cancelled, the folder dialog leads to one sentence on how to start
+        again and the wait for Enter, the usage staying for a Command Prompt;
+        a folder picked in it is guided like a dropped one."""
         answer = self.run_own("", folder="cancel")
         self.assertEqual(len(answer["folder_dialogs"]), 1, answer)
         self.assertEqual((answer["boxes"], answer["exit_code"]), ([], 2))
-        self.assertIn("Usage: Pagecheck", answer["screen"])
+        said = "No disc folder was chosen: to check one, drop it on Pagecheck.exe, or double-click Pagecheck.exe " \
+               "and choose it."
+        self.assertIn("".join(said.split()), "".join(answer["screen"].split()))
+        self.assertNotIn("Usage", answer["screen"])
         self.assertTrue(answer["prompted"], answer["screen"])
+        answer = self.run_own("", own=False)
+        self.assertEqual((answer["folder_dialogs"], answer["exit_code"]), ([], 2))
+        self.assertIn("Usage: Pagecheck", answer["screen"])
         answer = self.run_own("", ("no",), folder=self.disc.win())
         self.assertEqual(answer["folder_dialogs"][0]["typed"], True, answer)
         self.assert_guided(answer, (WRITE_BOTH,))

@@ -2,8 +2,11 @@
 // break and no blank at either end, and nothing is read from a file Windows
 // would not read; ANSI text read again as UTF-16 LE with its byte-order mark
 // gives the same entries; the files that open= and icon= name are parts of
-// their values.
+// their values; a label changed alone reads back as the new label with
+// every other entry as it was, and an ASCII label can always be written
+// where Windows reads one.
 #include "disc/AutorunFile.h"
+#include "init/AutorunDraft.h"
 #include "Require.h"
 
 #include <stddef.h>
@@ -52,6 +55,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
         Require(ParseAutorunFile(reinterpret_cast<const BYTE*>(utf16.data()), utf16.size(), wide) == state &&
                     IsSame(wide, entries),
                 "ANSI and UTF-16 read alike");
+    }
+
+    CAutorunText text;
+    Require(ReadAutorunText(pData, nSize, text) == state, "the text reads as the entries do");
+    for (const char16_t* pszLabel : {u"Spring 2027", u"Каталог 2027"}) {
+        CArray<char> relabelled;
+        if (!RelabelAutorun(pData, nSize, pszLabel, relabelled)) {
+            Require(state != kAutorunRead || text.iLabelStart < 0 || pszLabel[0] > 0x7F,
+                    "an ASCII label is written where one is read");
+            continue;
+        }
+        CAutorunEntries after;
+        CAutorunEntries expected = entries;
+        expected.strLabel = pszLabel;
+        Require(ParseAutorunFile(reinterpret_cast<const BYTE*>(relabelled.GetData()), size_t(relabelled.GetSize()),
+                                 after) == kAutorunRead &&
+                    IsSame(after, expected),
+                "only the label changes");
     }
 
     CString strRest;

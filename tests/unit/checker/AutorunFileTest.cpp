@@ -1,6 +1,8 @@
 // Reading an autorun.inf's entries: the encodings Windows reads, the section,
-// the keys, and the files that open= and icon= name.
+// the keys, and the files that open= and icon= name; and its label changed
+// alone.
 #include "disc/AutorunFile.h"
+#include "init/AutorunDraft.h"
 #include "TestText.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +131,56 @@ TEST(AutorunFile, FilesOfCommandsAndIcons)
     };
     for (const auto& c : kIcons)
         EXPECT_EQ(GetIconFile(c.pszIcon), c.pszFile);
+}
+
+// The label that Windows reads is changed, and no other byte: not the
+// blanks around it, another label= the section or another section holds,
+// the line ends or a byte above 127 elsewhere. ANSI text whose other bytes
+// are ASCII becomes UTF-16 for a label that is not; where they are not,
+// and for a file without a label Windows reads, nothing is changed.
+TEST(AutorunFile, LabelChangedAlone)
+{
+    const std::string kAnsi = "; by hand\n[Other]\nlabel=Other\n[AutoRun]\nopen=Pagemere.exe\n  Label =  Spring 2026 \n"
+                              "label=Second\r\naction=Open\n";
+    const std::string kCafe = "[autorun]\r\nlabel=Spring 2026\r\naction=Caf\xE9\r\n";
+    const std::u16string kUtf16 = u"[autorun]\r\nlabel=Каталог 2026\r\naction=Открыть меню документов\r\n";
+    const struct {
+        const char* pszName;
+        std::string bytes;
+        const char16_t* pszLabel;
+        bool bChanged;
+        std::string expected;  // the bytes written
+    } kCases[] = {
+        {"ANSI, ASCII label", kAnsi, u"Spring 2027", true,
+         "; by hand\n[Other]\nlabel=Other\n[AutoRun]\nopen=Pagemere.exe\n  Label =  Spring 2027 \nlabel=Second\r\n"
+         "action=Open\n"},
+        {"ANSI with a byte above 127 elsewhere, ASCII label", kCafe, u"Spring 2027", true,
+         "[autorun]\r\nlabel=Spring 2027\r\naction=Caf\xE9\r\n"},
+        {"UTF-16, with half a unit at the end", Utf16Le(kUtf16) + "x", u"Каталог 2027", true,
+         Utf16Le(u"[autorun]\r\nlabel=Каталог 2027\r\naction=Открыть меню документов\r\n") + "x"},
+        {"ASCII text, a label that is not", kAnsi, u"Каталог 2027", true,
+         Utf16Le(u"; by hand\n[Other]\nlabel=Other\n[AutoRun]\nopen=Pagemere.exe\n  Label =  Каталог 2027 \n"
+                 u"label=Second\r\naction=Open\n")},
+        {"an empty label", "[autorun]\nlabel=\n", u"Spring 2027", true, "[autorun]\nlabel=Spring 2027\n"},
+        {"ANSI with a byte above 127 elsewhere, a label that is not", kCafe, u"Каталог 2027", false, ""},
+        {"no label", "[autorun]\nopen=Pagemere.exe\n", u"Spring 2027", false, ""},
+        {"a label outside the section", "[Other]\nlabel=Spring 2026\n[autorun]\n", u"Spring 2027", false, ""},
+        {"UTF-8", "\xEF\xBB\xBF[autorun]\nlabel=Spring 2026\n", u"Spring 2027", false, ""},
+    };
+    for (const auto& c : kCases) {
+        CArray<char> bytes;
+        bytes.Add('?');
+        bool bChanged =
+            RelabelAutorun(reinterpret_cast<const BYTE*>(c.bytes.data()), c.bytes.size(), c.pszLabel, bytes);
+        EXPECT_EQ(bChanged, c.bChanged) << c.pszName;
+        std::string written(bytes.GetData(), size_t(bytes.GetSize()));
+        EXPECT_EQ(written, bChanged ? c.expected : std::string("?")) << c.pszName;
+        if (bChanged) {
+            CAutorunEntries entries;
+            EXPECT_EQ(Parse(written, entries), kAutorunRead) << c.pszName;
+            EXPECT_EQ(entries.strLabel, c.pszLabel) << c.pszName;
+        }
+    }
 }
 
 }  // namespace

@@ -86,6 +86,7 @@ void CheckRow(const CFindingsCase& row, CDiscReport& report)
     input.pSettingsBytes = reinterpret_cast<const BYTE*>(row.strSettings.data());
     input.nSettingsBytes = row.strSettings.size();
     input.pMedium = row.pszMedium != nullptr ? FindMedium(row.pszMedium) : nullptr;
+    input.strFolderName = row.pszFolder;
     CheckDisc(input, report);
     PlanFixes(input.pSettingsBytes, input.nSettingsBytes, report);
 }

@@ -32,6 +32,7 @@ struct CFindingsCase {
     CFileSizes sizes = {};
     const char16_t* pszMedium = nullptr;
     const char16_t* pszMenu = u"Pagemere.exe";
+    const char16_t* pszFolder = u"";  // the disc folder's name; none, as for an image
 };
 
 // A disc whose settings are clean but for what a row changes.

@@ -29,6 +29,17 @@ using namespace program_images;
 
 namespace {
 
+// A text file as UTF-16 LE after its byte-order mark.
+std::string Utf16File(std::u16string_view text)
+{
+    std::string strBytes = "\xFF\xFE";
+    for (char16_t ch : text) {
+        strBytes += char(ch & 0xFF);
+        strBytes += char(ch >> 8);
+    }
+    return strBytes;
+}
+
 // The row's findings are exactly those it expects, in any order, and the
 // fix of them holds (ExpectFixHolds).
 void ExpectFindings(const CFindingsCase& row)
@@ -340,6 +351,23 @@ TEST(Findings, AutorunEntry)
          {"warning autorun-unreadable@0"}, {{"autorun.inf", std::string("[\0a\0]\0", 6)}}},
         {"unreadable autorun.inf", kSettingsRead, kPdfSettings, kPdfDisc, {"warning autorun-unreadable@0"},
          {{"autorun.inf", kUnreadable}}},
+        // The label against the disc folder's name, as init writes it.
+        {"a label from before the folder was renamed", kSettingsRead, kPdfSettings, kPdfDisc,
+         {"note autorun-label-differs@0"}, {{"autorun.inf", kMenuAutorun}}, {}, nullptr, u"Pagemere.exe", u"Manuals 2027"},
+        {"the folder's name", kSettingsRead, kPdfSettings, kPdfDisc, {}, {{"autorun.inf", kMenuAutorun}}, {}, nullptr,
+         u"Pagemere.exe", u"Manuals"},
+        {"the folder's name whole, longer than a volume label keeps", kSettingsRead, kPdfSettings, kPdfDisc, {},
+         {{"autorun.inf", "[autorun]\r\nopen=Pagemere.exe\r\nlabel= Installation manuals 2027 \r\n"}}, {}, nullptr,
+         u"Pagemere.exe", u"Installation manuals 2027"},
+        {"the folder's Cyrillic name in UTF-16", kSettingsRead, kPdfSettings, kPdfDisc, {},
+         {{"autorun.inf", Utf16File(u"[autorun]\r\nopen=Pagemere.exe\r\nlabel=Руководства 2027\r\n")}}, {}, nullptr,
+         u"Pagemere.exe", u"Руководства 2027"},
+        {"no label: Windows shows the volume label", kSettingsRead, kPdfSettings, kPdfDisc, {},
+         {{"autorun.inf", "[autorun]\r\nopen=Pagemere.exe\r\n"}}, {}, nullptr, u"Pagemere.exe", u"Manuals 2027"},
+        {"the label of an entry that starts another program", kSettingsRead, kPdfSettings, kPdfDisc,
+         {"note autorun-not-menu@0", "note autorun-label-differs@0"},
+         {{"autorun.inf", "[autorun]\r\nshellexecute=Data\\a.pdf\r\nlabel=Manuals\r\n"}}, {}, nullptr, u"Pagemere.exe",
+         u"Manuals 2027"},
     };
     for (const CFindingsCase& row : kCases)
         ExpectFindings(row);
@@ -622,6 +650,30 @@ TEST(Findings, AutorunAdviceNamesTheMenu)
         EXPECT_TRUE(Contains(pFound->strMessage, c.pszAdvice)) << c.pszName << ": " << ToUtf8(pFound->strMessage);
         EXPECT_EQ(pFound->strPath, u"autorun.inf") << c.pszName;
     }
+}
+
+// A label that differs from the folder's name is told with both, as the
+// name Windows shows, and how to have the folder's; the reports carry it
+// as a note about autorun.inf.
+TEST(Findings, OtherLabelNamesBoth)
+{
+    CDiscReport report;
+    CheckRow({"renamed folder", kSettingsRead, kPdfSettings, kPdfDisc, {},
+              {{"autorun.inf", "[autorun]\r\nopen=Pagemere.exe\r\nlabel=Catalogue 2026\r\n"}}, {}, nullptr,
+              u"Pagemere.exe", u"Catalogue 2027"},
+             report);
+    const CFinding* pFound = FindFinding(report, u"autorun-label-differs");
+    ASSERT_NE(pFound, nullptr);
+    EXPECT_EQ(pFound->severity, kNote);
+    EXPECT_EQ(pFound->strPath, u"autorun.inf");
+    EXPECT_TRUE(Contains(pFound->strMessage, u"label= names the disc \"Catalogue 2026\" and its folder is named \"Catalogue 2027\""))
+        << ToUtf8(pFound->strMessage);
+    EXPECT_TRUE(Contains(pFound->strMessage, u"change label= to \"Catalogue 2027\"")) << ToUtf8(pFound->strMessage);
+    EXPECT_TRUE(pFound->edits.IsEmpty());
+    CStringSink sink;
+    WriteTextReport(u"Catalogue 2027", report, sink);
+    EXPECT_NE(sink.m_str.find(u"  note autorun-label-differs"), std::u16string::npos);
+    EXPECT_NE(sink.m_str.find(u"\nSummary: 0 errors, 0 warnings, 1 note\n"), std::u16string::npos);
 }
 
 // A finding names the entry as written and the disc file it concerns, when

@@ -41,6 +41,27 @@ std::string ToUtf8(const CString& str)
     return s;
 }
 
+// The documents left out, by why, as "windows-name 2, other-type 1".
+std::string DescribeCounts(const CLeftOutDocuments& leftOut)
+{
+    const struct {
+        Listing reason;
+        const char* pszName;
+    } kReasons[] = {{kLeftHidden, "hidden"},
+                    {kLeftSemicolon, "semicolon"},
+                    {kLeftWindowsName, "windows-name"},
+                    {kLeftNoDocument, "no-document"},
+                    {kLeftOtherType, "other-type"}};
+    std::string strCounts;
+    for (const auto& reason : kReasons) {
+        if (leftOut.anCounts[reason.reason] != 0)
+            strCounts += (strCounts.empty() ? "" : ", ") + std::string(reason.pszName) + " " +
+                         std::to_string(leftOut.anCounts[reason.reason]);
+    }
+    EXPECT_EQ(leftOut.anCounts[kListed], 0);
+    return strCounts;
+}
+
 TEST(SettingsDraft, EntriesInExplorerOrderEachFolderOnce)
 {
     struct {
@@ -49,45 +70,53 @@ TEST(SettingsDraft, EntriesInExplorerOrderEachFolderOnce)
         const char16_t* pszViewerType;
         bool bAll;
         const char* pszExpected;  // the settings text
+        const char* pszLeftOut;   // the documents left out, by why (DescribeCounts)
     } const kCases[] = {
         {"numbers by value, case ignored", {"Data\\b10.pdf", "Data\\B2.pdf", "Data\\a.pdf", "Data\\b1.pdf"}, u"pdf",
-         false, "en;pdf;a.pdf;b1.pdf;B2.pdf;b10.pdf"},
+         false, "en;pdf;a.pdf;b1.pdf;B2.pdf;b10.pdf", ""},
         {"leading zeros and longer numbers", {"Data\\x010.pdf", "Data\\x9.pdf", "Data\\x10.pdf", "Data\\x100.pdf"},
-         u"pdf", false, "en;pdf;x9.pdf;x10.pdf;x010.pdf;x100.pdf"},
+         u"pdf", false, "en;pdf;x9.pdf;x10.pdf;x010.pdf;x100.pdf", ""},
         {"files before folders, each folder one run",
          {"Data\\Z.pdf", "Data\\G\\b.pdf", "Data\\G\\S\\c.pdf", "Data\\G\\a.pdf", "Data\\A\\d.pdf"}, u"pdf", false,
-         "en;pdf;Z.pdf;A\\d.pdf;G\\a.pdf;G\\b.pdf;G\\S\\c.pdf"},
+         "en;pdf;Z.pdf;A\\d.pdf;G\\a.pdf;G\\b.pdf;G\\S\\c.pdf", ""},
         {"folders by number too", {"Data\\Part10\\a.pdf", "Data\\part2\\b.pdf"}, u"pdf", false,
-         "en;pdf;part2\\b.pdf;Part10\\a.pdf"},
+         "en;pdf;part2\\b.pdf;Part10\\a.pdf", ""},
         {"Cyrillic names, case ignored", {"Data\\Бета.pdf", "Data\\альфа.pdf", "Data\\Гамма\\в.pdf"}, u"pdf", false,
-         "en;pdf;альфа.pdf;Бета.pdf;Гамма\\в.pdf"},
+         "en;pdf;альфа.pdf;Бета.pdf;Гамма\\в.pdf", ""},
         {"PDF files and presentations under pdf, other documents not",
-         {"Data\\a.pdf", "Data\\b.kvpdf", "Data\\c.pptx", "Data\\d.txt"}, u"pdf", false, "en;pdf;a.pdf;b.kvpdf;c.pptx"},
+         {"Data\\a.pdf", "Data\\b.kvpdf", "Data\\c.pptx", "Data\\d.txt", "Data\\G\\e.docx", "Data\\f.jpg"}, u"pdf",
+         false, "en;pdf;a.pdf;b.kvpdf;c.pptx", "other-type 2"},
         {"every document with --all under pdf, no programs",
          {"Data\\a.pdf", "Data\\d.txt", "Data\\PPTVIEW.EXE", "Data\\PowerPointViewer.exe", "Data\\x.dll"}, u"pdf",
-         true, "en;pdf;a.pdf;d.txt"},
+         true, "en;pdf;a.pdf;d.txt", ""},
         {"presentations below Data, no PDF files under pptx",
-         {"Data\\s.pptx", "Data\\t.PPS", "Data\\PPTVIEW.EXE", "Data\\a.pdf"}, u"pptx", false, "en;pptx;s.pptx;t.PPS"},
+         {"Data\\s.pptx", "Data\\t.PPS", "Data\\PPTVIEW.EXE", "Data\\a.pdf"}, u"pptx", false, "en;pptx;s.pptx;t.PPS",
+         "other-type 1"},
         {"--all adds nothing that the presentation viewer would get", {"Data\\s.pptx", "Data\\a.pdf", "Data\\d.txt"},
-         u"ppt", true, "en;ppt;s.pptx"},
+         u"ppt", true, "en;ppt;s.pptx", "other-type 2"},
         {"pdfcont reads below Viewer, its PDF files only",
          {"Viewer\\KorvaneReader.exe", "Viewer\\m.pdf", "Viewer\\s.pptx", "Data\\a.pdf"}, u"pdfcont", true,
-         "en;pdfcont;m.pdf"},
+         "en;pdfcont;m.pdf", "other-type 1"},
         {"no documents, not even with --all",
          {"Data\\a.pdf", "Data\\Thumbs.db", "Data\\desktop.ini", "Data\\.DS_Store", "Data\\~$c.pptx",
           "Data\\old.pdf.bak", "Data\\x.tmp", "Data\\autorun.inf", "Data\\setup.msi", "Data\\G\\THUMBS.DB"},
-         u"pdf", true, "en;pdf;a.pdf"},
-        {"names that Windows cannot open", {"Data\\a.pdf", "Data\\CON.pdf", "Data\\b?.pdf", "Data\\c.pdf ", "Data\\d:\\e.pdf"},
-         u"pdf", false, "en;pdf;a.pdf"},
-        {"a name with a separator is left out", {"Data\\a;b.pdf", "Data\\c.pdf"}, u"pdf", false, "en;pdf;c.pdf"},
-        {"no documents folder", {"Pagemere.exe"}, u"pdf", false, "en;pdf"},
+         u"pdf", true, "en;pdf;a.pdf", ""},
+        {"names that Windows cannot open, whatever their type, and the documents in a folder of such a name",
+         {"Data\\a.pdf", "Data\\CON.pdf", "Data\\b?.pdf", "Data\\c.pdf ", "Data\\Price list.pdf.", "Data\\d:\\e.pdf",
+          "Data\\d:\\f\\g.docx", "Data\\d:\\h.exe"},
+         u"pdf", false, "en;pdf;a.pdf", "windows-name 6"},
+        {"a name with a separator is left out", {"Data\\a;b.pdf", "Data\\c.pdf", "Data\\x;y\\z.pdf"}, u"pdf", false,
+         "en;pdf;c.pdf", "semicolon 2"},
+        {"no documents folder", {"Pagemere.exe", "a.pdf"}, u"pdf", false, "en;pdf", ""},
     };
     for (const auto& row : kCases) {
         CDiscTree disc;
         FillDisc(disc, row.astrFiles);
         CStringArray astrEntries;
-        DraftEntries(disc, row.pszViewerType, row.bAll, astrEntries);
+        CLeftOutDocuments leftOut;
+        DraftEntries(disc, row.pszViewerType, row.bAll, astrEntries, leftOut);
         EXPECT_EQ(ToUtf8(ComposeSettings(u"en", row.pszViewerType, astrEntries)), row.pszExpected) << row.pszName;
+        EXPECT_EQ(DescribeCounts(leftOut), row.pszLeftOut) << row.pszName;
     }
 }
 
@@ -139,11 +168,38 @@ TEST(SettingsDraft, HiddenFilesAreNoDocuments)
     for (const char16_t* pszHidden : {u"b.pdf", u"Old"})
         const_cast<CDiscNode*>(disc.FindChild(disc.FindChild(disc.GetRoot(), u"Data"), pszHidden))->bHidden = true;
     CStringArray astrEntries;
-    DraftEntries(disc, u"pdf", true, astrEntries);
+    CLeftOutDocuments leftOut;
+    DraftEntries(disc, u"pdf", true, astrEntries, leftOut);
     EXPECT_EQ(ToUtf8(ComposeSettings(u"en", u"pdf", astrEntries)), "en;pdf;a.pdf;s.pptx");
+    EXPECT_EQ(DescribeCounts(leftOut), "hidden 2");
     CString strReason;
     ChooseViewerType(disc, strReason);
     EXPECT_EQ(ToUtf8(strReason), "Data holds 1 PDF file and 1 presentation, and the disc's PDF reader opens the PDF files");
+}
+
+// What the guided run's first question says of the documents left out:
+// each reason with its count, in the publisher's words.
+TEST(SettingsDraft, LeftOutInAPublishersWords)
+{
+    struct {
+        std::vector<std::pair<Listing, INT_PTR>> counts;
+        const char* pszExpected;
+    } const kCases[] = {
+        {{}, ""},
+        {{{kLeftWindowsName, 1}}, "1 file has a name that Windows refuses and is left out; the report says which."},
+        {{{kLeftWindowsName, 3}}, "3 files have names that Windows refuses and are left out; the report says which."},
+        {{{kLeftSemicolon, 1}},
+         "1 file has a name that the settings cannot hold (with a \";\") and is left out; the report says which."},
+        {{{kLeftHidden, 2}, {kLeftOtherType, 1}, {kLeftWindowsName, 1}},
+         "1 file has a name that Windows refuses, 2 files are hidden and 1 file is a document of a type that this "
+         "menu does not list; they are left out, and the report says which."},
+    };
+    for (const auto& row : kCases) {
+        CLeftOutDocuments leftOut;
+        for (const auto& count : row.counts)
+            leftOut.anCounts[count.first] = count.second;
+        EXPECT_EQ(ToUtf8(DescribeLeftOut(leftOut)), row.pszExpected);
+    }
 }
 
 // What init says of the documents that the menu hands to the user's own
