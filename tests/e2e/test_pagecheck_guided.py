@@ -71,7 +71,7 @@ class GuidedPagecheck(harness.WineCase):
     def assert_guided(self, answer, questions, page_name="disc"):
         """The boxes asked these questions, each owned by the console, and the
         run ended with the report, the page opened (named after the disc
-        folder), and the wait for Enter."""
+        folder), and the wait for Enter. Returns the page's text."""
         self.assertEqual([(box["caption"], box["text"]) for box in answer["boxes"]],
                          [("Pagecheck", question) for question in questions])
         self.assertTrue(all(box["owned_by_console"] for box in answer["boxes"]), answer["boxes"])
@@ -96,8 +96,10 @@ class GuidedPagecheck(harness.WineCase):
         self.assertIn(f'The whole report is open in your browser as a page, to print or to mail: "{page}"', screen)
         # Removed, so that a later case reads its own.
         page_file = self.wine.prefix / "drive_c" / page[3:].replace("\\", "/")
-        self.assertTrue(page_file.read_bytes().startswith(b"<!DOCTYPE html>"))
+        page_text = page_file.read_text(encoding="utf-8")
+        self.assertTrue(page_text.startswith("<!DOCTYPE html>"))
         page_file.unlink()
+        return page_text
 
     def test_dropped_folder_without_settings(self):
         """Yes writes the settings in the language chosen and the autorun
@@ -124,19 +126,18 @@ class GuidedPagecheck(harness.WineCase):
     def test_first_question_counts_what_is_written(self):
         """The first question counts the documents written, as many as the
         settings then name, and tells why the others are left out; the
-        report names them."""
+        page names them."""
         self.disc.add_file("Data/Con.pdf")
         self.disc.add_file("Data/Prices; 2026.pdf")
         answer = self.run_own(f' "{self.disc.win()}"', ("yes", "no"))
         question = ("Write Pagemere.ini from the 2 documents in Data, and autorun.inf? 1 file has a name that "
                     "Windows refuses and 1 file has a name that the settings cannot hold (with a \";\"); they are "
                     "left out, and the report says which.")
-        self.assert_guided(answer, (question, LANGUAGE))
+        page = self.assert_guided(answer, (question, LANGUAGE))
         self.assertEqual(self.disc.path("Pagemere.ini").read_bytes(), SETTINGS)
         self.assertEqual(len(SETTINGS.split(b";")) - 2, int(re.search(r"from the (\d+) documents", question).group(1)))
-        screen = "".join(answer["screen"].split())
         for name in ("Data\\Con.pdf", "Data\\Prices; 2026.pdf"):
-            self.assertIn("".join(f'"{name}"'.split()), screen)
+            self.assertIn(f'"{name}"', page)
 
     def test_disc_named_as_its_folder(self):
         """Where autorun.inf's label is not the folder's name, Yes writes the
@@ -164,7 +165,7 @@ class GuidedPagecheck(harness.WineCase):
                 self.disc.add_file("autorun.inf", autorun)
                 self.disc.log.unlink(missing_ok=True)
                 answer = self.run_own(f' "{self.disc.win()}"', answers)
-                self.assert_guided(answer, (question,), folder)
+                page = self.assert_guided(answer, (question,), folder)
                 self.assertEqual(self.disc.path("autorun.inf").read_bytes(), written)
                 self.assertEqual(self.disc.path("Pagemere.ini").read_bytes(), SETTINGS)
                 self.assertFalse(self.disc.path("Pagemere.ini.bak").exists())
@@ -173,7 +174,7 @@ class GuidedPagecheck(harness.WineCase):
                        'with this label shows as "Spring catalogue".')
                 self.assertEqual("".join(cut.split()) in screen, answers == ("yes",))
                 # The check's note is gone once the label is the folder's.
-                self.assertEqual("autorun-label-differs" in screen, answers == ("no",))
+                self.assertEqual("autorun-label-differs" in page, answers == ("no",))
 
     def test_dropped_folder_with_new_documents_updates_and_fixes(self):
         """The update's changes, then fix's edits, are listed before their
