@@ -9,6 +9,7 @@
 #include "paths/PathHelpers.h"
 #include "report/CheckerVersion.h"
 #include "report/Console.h"
+#include "settings/SettingsText.h"
 #include "viewers/ViewerTypes.h"
 #include "Utf8.h"
 
@@ -18,7 +19,7 @@ const char16_t kHtmlRefusal[] = u"--html needs the file to write the page to.";
 const char16_t kMenuRefusal[] = u"--menu needs the menu program's file name.";
 
 // The languages of the menu's texts, as --language takes them.
-const char16_t* const kLanguageNames[] = {u"ru", u"en"};
+const char16_t* const kLanguageNames[] = {kRussianLanguage, kEnglishLanguage};
 
 CString ListLanguageNames(const char16_t* pszBetween)
 {

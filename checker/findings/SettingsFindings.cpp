@@ -6,6 +6,7 @@
 #include "disc/Windows1251.h"
 #include "report/ReportWords.h"
 #include "report/TextFormat.h"
+#include "settings/SettingsText.h"
 #include "Utf8.h"
 #include "viewers/ViewerTypes.h"
 
@@ -68,7 +69,7 @@ void FindLanguageFaults(const BYTE* pBytes, size_t nBytes, CDiscReport& report)
     bool bMark = GetUtf8MarkLength(pBytes, nBytes) > 0;
     CString strLanguage = bMark ? report.strLanguage.Mid(1) : report.strLanguage;
     if (bMark) {
-        bool bMeantRussian = strLanguage == u"ru";
+        bool bMeantRussian = IsRussian(strLanguage);
         report.AddFinding(bMeantRussian ? kError : kWarning, u"byte-order-mark", 0,
                           CString("The settings file starts with a byte-order mark, an invisible mark that "
                                   "Notepad can save at a file's start, which becomes part of the language") +
@@ -96,7 +97,7 @@ void FindLanguageFaults(const BYTE* pBytes, size_t nBytes, CDiscReport& report)
             finding.AddEdit(kEditLanguage);
     }
     // Judged as the language will be once the mark, blanks and line breaks go.
-    if (!strClean.IsEmpty() && strClean != u"ru" && strClean != u"en")
+    if (!strClean.IsEmpty() && strClean != kRussianLanguage && strClean != kEnglishLanguage)
         report.AddFinding(kWarning, u"language-not-recognised", 0,
                           "The language " + QuoteVisibly(strClean) +
                               " is neither \"ru\" nor \"en\"; the menu will be English: write \"ru\" or \"en\".");

@@ -214,7 +214,7 @@ void ApplyFixes(const CDiscReport& report, const CSettingsText& tokens, CSetting
         }
     }
     if (fixed.strLanguage.IsEmpty())
-        fixed.strLanguage = u"en";
+        fixed.strLanguage = kEnglishLanguage;
     fixed.astrEntries.RemoveAll();
     if (!report.aFixOrder.IsEmpty()) {
         for (INT_PTR i = 0; i < report.aFixOrder.GetSize(); ++i)

@@ -19,6 +19,7 @@
 #include "report/ConsoleSink.h"
 #include "report/TextFormat.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsText.h"
 #include "Utf8.h"
 
 #include <string.h>
@@ -101,7 +102,7 @@ OfferResult OfferSettings(const CString& strDisc, const CLoadedDisc& loaded, CSt
         WriteOutput("Nothing written.\n\n");
         return kDeclined;
     }
-    options.strLanguage = AskYesNo("Russian menu? No gives English") ? u"ru" : u"en";
+    options.strLanguage = AskYesNo("Russian menu? No gives English") ? kRussianLanguage : kEnglishLanguage;
     if (!IsSettingsUnchanged(JoinPath(loaded.strDiscPath, loaded.strSettingsName), nullptr))
         return kOutdated;
     CInitPlan plan;

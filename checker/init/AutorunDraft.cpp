@@ -3,6 +3,7 @@
 #include "disc/AutorunFile.h"
 #include "disc/VolumeLabel.h"
 #include "report/TextFormat.h"
+#include "settings/SettingsText.h"
 #include "Utf8.h"
 
 namespace {
@@ -23,7 +24,7 @@ bool IsAscii(const CString& str)
 
 CString ComposeAutorun(const CString& strMenuName, const CString& strLabel, const CString& strLanguage)
 {
-    const char16_t* pszAction = strLanguage == u"ru" ? u"Открыть меню документов" : u"Open the document menu";
+    const char16_t* pszAction = IsRussian(strLanguage) ? u"Открыть меню документов" : u"Open the document menu";
     return u"[autorun]\r\nopen=" + strMenuName + u"\r\nicon=" + strMenuName + u"\r\nlabel=" + strLabel +
            u"\r\naction=" + pszAction + u"\r\n";
 }

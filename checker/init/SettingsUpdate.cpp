@@ -161,7 +161,7 @@ void ChooseTokens(const CDiscTree& disc, const CSettingsText& old, const CString
                   const CString& strViewerType, CSettingsUpdate& update)
 {
     CSettingsText& settings = update.settings;
-    settings.strLanguage = !strLanguage.IsEmpty() ? strLanguage : !old.strLanguage.IsEmpty() ? old.strLanguage : u"en";
+    settings.strLanguage = !strLanguage.IsEmpty() ? strLanguage : !old.strLanguage.IsEmpty() ? old.strLanguage : kEnglishLanguage;
     settings.strViewerType = strViewerType.IsEmpty() ? old.strViewerType : strViewerType;
     if (settings.strViewerType.IsEmpty())
         settings.strViewerType = ChooseViewerType(disc, update.strViewerReason);

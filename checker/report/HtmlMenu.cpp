@@ -5,7 +5,7 @@
 #include "TextFormat.h"
 #include "res/UserTexts.h"
 #include "ui/MenuLayout.h"
-#include "viewers/ViewerFactory.h"
+#include "settings/SettingsText.h"
 #include "Utf8.h"
 
 namespace {
@@ -122,7 +122,7 @@ void WriteMenuDrawing(const CDiscReport& report, CReportSink& sink)
     strHtml += u" ";
     strHtml += Px(layout.nInvisibleBorder);
     strHtml += "\"><div class=\"window\" lang=\"";
-    strHtml += bRussian ? u"ru" : u"en";
+    strHtml += bRussian ? kRussianLanguage : kEnglishLanguage;
     strHtml += "\"><div class=\"caption\" style=\"height:";
     strHtml += Px(layout.nFrameTop - 1);
     strHtml += "\"><svg class=\"icon\" aria-hidden=\"true\"><use href=\"#icon-menu\"/></svg><span class=\"title\">";

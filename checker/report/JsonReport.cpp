@@ -4,7 +4,7 @@
 #include "ReportWords.h"
 #include "TextFormat.h"
 #include "disc/DiscName.h"
-#include "viewers/ViewerFactory.h"
+#include "settings/SettingsText.h"
 #include "Utf8.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "ReportWords.h"
 #include "TextFormat.h"
-#include "viewers/ViewerFactory.h"
+#include "settings/SettingsText.h"
 #include "Utf8.h"
 
 namespace {

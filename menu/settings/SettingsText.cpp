@@ -33,6 +33,11 @@ private:
 
 }  // namespace
 
+bool IsRussian(const CString& strLanguage)
+{
+    return strLanguage == kRussianLanguage;
+}
+
 bool SplitSettings(const BYTE* pBytes, size_t nBytes, CSettingsText& settings)
 {
     size_t nText = 0;

@@ -10,6 +10,13 @@
 // bytes is not read.
 const unsigned long long kMaxSettingsLength = 0x7FFFFFFF;
 
+// The two languages of the menu, as the language token names them: the
+// menu is Russian exactly when the token is "ru", and English otherwise.
+inline constexpr char16_t kRussianLanguage[] = u"ru";
+inline constexpr char16_t kEnglishLanguage[] = u"en";
+// True exactly when the language token is "ru".
+bool IsRussian(const CString& strLanguage);
+
 // The settings' tokens exactly as written; a missing token is empty (no
 // token is: empty ones are dropped).
 struct CSettingsText {

@@ -4,6 +4,7 @@
 #include "res/resource.h"
 #include "res/UserTexts.h"
 #include "settings/AppSettings.h"
+#include "settings/SettingsText.h"
 #include "viewers/ViewerFactory.h"
 #include "win32/CPaintDC.h"
 #include "win32/Dpi.h"

@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "paths/PathHelpers.h"
 #include "settings/AppSettings.h"
+#include "settings/SettingsText.h"
 #include "ViewerFactory.h"
 #include "ViewerPlatform.h"
 #include "ViewerTypes.h"

@@ -5,6 +5,7 @@
 #include "PresentationViewers.h"
 #include "res/UserTexts.h"
 #include "settings/AppSettings.h"
+#include "settings/SettingsText.h"
 #include "ViewerPlatform.h"
 #include "ViewerTypes.h"
 
@@ -25,11 +26,6 @@ CViewer* CreateViewer(CString strViewerType)
     default:
         return new CPowerPoint2010Viewer;
     }
-}
-
-bool IsRussian(const CString& strLanguage)
-{
-    return strLanguage == u"ru";
 }
 
 bool IsMissingViewerResult(DWORD dwResult)

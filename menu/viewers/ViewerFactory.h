@@ -14,8 +14,5 @@ CViewer* CreateViewer(CString strViewerType);
 // file was not found, tells the user in a message box owned by pOwner.
 void ViewDocument(CWnd* pOwner, CString strDocument);
 
-// True exactly when the language token is "ru".
-bool IsRussian(const CString& strLanguage);
-
 // True for the results of opening that mean a viewer is missing.
 bool IsMissingViewerResult(DWORD dwResult);
