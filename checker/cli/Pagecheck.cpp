@@ -9,6 +9,7 @@
 #include "paths/PathHelpers.h"
 #include "report/CheckerVersion.h"
 #include "report/Console.h"
+#include "report/TextFormat.h"
 #include "viewers/ViewerTypes.h"
 #include "Utf8.h"
 
@@ -37,7 +38,7 @@ CString GetUsage()
            "       Pagecheck init DISC [--language " +
            ListLanguageNames(u"|") + "] [--viewer " + ListViewerTypeNames(u"|", u"|") +
            "] [--all] [--force]\n"
-           "                     [--autorun [--label TEXT]] [--update [--dry-run]] [--menu NAME.exe]\n"
+           "                     [--autorun [--label TEXT]] [--page-menu] [--update [--dry-run]] [--menu NAME.exe]\n"
            "                     [--json] [--html FILE]\n"
            "       Pagecheck fix DISC [--dry-run] [--menu NAME.exe]\n"
            "       Pagecheck --version\n"
@@ -52,7 +53,14 @@ CString GetUsage()
            "      writes " +
            kAutorunName + u"; where " + strSettings + " exists, only " + kAutorunName +
            ". The label alone:\n"
-           "      init DISC --autorun --label TEXT --force (the settings stay as they are).\n"
+           "      init DISC --autorun --label TEXT --force (the settings stay as they are). --page-menu also writes\n"
+           "      the menu as one page for readers without Windows, " +
+           QuoteVisibly(kPageMenuName) + " (Russian: " + QuoteVisibly(kRussianPageMenuName) +
+           ");\n"
+           "      where " +
+           strSettings +
+           " exists, only the page, unless --update or --force. init, --update and fix write\n"
+           "      the page anew whenever they write the settings.\n"
            "fix: makes every edit of " +
            strSettings + " that the findings advise, keeps the old file as " + strSettings +
            ".bak,\n"
@@ -183,6 +191,7 @@ int RunInitArguments(const CStringArray& astrArgs)
         {u"--autorun", &CInitOptions::bAutorun, nullptr, nullptr, CString()},
         {u"--update", &CInitOptions::bUpdate, nullptr, nullptr, CString()},
         {u"--dry-run", &CInitOptions::bDryRun, nullptr, nullptr, CString()},
+        {u"--page-menu", &CInitOptions::bPageMenu, nullptr, nullptr, CString()},
         {u"--label", nullptr, &CInitOptions::strLabel, IsLabelText, "--label takes one line of text."},
         {u"--language", nullptr, &CInitOptions::strLanguage, IsLanguageName, "--language takes " + ListLanguageNames(u" or ") + u"."},
         {u"--viewer", nullptr, &CInitOptions::strViewerType, IsViewerTypeName,

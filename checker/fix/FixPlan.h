@@ -26,6 +26,11 @@ void ApplyFixes(const CDiscReport& report, const CSettingsText& tokens, CSetting
 // True when a finding of the report carries an edit.
 bool HasFixes(const CDiscReport& report);
 
+// True for the edits of the page menu (kEditWritePage, kEditRemovePage),
+// which fix makes after those of the settings: a finding carries either
+// these or edits of the settings.
+bool IsPageEdit(EditKind kind);
+
 // The edit of the report of the kind, or null.
 const CSettingsEdit* FindEdit(const CDiscReport& report, EditKind kind);
 

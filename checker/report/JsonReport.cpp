@@ -133,7 +133,7 @@ void AppendOpen(CString& strJson, const COpenRecord& open)
 
 const char16_t* const kEditNames[] = {u"replace", u"replace", u"replace", u"remove", u"move", u"arrange",
                                       u"remove-byte-order-mark", u"convert", u"cut-at-zero-byte",
-                                      u"remove-invalid-utf8"};
+                                      u"remove-invalid-utf8", u"write-page-menu", u"remove-page-menu"};
 
 void AppendEdit(CString& strJson, const CSettingsEdit& edit, const CDiscReport& report)
 {
@@ -160,8 +160,8 @@ void AppendEdit(CString& strJson, const CSettingsEdit& edit, const CDiscReport& 
         }
         strJson += u"]";
     }
-    if (edit.kind == kEditConvert) {
-        strJson += ", \"from\": ";
+    if (edit.kind == kEditConvert || edit.kind == kEditWritePage || edit.kind == kEditRemovePage) {
+        strJson += edit.kind == kEditConvert ? ", \"from\": " : ", \"name\": ";
         AppendJsonString(strJson, edit.strText);
     } else if (!edit.strText.IsEmpty()) {
         strJson += ", \"text\": ";
@@ -233,6 +233,7 @@ void WriteJsonReport(const CString& strDisc, const CDiscReport& report, CReportS
                                       ", \"label\": " + JsonString(report.strAutorunLabel) +
                                       ", \"icon\": " + JsonString(report.strAutorunIcon) + u"}"
                                 : CString(u"null")) +
+               ", \"pageMenu\": " + (report.strPageMenu.IsEmpty() ? CString(u"null") : JsonString(report.strPageMenu)) +
                ", \"image\": " + (report.bImage ? DescribeJsonImage(report.image) : CString(u"null")) + u"},\n");
     WriteJsonArray(u"menu", report.items, sink, AppendMenuItem);
     WriteJsonArray(u"opens", report.opens, sink, AppendOpen);
