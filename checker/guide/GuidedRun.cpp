@@ -4,6 +4,7 @@
 #include "cli/CheckCommand.h"
 #include "cli/FixCommand.h"
 #include "cli/InitCommand.h"
+#include "cli/PageMenuFile.h"
 #include "cli/Pagecheck.h"
 #include "disc/DiscAccess.h"
 #include "disc/DiscName.h"
@@ -140,6 +141,34 @@ OfferResult OfferFixes(const CString& strDisc, bool bUpdated)
     return bWritten ? kWritten : kDeclined;
 }
 
+// The page menu for readers without Windows. It is asked for once: in the
+// run that writes the disc's first settings (bFirstSettings), since a
+// publisher who says No then is not asked again when the settings are on
+// the disc. Once one is on the disc, a page that no longer shows the menu
+// of the settings is written anew without asking.
+void OfferPageMenu(const CString& strDisc, bool bFirstSettings)
+{
+    CLoadedDisc loaded;
+    CArray<BYTE> bytes;
+    if (LoadDiscSettings(strDisc, kMenuProgramName, loaded) != kExitClean || loaded.pSettings == nullptr ||
+        !ReadSettingsBytes(JoinPath(loaded.strDiscPath, loaded.pSettings->strName), bytes))
+        return;
+    bool bOnDisc = HasPageMenu(loaded.disc);
+    if (!bOnDisc && !bFirstSettings)
+        return;
+    CPageMenuPlan plan;
+    PlanPageMenu(strDisc, loaded.strDiscPath, loaded.disc, bytes, kMenuProgramName, plan);
+    if (plan.bCurrent)
+        return;
+    if (!bOnDisc && !AskYesNo("Also write a menu page for readers without Windows?")) {
+        WriteOutput("Nothing written.\n\n");
+        return;
+    }
+    CString strTold;
+    WritePageMenuFile(plan, strTold);
+    WriteOutput(strTold + u"\n");
+}
+
 // Checks the disc, its report on the console and as a page in the user's
 // temporary folder, named after the disc folder and replaced each time,
 // which the browser then shows.
@@ -190,5 +219,6 @@ int RunGuided(const CString& strDisc)
         offer = OfferFixes(strDisc, pSettings != nullptr && offer == kWritten);
     if (offer == kOutdated)
         return FinishOutput(kExitErrors);
+    OfferPageMenu(strDisc, pSettings == nullptr && bSettings);
     return FinishOutput(CheckWithPage(strDisc));
 }
