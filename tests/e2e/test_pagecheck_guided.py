@@ -3,7 +3,8 @@
 Wine: a folder dropped on it (a console of its own and the folder as its one
 argument) or a double-click (no argument). It asks its questions in Yes/No
 boxes owned by its console, writes init's settings and autorun entry or
-init --update's and fix's on Yes and nothing on No, shows its report and opens it as a
+init --update's and fix's on Yes and nothing on No, offers the page menu
+once, with the first settings, and keeps it current after that, shows its report and opens it as a
 page through the shell (a stand-in registered for .html records it), then
 waits for Enter, every window of its thread answering meanwhile. A settings
 file saved by another program while a box is up is left as it was saved. A
@@ -12,15 +13,20 @@ double-click asks for the folder with the folder dialog, and shows the usage
 when that is cancelled. Started from a Command Prompt, or hidden as a script
 starts it, it asks nothing; a dropped disc image keeps its advice."""
 
+import json
+import os
 import shutil
+import subprocess
 
 import harness
+from disc_names import PAGE_MENU as PAGE_MENU_NAMES
 
 PROGRAM = "checker/Pagecheck.exe"
 PROMPT = "Press Enter to close this window."
 WRITE_BOTH = "Write Pagemere.ini from the 2 documents in Data, and autorun.inf?"
 LANGUAGE = "Russian menu? No gives English"
 UPDATE = "Update Pagemere.ini? The old one is kept as Pagemere.ini.bak."
+PAGE_MENU = "Also write a menu page for readers without Windows?"
 
 
 class GuidedPagecheck(harness.WineCase):
@@ -90,7 +96,7 @@ class GuidedPagecheck(harness.WineCase):
         """Yes writes the settings in the language chosen and the autorun
         entry labelled with the folder's name; No writes nothing. The check
         runs either way."""
-        for answers, questions, written in ((("yes", "yes"), (WRITE_BOTH, LANGUAGE), True),
+        for answers, questions, written in ((("yes", "yes", "no"), (WRITE_BOTH, LANGUAGE, PAGE_MENU), True),
                                             (("no",), (WRITE_BOTH,), False)):
             with self.subTest(answers=answers):
                 for name in ("Pagemere.ini", "autorun.inf"):
@@ -121,6 +127,47 @@ class GuidedPagecheck(harness.WineCase):
         self.assertEqual(self.disc.path("Pagemere.ini").read_bytes(), "en;pdf;Manual.pdf;Price  list.pdf".encode())
         self.assertEqual(self.disc.path("Pagemere.ini.bak").read_bytes(), old)
         self.assertIn("Pagemere.ini.bak", answer["screen"])
+
+    def test_page_menu_asked_once_and_kept_current(self):
+        """The page menu is offered once, in the run that writes the first
+        settings: Yes writes it in the menu's language, as the native
+        checker writes it; a later run that updates the settings writes it
+        anew without asking, and so does one that finds it stale. No writes
+        none, and a later run does not ask again."""
+        page = PAGE_MENU_NAMES["ru"]
+        answer = self.run_own(f' "{self.disc.win()}"', ("yes", "yes", "yes"))
+        self.assert_guided(answer, (WRITE_BOTH, LANGUAGE, PAGE_MENU))
+        self.assertIn(f'Wrote "{self.disc.win(page)}", the menu as a page for readers without Windows.',
+                      "".join(answer["screen"].split("\n")))
+        self.assertEqual(self.native_page_findings(), (page, []))
+
+        self.disc.add_file("Data/Catalogue.pdf")
+        answer = self.run_own(f' "{self.disc.win()}"', ("yes",))
+        self.assert_guided(answer, (UPDATE,))
+        self.assertIn("Catalogue.pdf", self.disc.path(page).read_text(encoding="utf-8"))
+        self.assertEqual(self.native_page_findings(), (page, []))
+
+        self.disc.add_file("Pagemere.ini", "ru;pdf;Price  list.pdf;Manual.pdf;Catalogue.pdf".encode())
+        self.assertEqual(len(self.native_page_findings()[1]), 1)
+        answer = self.run_own(f' "{self.disc.win()}"')
+        self.assert_guided(answer, ())
+        self.assertEqual(self.native_page_findings(), (page, []))
+
+        for name in ("Pagemere.ini", "Pagemere.ini.bak", "autorun.inf", page):
+            self.disc.path(name).unlink(missing_ok=True)
+        answer = self.run_own(f' "{self.disc.win()}"', ("yes", "no", "no"))
+        self.assert_guided(answer, (WRITE_BOTH, LANGUAGE, PAGE_MENU))
+        self.disc.add_file("Data/Supplement.pdf")
+        answer = self.run_own(f' "{self.disc.win()}"', ("yes",))
+        self.assert_guided(answer, (UPDATE,))
+        self.assertEqual(self.native_page_findings(), (None, []))
+
+    def native_page_findings(self):
+        """The page menu that the native checker finds on the disc, and its
+        findings of a stale page."""
+        report = json.loads(subprocess.run([os.environ["PAGEMERE_NATIVE_PAGECHECK"], str(self.disc.path()), "--json"],
+                                           capture_output=True, timeout=60).stdout.decode("utf-8"))
+        return report["disc"]["pageMenu"], [f for f in report["findings"] if f["code"] == "page-menu-stale"]
 
     def test_dropped_folder_with_settings_and_no_data(self):
         """Without Data the update can tell no document gone or new: the
