@@ -128,6 +128,12 @@ class GuidedPagecheck(harness.WineCase):
         self.assertEqual(self.disc.path("Pagemere.ini.bak").read_bytes(), old)
         self.assertIn("Pagemere.ini.bak", answer["screen"])
 
+    def run_guided(self, answers):
+        """The disc's folder dropped on Pagecheck, its boxes answered in
+        turn; the shell's record of the page it opens is the run's own."""
+        self.disc.log.unlink(missing_ok=True)
+        return self.run_own(f' "{self.disc.win()}"', answers)
+
     def test_page_menu_asked_once_and_kept_current(self):
         """The page menu is offered once, in the run that writes the first
         settings: Yes writes it in the menu's language, as the native
@@ -135,30 +141,32 @@ class GuidedPagecheck(harness.WineCase):
         anew without asking, and so does one that finds it stale. No writes
         none, and a later run does not ask again."""
         page = PAGE_MENU_NAMES["ru"]
-        answer = self.run_own(f' "{self.disc.win()}"', ("yes", "yes", "yes"))
+        answer = self.run_guided(("yes", "yes", "yes"))
         self.assert_guided(answer, (WRITE_BOTH, LANGUAGE, PAGE_MENU))
-        self.assertIn(f'Wrote "{self.disc.win(page)}", the menu as a page for readers without Windows.',
-                      "".join(answer["screen"].split("\n")))
+        # The line wraps at the console's width, maybe at a blank that the
+        # screen's lines lose.
+        said = f'Wrote "{self.disc.win(page)}", the menu as a page for readers without Windows.'
+        self.assertIn("".join(said.split()), "".join(answer["screen"].split()))
         self.assertEqual(self.native_page_findings(), (page, []))
 
         self.disc.add_file("Data/Catalogue.pdf")
-        answer = self.run_own(f' "{self.disc.win()}"', ("yes",))
+        answer = self.run_guided(("yes",))
         self.assert_guided(answer, (UPDATE,))
         self.assertIn("Catalogue.pdf", self.disc.path(page).read_text(encoding="utf-8"))
         self.assertEqual(self.native_page_findings(), (page, []))
 
         self.disc.add_file("Pagemere.ini", "ru;pdf;Price  list.pdf;Manual.pdf;Catalogue.pdf".encode())
         self.assertEqual(len(self.native_page_findings()[1]), 1)
-        answer = self.run_own(f' "{self.disc.win()}"')
+        answer = self.run_guided(())
         self.assert_guided(answer, ())
         self.assertEqual(self.native_page_findings(), (page, []))
 
-        for name in ("Pagemere.ini", "Pagemere.ini.bak", "autorun.inf", page):
+        for name in ("Pagemere.ini", "Pagemere.ini.bak", "autorun.inf", page, "Data/Catalogue.pdf"):
             self.disc.path(name).unlink(missing_ok=True)
-        answer = self.run_own(f' "{self.disc.win()}"', ("yes", "no", "no"))
+        answer = self.run_guided(("yes", "no", "no"))
         self.assert_guided(answer, (WRITE_BOTH, LANGUAGE, PAGE_MENU))
         self.disc.add_file("Data/Supplement.pdf")
-        answer = self.run_own(f' "{self.disc.win()}"', ("yes",))
+        answer = self.run_guided(("yes",))
         self.assert_guided(answer, (UPDATE,))
         self.assertEqual(self.native_page_findings(), (None, []))
 
