@@ -126,9 +126,11 @@ int PlanFix(const CFixOptions& options, bool bTellLeft, CFixPlan& plan)
     }
     const CDiscReport& final = pBytes == &mended ? mendedReport : report;
     plan.nFixed += TellFindings(final, kTellFixes);
-    bool bPageStale = bTellLeft ? TellFindings(final, kTellPageFixes) > 0 : FindPageFix(final);
-    if (bTellLeft)
+    bool bPageStale = FindPageFix(final);
+    if (bTellLeft) {
+        TellFindings(final, kTellPageFixes);
         TellFindings(final, kTellLeft);
+    }
 
     CSettingsText tokens;
     if (!SplitSettings(pBytes->GetData(), size_t(pBytes->GetSize()), tokens) ||

@@ -53,14 +53,12 @@ CString GetUsage()
            "      writes " +
            kAutorunName + u"; where " + strSettings + " exists, only " + kAutorunName +
            ". The label alone:\n"
-           "      init DISC --autorun --label TEXT --force (the settings stay as they are). --page-menu also writes\n"
-           "      the menu as one page for readers without Windows, " +
-           QuoteVisibly(kPageMenuName) + " (Russian: " + QuoteVisibly(kRussianPageMenuName) +
-           ");\n"
-           "      where " +
-           strSettings +
-           " exists, only the page, unless --update or --force. init, --update and fix write\n"
-           "      the page anew whenever they write the settings.\n"
+           "      init DISC --autorun --label TEXT --force (the settings stay as they are).\n"
+           "      --page-menu also writes the menu as one page for readers without Windows, " +
+           QuoteVisibly(kPageMenuName) + "\n      (" + QuoteVisibly(kRussianPageMenuName) +
+           " for a Russian menu); where " + strSettings +
+           " exists, only the page, unless --update\n"
+           "      or --force. A page on the disc is written anew whenever init or fix write the settings.\n"
            "fix: makes every edit of " +
            strSettings + " that the findings advise, keeps the old file as " + strSettings +
            ".bak,\n"
