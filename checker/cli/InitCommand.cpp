@@ -196,7 +196,7 @@ int PlanSettingsName(const CInitOptions& options, const CLoadedDisc& loaded, CIn
 {
     // --autorun on a disc that has its settings writes the autorun entry
     // alone, --force or not, and leaves the settings byte for byte; so does
-    // --page-menu without --force, which then writes the settings anew.
+    // --page-menu with the page, unless --force asks for the settings anew.
     plan.bKeepSettings = loaded.pSettings != nullptr && !options.bUpdate &&
                          (options.bAutorun || (options.bPageMenu && !options.bForce));
     CString strName;
@@ -289,9 +289,10 @@ int PlanInit(const CInitOptions& options, CInitPlan& plan)
         return nExit;
     if (plan.bKeepSettings) {
         // The settings as they are give the autorun entry's language and the page menu.
-        if (!ReadSettingsBytes(plan.settings.strAccess, plan.oldBytes) && options.bPageMenu)
+        bool bRead = ReadSettingsBytes(plan.settings.strAccess, plan.oldBytes);
+        if (!bRead && options.bPageMenu)
             return RefuseUnreadableTarget(plan.settings);
-        plan.strLanguage = ReadSettingsLanguage(plan.oldBytes);
+        plan.strLanguage = bRead ? ReadSettingsLanguage(plan.oldBytes) : CString();
     } else {
         nExit = PlanSettings(options, loaded.disc, loaded.pSettings != nullptr, plan);
     }
