@@ -226,13 +226,15 @@ int ReadHexDigit(char16_t ch)
 }
 
 // The disc's path that the line's link leads to, as AppendHtmlHref encoded
-// it, with "\" between names; empty for a line without a link.
+// it, with "\" between names; empty for a line without a link. Only a tag
+// holds the link: the item's text, which holds no "<" or ">", may hold the
+// same letters.
 CString ReadLinkPath(const CString& strLine)
 {
     const char16_t kHref[] = u"href=\"";
     int iStart = 0;
-    while (iStart < strLine.GetLength() && !HasAt(strLine, iStart, kHref))
-        ++iStart;
+    for (bool bInTag = false; iStart < strLine.GetLength() && !(bInTag && HasAt(strLine, iStart, kHref)); ++iStart)
+        bInTag = strLine[iStart] == u'<' || (bInTag && strLine[iStart] != u'>');
     CArray<char> utf8;
     for (int i = iStart + StringLength(kHref); i < strLine.GetLength() && strLine[i] != u'"'; ++i) {
         int nHigh = i + 2 < strLine.GetLength() && strLine[i] == u'%' ? ReadHexDigit(strLine[i + 1]) : -1;

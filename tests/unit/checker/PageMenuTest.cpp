@@ -200,12 +200,13 @@ TEST(PageMenu, TextsInTheMenusLanguage)
 }
 
 // Read back, the page's items are the menu's: its levels and texts in its
-// order, and each link's path on the disc.
+// order, and each link's path on the disc; a missing document's text that
+// holds a link's letters is no link.
 TEST(PageMenu, ReadBackAsTheMenuShowsIt)
 {
     const char* pszSettings =
         "en;pdf;Welcome.pdf;Guides\\Getting started.pdf;Guides\\Service.kvpdf;Price list.pdf;Guides\\Safety.pdf;"
-        "Gone.pdf;Tom & <Jerry>.pdf";
+        "Gone href=\"Data/Welcome.pdf\".pdf;Tom & <Jerry>.pdf";
     std::vector<const char*> astrFiles = kSampleDisc;
     astrFiles.push_back("Data\\Tom & <Jerry>.pdf");
     std::string strPage = ComposePage(pszSettings, astrFiles);
@@ -222,7 +223,8 @@ TEST(PageMenu, ReadBackAsTheMenuShowsIt)
     for (INT_PTR i = 0; i < menu.GetSize(); ++i) {
         EXPECT_EQ(items[i].nLevel, menu[i].nLevel) << i;
         EXPECT_EQ(items[i].strText, menu[i].strText) << i;
-        CString strPath = menu[i].kind == kItemGroup || menu[i].strText == u"Gone.pdf"
+        // A text that holds what a link holds is no link.
+        CString strPath = menu[i].kind == kItemGroup || menu[i].strText.Find(u'"') >= 0
                               ? CString()
                               : u"Data\\" + menu[i].strPath;
         EXPECT_EQ(items[i].strPath, strPath) << i;
