@@ -8,7 +8,7 @@ or folder of the disc; the items' texts, levels and order are those of the
 checker's menu (its JSON report); the page runs no script and asks for
 nothing from anywhere; in a window of 1,000 pixels, at 200 % zoom and at a
 phone's 360, nothing is wider than the window, and the names keep their
-blanks.
+blanks. The report's page names the page menu among the disc's facts.
 
 Usage: test_page_menu.py <pagecheck program>; exits 77 (skipped) when
 Chromium is not installed."""
@@ -78,9 +78,15 @@ class PageMenu(unittest.TestCase):
         result = subprocess.run([PAGECHECK, "init", self.disc, "--page-menu"] +
                                 (["--language", language] if language else []), capture_output=True, timeout=60)
         self.assertIn(result.returncode, (0, 1), result.stderr)
-        report = json.loads(subprocess.run([PAGECHECK, self.disc, "--json"], capture_output=True,
+        html = os.path.join(self.temp.name, "report.html")
+        report = json.loads(subprocess.run([PAGECHECK, self.disc, "--json", "--html", html], capture_output=True,
                                            timeout=60).stdout.decode("utf-8"))
         self.assertEqual([f for f in report["findings"] if f["code"] == "page-menu-stale"], [])
+        # The report's page names it among the disc's facts.
+        with open(html, encoding="utf-8") as f:
+            facts = {row.find("th").text(): row.find("td").text()
+                     for row in parse(f.read()).find("section").parent.find_all("tr") if row.find("th") and row.find("td")}
+        self.assertEqual(facts["Page menu"], report["disc"]["pageMenu"])
         page = os.path.join(self.disc, report["disc"]["pageMenu"])
         return page, report, parse(browser.dump_dom(page))
 
