@@ -40,9 +40,9 @@ def main():
     print("page menu: %s; its picture: %s" % (pages[0], args.picture.resolve()))
     if args.beside and args.beside[0].is_file():
         menu, both = args.beside
-        # Top-aligned on white, with a margin between them.
-        run_program(["convert", str(menu), str(args.picture), "-background", "white", "-gravity", "north",
-                     "-splice", "24x0", "+append", str(both)], check=True, timeout=60)
+        # A margin right of the menu, then both top-aligned on white.
+        run_program(["convert", str(menu), "-background", "white", "-gravity", "east", "-splice", "24x0",
+                     str(args.picture), "-gravity", "north", "+append", str(both)], check=True, timeout=60)
         print("the menu and its page side by side: %s" % both.resolve())
     return 0
 
