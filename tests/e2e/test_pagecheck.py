@@ -358,13 +358,6 @@ class Pagecheck(harness.WineCase):
         self.assertEqual(self.disc.path("autorun.inf").read_bytes(),
                          b"\xff\xfe" + autorun.replace("label=Disc", "label=Catalogue 2026").encode("utf-16-le"))
 
-    def native_page_findings(self):
-        """The page menu that the native checker finds on the disc, and its
-        findings of a stale page."""
-        report = json.loads(subprocess.run([os.environ["PAGEMERE_NATIVE_PAGECHECK"], str(self.disc.path()), "--json"],
-                                           capture_output=True, timeout=60).stdout.decode("utf-8"))
-        return report["disc"]["pageMenu"], [f for f in report["findings"] if f["code"] == "page-menu-stale"]
-
     def test_init_page_menu_kept_current(self):
         """init --page-menu writes the page that the native checker writes
         (the native check finds it current), on names with blanks, Cyrillic,
@@ -378,14 +371,14 @@ class Pagecheck(harness.WineCase):
         status, output = self.run_init("--page-menu --language ru")
         self.assertEqual(status, 0, output)
         self.assertIn(f'Wrote "{self.disc.win(ru)}", the menu as a page for readers without Windows.\n', output)
-        self.assertEqual(self.native_page_findings(), (ru, []))
+        self.assertEqual(harness.native_page_menu(self.disc.path()), (ru, []))
         self.assertIn('href="Data/Price%20%20list%20%232.pdf"', self.disc.path(ru).read_text(encoding="utf-8"))
 
         self.disc.add_file("Data/Новинка.pdf")
         status, output = self.run_init("--update")
         self.assertEqual(status, 0, output)
         self.assertIn("Новинка.pdf", self.disc.path(ru).read_text(encoding="utf-8"))
-        self.assertEqual(self.native_page_findings(), (ru, []))
+        self.assertEqual(harness.native_page_menu(self.disc.path()), (ru, []))
 
         # A hand edit to English, and the Russian page left: fix writes the
         # English one and removes the other; a read-only one stays.
@@ -406,7 +399,7 @@ class Pagecheck(harness.WineCase):
         self.assertIn(f'Removed "{self.disc.win(ru)}", the page menu named for another language.\n',
                       output.decode("utf-8"))
         self.assertFalse(self.disc.path(ru).exists())
-        self.assertEqual(self.native_page_findings(), (en, []))
+        self.assertEqual(harness.native_page_menu(self.disc.path()), (en, []))
         self.assertEqual(self.disc.path("Pagemere.ini").read_bytes(), settings)
 
     def map_drive(self, drive, folder):

@@ -13,10 +13,7 @@ double-click asks for the folder with the folder dialog, and shows the usage
 when that is cancelled. Started from a Command Prompt, or hidden as a script
 starts it, it asks nothing; a dropped disc image keeps its advice."""
 
-import json
-import os
 import shutil
-import subprocess
 
 import harness
 from disc_names import PAGE_MENU as PAGE_MENU_NAMES
@@ -147,19 +144,19 @@ class GuidedPagecheck(harness.WineCase):
         # screen's lines lose.
         said = f'Wrote "{self.disc.win(page)}", the menu as a page for readers without Windows.'
         self.assertIn("".join(said.split()), "".join(answer["screen"].split()))
-        self.assertEqual(self.native_page_findings(), (page, []))
+        self.assertEqual(harness.native_page_menu(self.disc.path()), (page, []))
 
         self.disc.add_file("Data/Catalogue.pdf")
         answer = self.run_guided(("yes",))
         self.assert_guided(answer, (UPDATE,))
         self.assertIn("Catalogue.pdf", self.disc.path(page).read_text(encoding="utf-8"))
-        self.assertEqual(self.native_page_findings(), (page, []))
+        self.assertEqual(harness.native_page_menu(self.disc.path()), (page, []))
 
         self.disc.add_file("Pagemere.ini", "ru;pdf;Price  list.pdf;Manual.pdf;Catalogue.pdf".encode())
-        self.assertEqual(len(self.native_page_findings()[1]), 1)
+        self.assertEqual(len(harness.native_page_menu(self.disc.path())[1]), 1)
         answer = self.run_guided(())
         self.assert_guided(answer, ())
-        self.assertEqual(self.native_page_findings(), (page, []))
+        self.assertEqual(harness.native_page_menu(self.disc.path()), (page, []))
 
         for name in ("Pagemere.ini", "Pagemere.ini.bak", "autorun.inf", page, "Data/Catalogue.pdf"):
             self.disc.path(name).unlink(missing_ok=True)
@@ -168,14 +165,7 @@ class GuidedPagecheck(harness.WineCase):
         self.disc.add_file("Data/Supplement.pdf")
         answer = self.run_guided(("yes",))
         self.assert_guided(answer, (UPDATE,))
-        self.assertEqual(self.native_page_findings(), (None, []))
-
-    def native_page_findings(self):
-        """The page menu that the native checker finds on the disc, and its
-        findings of a stale page."""
-        report = json.loads(subprocess.run([os.environ["PAGEMERE_NATIVE_PAGECHECK"], str(self.disc.path()), "--json"],
-                                           capture_output=True, timeout=60).stdout.decode("utf-8"))
-        return report["disc"]["pageMenu"], [f for f in report["findings"] if f["code"] == "page-menu-stale"]
+        self.assertEqual(harness.native_page_menu(self.disc.path()), (None, []))
 
     def test_dropped_folder_with_settings_and_no_data(self):
         """Without Data the update can tell no document gone or new: the
