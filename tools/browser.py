@@ -1,6 +1,7 @@
-"""Debian's Chromium, headless, for Pagecheck's HTML page and the kit's guide:
-the page's DOM as the browser built it, its layout at a given width, and a
-picture of the page. Shared by the pages' tests and tools/report_screenshot.py.
+"""Debian's Chromium, headless, for Pagecheck's HTML page, the page menu and
+the kit's guide: the page's DOM as the browser built it (and read back as a
+tree), its layout at a given width, and a picture of the page. Shared by the
+pages' tests and the tools that take their pictures.
 
 Each run gets a new empty profile and starts with every background service
 off (updates, sync, component downloads, QUIC), so that the browser makes no
@@ -13,6 +14,7 @@ import re
 import shutil
 import subprocess
 import tempfile
+from html.parser import HTMLParser
 from pathlib import Path
 
 FLAGS = ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
@@ -40,6 +42,66 @@ def dump_dom(page):
     return run_chromium(["--dump-dom", Path(page).resolve().as_uri()]).decode("utf-8")
 
 
+# The elements that have no end tag.
+VOID = {"area", "base", "br", "col", "embed", "hr", "img", "input", "link", "meta", "source", "track", "wbr"}
+
+
+class Node:
+    """An element of a page's DOM, with its attributes and children (nodes
+    and texts)."""
+
+    def __init__(self, tag, attrs, parent):
+        self.tag, self.attrs, self.parent, self.children = tag, dict(attrs), parent, []
+
+    def text(self):
+        return "".join(child if isinstance(child, str) else child.text() for child in self.children)
+
+    def walk(self):
+        for child in self.children:
+            if isinstance(child, Node):
+                yield child
+                yield from child.walk()
+
+    def find_all(self, tag=None, cls=None):
+        return [node for node in self.walk() if (tag is None or node.tag == tag)
+                and (cls is None or cls in (node.attrs.get("class") or "").split())]
+
+    def find(self, tag=None, cls=None):
+        found = self.find_all(tag, cls)
+        return found[0] if found else None
+
+
+class DomBuilder(HTMLParser):
+    """The serialised DOM back as a tree of nodes."""
+
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.root = self.current = Node("#document", {}, None)
+
+    def handle_starttag(self, tag, attrs):
+        node = Node(tag, attrs, self.current)
+        self.current.children.append(node)
+        if tag not in VOID:
+            self.current = node
+
+    def handle_endtag(self, tag):
+        node = self.current
+        while node is not None and node.tag != tag:
+            node = node.parent
+        if node is not None and node.parent is not None:
+            self.current = node.parent
+
+    def handle_data(self, data):
+        self.current.children.append(data)
+
+
+def parse(text):
+    """The DOM that dump_dom serialised, as a tree of nodes from its document."""
+    builder = DomBuilder()
+    builder.feed(text)
+    return builder.root
+
+
 def take_screenshot(page, picture, width=1000, height=2000):
     """A PNG of the page in a window of width × height CSS pixels at 100 %."""
     picture = Path(picture).resolve()
@@ -65,6 +127,7 @@ LAYOUT_PAGE = """<!DOCTYPE html><html><body>
 <script>
 document.getElementById("page").addEventListener("load", function () {
   var doc = this.contentDocument, found = [];
+  if (%(open_details)s) doc.querySelectorAll("details").forEach(function (details) { details.open = true; });
   doc.querySelectorAll(%(selector)s).forEach(function (element) {
     var lines = [""], top = null, walker = doc.createTreeWalker(element, NodeFilter.SHOW_TEXT), node;
     while ((node = walker.nextNode())) {
@@ -90,17 +153,19 @@ document.getElementById("page").addEventListener("load", function () {
 """
 
 
-def lay_out(page, selector, width):
+def lay_out(page, selector, width, open_details=False):
     """The page as Chromium lays it out in a frame width CSS pixels wide (a
-    window of 1000 pixels at 200 % zoom shows 500): for each element that the
-    CSS selector matches, its tag, its text as shown (innerText: blanks that the page
-    keeps are there, those it collapses are not), its text line by line,
-    and whether its content is wider than its box; and whether the page is
-    wider than the frame."""
+    window of 1000 pixels at 200 % zoom shows 500), with open_details every
+    <details> element opened as a reader's click opens it: for each element
+    that the CSS selector matches, its tag, its text as shown (innerText:
+    blanks that the page keeps are there, those it collapses are not), its
+    text line by line, and whether its content is wider than its box; and
+    whether the page is wider than the frame."""
     with tempfile.TemporaryDirectory(prefix="pagemere-layout-") as folder:
         wrapper = Path(folder) / "layout.html"
         wrapper.write_text(LAYOUT_PAGE % {"page": Path(page).resolve().as_uri(), "width": width,
-                                          "selector": json.dumps(selector)}, encoding="utf-8")
+                                          "selector": json.dumps(selector),
+                                          "open_details": json.dumps(open_details)}, encoding="utf-8")
         dom = run_chromium(["--allow-file-access-from-files", "--dump-dom", wrapper.as_uri()]).decode("utf-8")
     found = re.search(r'<pre id="layout">(.*?)</pre>', dom, re.S)
     if found is None or not found.group(1):

@@ -8,7 +8,8 @@
 # shipped disc's master image
 # build/Pagemere-sample.iso and shows the checker's report on the image,
 # packs the disc kit and shows its checksums, then starts the shipped disc's
-# menu under Wine. It signs nothing: it says how to.
+# menu under Wine and takes a picture of its page menu, shown beside the
+# menu's screenshot. It signs nothing: it says how to.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -32,3 +33,6 @@ in $PAGEMERE_SIGN_PASSWORD; or a PKCS#11 token, see tools/sign.py):
 More in docs/publishing.md, "Signing".
 EOF
 python3 tools/show_menu.py build/disc build/menu-screenshot.png
+# The same menu for readers without Windows: the disc's page menu, beside the menu's screenshot.
+python3 tools/page_menu_screenshot.py build/disc build/page-menu-screenshot.png \
+  --beside build/menu-screenshot.png build/menus-side-by-side.png

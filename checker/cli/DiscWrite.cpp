@@ -53,8 +53,17 @@ int ReplaceSettings(const CTarget& target, const CArray<BYTE>* pOldBytes, const 
         if (nExit != kExitClean)
             return nExit;
     }
+    CArray<BYTE> bytes;
+    EncodeSettings(settings, bytes);
+    return WriteTarget(target, reinterpret_cast<const char*>(bytes.GetData()), size_t(bytes.GetSize()));
+}
+
+void EncodeSettings(const CSettingsText& settings, CArray<BYTE>& bytes)
+{
     CString strText = ComposeSettings(settings.strLanguage, settings.strViewerType, settings.astrEntries);
-    CArray<char> bytes;
-    AppendUtf8(bytes, strText.GetString(), strText.GetLength());
-    return WriteTarget(target, bytes);
+    CArray<char> utf8;
+    AppendUtf8(utf8, strText.GetString(), strText.GetLength());
+    bytes.RemoveAll();
+    for (INT_PTR i = 0; i < utf8.GetSize(); ++i)
+        bytes.Add(BYTE(utf8[i]));
 }

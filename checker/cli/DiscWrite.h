@@ -32,8 +32,11 @@ CTarget GetBackupTarget(const CTarget& target);
 // what was written.
 CString DescribeBackup(const CTarget& target);
 
-// Writes the settings as the settings file, one line of UTF-8
-// (ComposeSettings); with pOldBytes first the old file's bytes to its backup
+// The settings file's bytes for the settings: one line of UTF-8
+// (ComposeSettings).
+void EncodeSettings(const CSettingsText& settings, CArray<BYTE>& bytes);
+
+// Writes the settings as the settings file (EncodeSettings); with pOldBytes first the old file's bytes to its backup
 // (GetBackupTarget), so that whatever fails after that, one of the two
 // holds what it held. Returns WriteTarget's exit status of the write that
 // failed, or kExitClean.

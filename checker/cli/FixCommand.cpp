@@ -18,8 +18,9 @@ namespace {
 // Which findings TellFindings tells.
 enum FindingsTold {
     kTellByteFixes,  // those that an edit of the bytes clears (IsByteEdit)
-    kTellFixes,      // those that an edit clears
-    kTellLeft,       // those that no edit of the settings clears, with their advice
+    kTellFixes,      // those that an edit of the settings clears
+    kTellPageFixes,  // those that writing the page menu clears (IsPageEdit)
+    kTellLeft,       // those that no edit clears, with their advice
 };
 
 bool HasByteEdit(const CFinding& finding)
@@ -64,9 +65,11 @@ INT_PTR TellFindings(const CDiscReport& report, FindingsTold told)
     OrderFindings(report, aOrder);
     for (INT_PTR i = 0; i < aOrder.GetSize(); ++i) {
         const CFinding& finding = report.findings[aOrder[i]];
-        bool bTold = told == kTellLeft    ? finding.edits.IsEmpty() && !IsAboutRemovedEntries(finding, aRemoved)
-                     : told == kTellFixes ? !finding.edits.IsEmpty()
-                                          : HasByteEdit(finding);
+        bool bPage = !finding.edits.IsEmpty() && IsPageEdit(finding.edits[0].kind);
+        bool bTold = told == kTellLeft        ? finding.edits.IsEmpty() && !IsAboutRemovedEntries(finding, aRemoved)
+                     : told == kTellFixes     ? !finding.edits.IsEmpty() && !bPage
+                     : told == kTellPageFixes ? bPage
+                                              : HasByteEdit(finding);
         if (!bTold)
             continue;
         WriteOutput(told == kTellLeft
@@ -75,6 +78,17 @@ INT_PTR TellFindings(const CDiscReport& report, FindingsTold told)
         ++nTold;
     }
     return nTold;
+}
+
+// True when a finding's edits write the page menu anew.
+bool FindPageFix(const CDiscReport& report)
+{
+    for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
+        const CFinding& finding = report.findings[i];
+        if (!finding.edits.IsEmpty() && IsPageEdit(finding.edits[0].kind))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -112,8 +126,11 @@ int PlanFix(const CFixOptions& options, bool bTellLeft, CFixPlan& plan)
     }
     const CDiscReport& final = pBytes == &mended ? mendedReport : report;
     plan.nFixed += TellFindings(final, kTellFixes);
-    if (bTellLeft)
+    bool bPageStale = FindPageFix(final);
+    if (bTellLeft) {
+        TellFindings(final, kTellPageFixes);
         TellFindings(final, kTellLeft);
+    }
 
     CSettingsText tokens;
     if (!SplitSettings(pBytes->GetData(), size_t(pBytes->GetSize()), tokens) ||
@@ -121,16 +138,30 @@ int PlanFix(const CFixOptions& options, bool bTellLeft, CFixPlan& plan)
         return RefuseUnreadableTarget(plan.target);
     if (plan.nFixed > 0)
         ApplyFixes(final, tokens, plan.fixed);
+    plan.bWritePage = bPageStale || (plan.nFixed > 0 && HasPageMenu(loaded.disc));
+    if (plan.bWritePage) {
+        CArray<BYTE> fixedBytes;
+        if (plan.nFixed > 0)
+            EncodeSettings(plan.fixed, fixedBytes);
+        PlanPageMenu(options.strDisc, loaded.strDiscPath, loaded.disc, plan.nFixed > 0 ? fixedBytes : plan.oldBytes,
+                     options.strMenuName, plan.pageMenu);
+    }
     return kExitClean;
 }
 
 int WriteFix(const CFixPlan& plan, bool bKeepOld)
 {
-    int nExit = ReplaceSettings(plan.target, bKeepOld ? &plan.oldBytes : nullptr, plan.fixed);
-    if (nExit == kExitClean)
+    int nExit = plan.nFixed > 0 ? ReplaceSettings(plan.target, bKeepOld ? &plan.oldBytes : nullptr, plan.fixed)
+                                : kExitClean;
+    if (nExit == kExitClean && plan.nFixed > 0)
         WriteOutput(u"Wrote " + QuoteVisibly(plan.target.strShown) + u" with " +
                     FormatNumber(plan.fixed.astrEntries.GetSize()) + " documents; " + DescribeBackup(plan.target) +
                     u".\n");
+    if (nExit != kExitClean || !plan.bWritePage)
+        return nExit;
+    CString strTold;
+    nExit = WritePageMenuFile(plan.pageMenu, strTold);
+    WriteOutput(strTold);
     return nExit;
 }
 
@@ -140,7 +171,7 @@ int RunFix(const CFixOptions& options)
     int nExit = PlanFix(options, true, plan);
     if (nExit != kExitClean)
         return nExit;
-    if (plan.nFixed == 0)
+    if (plan.nFixed == 0 && !plan.bWritePage)
         WriteOutput("Nothing to fix: " + QuoteVisibly(plan.target.strShown) + " was left as it was.\n");
     else if (options.bDryRun)
         WriteOutput(u"Dry run: nothing written.\n");

@@ -8,6 +8,7 @@
 #include "Pagecheck.h"
 #include "report/Console.h"
 #include "report/TextFormat.h"
+#include "settings/SettingsText.h"
 #include "Utf8.h"
 
 #include <memory>
@@ -21,8 +22,7 @@ public:
 
     bool ReadSettings(const CDiscNode* pSettings, CArray<BYTE>& bytes) override
     {
-        // Lengths from here on are 32-bit signed counts, as for a settings file in a folder.
-        const uint64_t kMaxSettingsLength = 0x7FFFFFFF;
+        // The limit of a settings file in a folder.
         if (pSettings->bFolder || pSettings->nSize > kMaxSettingsLength)
             return false;
         // An empty file still gets a block, so that the bytes are never null.

@@ -135,14 +135,13 @@ int WriteSettings(const CInitOptions& options, const CInitPlan& plan)
     return nExit;
 }
 
-// The language of the settings on the disc, as the menu reads it, for the
+// The language of the settings' bytes, as the menu reads it, for the
 // autorun entry's action; empty (English) when they cannot be read, which
 // the check that follows reports.
-CString ReadSettingsLanguage(const CTarget& target)
+CString ReadSettingsLanguage(const CArray<BYTE>& bytes)
 {
-    CArray<BYTE> bytes;
     CSettingsText settings;
-    if (!ReadSettingsBytes(target.strAccess, bytes) || !SplitSettings(bytes.GetData(), size_t(bytes.GetSize()), settings))
+    if (!SplitSettings(bytes.GetData(), size_t(bytes.GetSize()), settings))
         return CString();
     settings.strLanguage.MakeLower();
     return settings.strLanguage;
@@ -163,15 +162,17 @@ CString ComposeInitCommand(const CInitOptions& options, const char16_t* pszSwitc
     if (options.strMenuName != kMenuProgramName)
         strCommand += " --menu " + QuoteArgumentIfNeeded(options.strMenuName);
     strCommand += u" " + CString(pszSwitches);
+    if (options.bPageMenu)
+        strCommand += " --page-menu";
     if (!options.strLabel.IsEmpty())
         strCommand += " --label " + QuoteArgumentIfNeeded(options.strLabel);
     return strCommand;
 }
 
 // Refuses the options that choose what goes into the settings where
-// --autorun leaves the settings as they are: they would change nothing.
-// Returns kExitClean when none was given, else kExitUsage after telling the
-// user.
+// --autorun or --page-menu leaves the settings as they are: they would
+// change nothing. Returns kExitClean when none was given, else kExitUsage
+// after telling the user.
 int RefuseSettingsOptions(const CInitOptions& options)
 {
     const char16_t* pszOption = !options.strLanguage.IsEmpty()     ? u"--language"
@@ -180,7 +181,8 @@ int RefuseSettingsOptions(const CInitOptions& options)
                                                                    : nullptr;
     if (pszOption == nullptr)
         return kExitClean;
-    WriteErrorOutput("Pagecheck: --autorun leaves the settings that exist as they are, so " + CString(pszOption) +
+    WriteErrorOutput("Pagecheck: " + CString(options.bAutorun ? u"--autorun" : u"--page-menu") +
+                     " leaves the settings that exist as they are, so " + CString(pszOption) +
                      " changes nothing: give --update too, or leave it out.\n");
     return kExitUsage;
 }
@@ -192,8 +194,10 @@ int RefuseSettingsOptions(const CInitOptions& options)
 int PlanSettingsName(const CInitOptions& options, const CLoadedDisc& loaded, CInitPlan& plan)
 {
     // --autorun on a disc that has its settings writes the autorun entry
-    // alone, --force or not, and leaves the settings byte for byte.
-    plan.bKeepSettings = loaded.pSettings != nullptr && options.bAutorun && !options.bUpdate;
+    // alone, --force or not, and leaves the settings byte for byte; so does
+    // --page-menu with the page, unless --force asks for the settings anew.
+    plan.bKeepSettings = loaded.pSettings != nullptr && !options.bUpdate &&
+                         (options.bAutorun || (options.bPageMenu && !options.bForce));
     CString strName;
     int nExit = plan.bKeepSettings
                     ? RefuseSettingsOptions(options)
@@ -245,6 +249,31 @@ int WriteAutorun(const CInitOptions& options, const CInitPlan& plan)
     return kExitClean;
 }
 
+// Plans the page menu: with --page-menu, and where one is on the disc
+// whenever the settings are written, from the settings as they will be.
+void PlanPage(const CInitOptions& options, const CLoadedDisc& loaded, CInitPlan& plan)
+{
+    bool bWritesSettings = !plan.bKeepSettings && plan.update.bChanged;
+    plan.bWritePage = options.bPageMenu || (bWritesSettings && HasPageMenu(loaded.disc));
+    if (!plan.bWritePage)
+        return;
+    CArray<BYTE> written;
+    if (bWritesSettings)
+        EncodeSettings(plan.update.settings, written);
+    const CArray<BYTE>& bytes = bWritesSettings ? written : plan.oldBytes;
+    PlanPageMenu(options.strDisc, plan.strDiscPath, loaded.disc, bytes, options.strMenuName, plan.pageMenu);
+}
+
+// Writes the planned page menu and tells what it wrote. Returns
+// WritePageMenuFile's exit status.
+int WritePage(const CInitOptions& options, const CInitPlan& plan)
+{
+    CString strTold;
+    int nExit = WritePageMenuFile(plan.pageMenu, strTold);
+    WriteOutputAwayFromJson(options, strTold);
+    return nExit;
+}
+
 }  // namespace
 
 int PlanInit(const CInitOptions& options, CInitPlan& plan)
@@ -259,10 +288,17 @@ int PlanInit(const CInitOptions& options, CInitPlan& plan)
     if (nExit != kExitClean)
         return nExit;
     if (plan.bKeepSettings) {
-        plan.strLanguage = ReadSettingsLanguage(plan.settings);
-        return kExitClean;
+        // The settings as they are give the autorun entry's language and the page menu.
+        bool bRead = ReadSettingsBytes(plan.settings.strAccess, plan.oldBytes);
+        if (!bRead && options.bPageMenu)
+            return RefuseUnreadableTarget(plan.settings);
+        plan.strLanguage = bRead ? ReadSettingsLanguage(plan.oldBytes) : CString();
+    } else {
+        nExit = PlanSettings(options, loaded.disc, loaded.pSettings != nullptr, plan);
     }
-    return PlanSettings(options, loaded.disc, loaded.pSettings != nullptr, plan);
+    if (nExit == kExitClean)
+        PlanPage(options, loaded, plan);
+    return nExit;
 }
 
 int WriteInit(const CInitOptions& options, const CInitPlan& plan)
@@ -273,7 +309,11 @@ int WriteInit(const CInitOptions& options, const CInitPlan& plan)
                                              " as it was (--update keeps it current).\n");
     else
         nExit = WriteSettings(options, plan);
-    if (nExit != kExitClean || options.bDryRun || plan.strAutorunName.IsEmpty())
+    if (nExit != kExitClean || options.bDryRun)
+        return nExit;
+    if (plan.bWritePage)
+        nExit = WritePage(options, plan);
+    if (nExit != kExitClean || plan.strAutorunName.IsEmpty())
         return nExit;
     return WriteAutorun(options, plan);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "CheckCommand.h"
 #include "DiscWrite.h"
+#include "PageMenuFile.h"
 
 // What "init" was asked to do: its own options, and those of the check that
 // follows (the disc, --menu, --json, --html).
@@ -13,15 +14,18 @@ struct CInitOptions : CCheckOptions {
     bool bAutorun;          // --autorun: also write the autorun entry
     bool bUpdate;           // --update: keep the settings' entries, add and drop documents
     bool bDryRun;           // --dry-run: with bUpdate, tell what would change and write nothing
+    bool bPageMenu;         // --page-menu: also write the page menu
 };
 
-// Writes the menu's settings file from the documents on the disc, and with
-// bAutorun the autorun entry that starts the menu, then checks the disc;
-// returns the exit status. Nothing is written when a file exists already
-// and neither bForce nor bUpdate says what to do with it. bAutorun on a
-// disc that has its settings writes the autorun entry alone, replacing one
-// only with bForce, and leaves the settings byte for byte; the options that
-// choose the settings' contents are then refused. With bUpdate the settings
+// Writes the menu's settings file from the documents on the disc, with
+// bAutorun the autorun entry that starts the menu and with bPageMenu the
+// page menu, then checks the disc; returns the exit status. Nothing is
+// written when a file exists already and neither bForce nor bUpdate says
+// what to do with it. bAutorun on a disc that has its settings writes the
+// autorun entry alone, replacing one only with bForce, and leaves the
+// settings byte for byte; so does bPageMenu without bForce, writing the page
+// alone; the options that choose the settings' contents are then refused. A
+// page menu on the disc is written anew whenever the settings are. With bUpdate the settings
 // file is kept current instead (UpdateSettings), the old one kept beside it
 // with ".bak" added to its name, and nothing is written when nothing would
 // change; with bDryRun nothing is written and nothing checked. A label that
@@ -41,6 +45,8 @@ struct CInitPlan {
     CString strLanguage;     // the settings' language as the menu reads it, for the autorun entry
     CString strAutorunName;  // the autorun entry's file; empty: none is written
     CString strLabel;        // its label
+    bool bWritePage = false;  // the page menu is written: asked for, or on the disc and the settings written
+    CPageMenuPlan pageMenu;   // ...and what it holds
 };
 
 // Reads the disc, chooses the files, plans the settings and tells the user

@@ -9,6 +9,7 @@
 #include "paths/PathHelpers.h"
 #include "report/CheckerVersion.h"
 #include "report/Console.h"
+#include "report/TextFormat.h"
 #include "settings/SettingsText.h"
 #include "viewers/ViewerTypes.h"
 #include "Utf8.h"
@@ -38,7 +39,7 @@ CString GetUsage()
            "       Pagecheck init DISC [--language " +
            ListLanguageNames(u"|") + "] [--viewer " + ListViewerTypeNames(u"|", u"|") +
            "] [--all] [--force]\n"
-           "                     [--autorun [--label TEXT]] [--update [--dry-run]] [--menu NAME.exe]\n"
+           "                     [--autorun [--label TEXT]] [--page-menu] [--update [--dry-run]] [--menu NAME.exe]\n"
            "                     [--json] [--html FILE]\n"
            "       Pagecheck fix DISC [--dry-run] [--menu NAME.exe]\n"
            "       Pagecheck --version\n"
@@ -54,6 +55,11 @@ CString GetUsage()
            kAutorunName + u"; where " + strSettings + " exists, only " + kAutorunName +
            ". The label alone:\n"
            "      init DISC --autorun --label TEXT --force (the settings stay as they are).\n"
+           "      --page-menu also writes the menu as one page for readers without Windows, " +
+           QuoteVisibly(kPageMenuName) + "\n      (" + QuoteVisibly(kRussianPageMenuName) +
+           " for a Russian menu); where " + strSettings +
+           " exists, only the page, unless --update\n"
+           "      or --force. A page on the disc is written anew whenever init or fix write the settings.\n"
            "fix: makes every edit of " +
            strSettings + " that the findings advise, keeps the old file as " + strSettings +
            ".bak,\n"
@@ -184,6 +190,7 @@ int RunInitArguments(const CStringArray& astrArgs)
         {u"--autorun", &CInitOptions::bAutorun, nullptr, nullptr, CString()},
         {u"--update", &CInitOptions::bUpdate, nullptr, nullptr, CString()},
         {u"--dry-run", &CInitOptions::bDryRun, nullptr, nullptr, CString()},
+        {u"--page-menu", &CInitOptions::bPageMenu, nullptr, nullptr, CString()},
         {u"--label", nullptr, &CInitOptions::strLabel, IsLabelText, "--label takes one line of text."},
         {u"--language", nullptr, &CInitOptions::strLanguage, IsLanguageName, "--language takes " + ListLanguageNames(u" or ") + u"."},
         {u"--viewer", nullptr, &CInitOptions::strViewerType, IsViewerTypeName,

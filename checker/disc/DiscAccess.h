@@ -54,6 +54,10 @@ DWORD ReadFilePart(const CString& strPath, uint64_t nOffset, BYTE* pBuffer, size
 // or left as it was. Returns 0 or the system's error code.
 DWORD WriteFileAtomically(const CString& strPath, const char* pBytes, size_t nBytes);
 
+// Removes the file at strPath. A read-only file is left as it is, as
+// Windows leaves it. Returns 0 or the system's error code.
+DWORD RemoveFile(const CString& strPath);
+
 // An error code that these functions returned, as every message shows it
 // between parentheses: the system's own words in one line, without a
 // closing full stop, and the number ("Access is denied, error 5"); the

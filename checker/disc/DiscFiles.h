@@ -7,7 +7,8 @@
 
 // Reads parts of the disc's files: those of a disc folder on this machine
 // (cli/CheckCommand.cpp) or of a disc image (DiscImage.h). The checks that
-// look into files (the programs' headers, autorun.inf) read through it.
+// look into files (the programs' headers, autorun.inf, the page menu) read
+// through it.
 class CDiscFiles {
 public:
     // Copies up to nBytes of the file from byte nOffset on into pBuffer: nRead

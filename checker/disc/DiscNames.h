@@ -12,6 +12,13 @@ inline constexpr char16_t kMenuProgramName[] = u"Pagemere.exe";
 inline constexpr char16_t kLauncherName[] = u"Pagestart.exe";
 // The checker, which a publisher may ship beside the menu.
 inline constexpr char16_t kCheckerName[] = u"Pagecheck.exe";
+// The page menu: the menu as one HTML page, for readers without Windows,
+// named in the menu's language so that a reader knows to open it. Init
+// writes it under the name of the settings' language; the check reads it
+// under either.
+inline constexpr char16_t kPageMenuName[] = u"Open the documents.html";
+inline constexpr char16_t kRussianPageMenuName[] = u"Открыть документы.html";
+inline constexpr const char16_t* kPageMenuNames[] = {kPageMenuName, kRussianPageMenuName};
 
 // What the checker adds to a file's name for the files it writes beside it:
 // the old settings kept before they are replaced, and the file a write

@@ -124,6 +124,7 @@ void CheckDisc(const CCheckInput& input, CDiscReport& report)
     MeasureDisc(input, report);
     FindDiscFaults(input, named, report);
     CheckAutorun(input, report);
+    CheckPageMenu(input, report);
     SetCheckedDisc(nullptr, CString());
     SetCheckedSettings(CString(), CString());
 }

@@ -17,7 +17,7 @@ struct CCheckInput {
     bool HasMenuProgram() const { return pMenu != nullptr && !pMenu->bFolder; }
 
     const CDiscTree& disc;       // sealed
-    CDiscFiles& files;           // reads the programs' headers and autorun.inf
+    CDiscFiles& files;           // reads the programs' headers, autorun.inf and the page menu
     CString strMenuName;         // the menu program's file name at the disc's top
     const CDiscNode* pMenu;      // what bears that name there, or null; a folder where one stands there
     const CDiscNode* pSettings;  // what bears the settings file's name there, or null; a folder too
@@ -29,8 +29,8 @@ struct CCheckInput {
 };
 
 // Checks a disc as the menu will see it and fills the report: the settings,
-// the menu, what opening each item does, the disc's size and autorun entry,
-// and the findings. The report's bImage and image, set before, tell a disc
+// the menu, what opening each item does, the disc's size, autorun entry and
+// page menu, and the findings. The report's bImage and image, set before, tell a disc
 // read from an image file. The menu's own code does the parsing, grouping
 // and starts.
 void CheckDisc(const CCheckInput& input, CDiscReport& report);

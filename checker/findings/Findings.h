@@ -23,6 +23,10 @@ void FindDiscFaults(const CCheckInput& input, CNamedBy& named, CDiscReport& repo
 // inserting the disc starts, the icon the drive shows and the name it gives
 // the disc against the folder's.
 void CheckAutorun(const CCheckInput& input, CDiscReport& report);
+// Reads the page menu at the disc's top into the report, and judges it
+// against the menu of the settings (WritePageMenu), once the report holds
+// that menu: the page of the menu's language, and one named for another.
+void CheckPageMenu(const CCheckInput& input, CDiscReport& report);
 // The programs at the disc's top, from their headers: the menu's format and
 // word size, and the signatures of the menu, Pagestart.exe and Pagecheck.exe.
 void FindProgramFaults(const CCheckInput& input, CDiscReport& report);

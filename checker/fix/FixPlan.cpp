@@ -238,6 +238,11 @@ const CSettingsEdit* FindEdit(const CDiscReport& report, EditKind kind)
     return nullptr;
 }
 
+bool IsPageEdit(EditKind kind)
+{
+    return kind == kEditWritePage || kind == kEditRemovePage;
+}
+
 bool IsByteEdit(EditKind kind)
 {
     return kind == kEditConvert || kind == kEditDropInvalid || kind == kEditCut;

@@ -24,6 +24,11 @@ void PlanFixes(const BYTE* pSettingsBytes, size_t nSettingsBytes, CDiscReport& r
 void ApplyFixes(const CDiscReport& report, const CSettingsText& tokens, CSettingsText& fixed);
 
 
+// True for the edits of the page menu (kEditWritePage, kEditRemovePage),
+// which fix makes after those of the settings: a finding carries either
+// these or edits of the settings.
+bool IsPageEdit(EditKind kind);
+
 // The edit of the report of the kind, or null.
 const CSettingsEdit* FindEdit(const CDiscReport& report, EditKind kind);
 

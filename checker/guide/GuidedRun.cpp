@@ -6,6 +6,7 @@
 #include "cli/DiscWrite.h"
 #include "cli/FixCommand.h"
 #include "cli/InitCommand.h"
+#include "cli/PageMenuFile.h"
 #include "cli/Pagecheck.h"
 #include "disc/AutorunFile.h"
 #include "disc/DiscAccess.h"
@@ -229,6 +230,35 @@ OfferResult OfferFolderLabel(const CString& strDisc, const CLoadedDisc& loaded, 
     return kWritten;
 }
 
+// The page menu for readers without Windows. It is asked for once: in the
+// run that writes the disc's first settings (bFirstSettings), since a
+// publisher who says No then is not asked again when the settings are on
+// the disc. Once one is on the disc, a page that no longer shows the menu
+// of the settings is written anew without asking.
+void OfferPageMenu(const CString& strDisc, bool bFirstSettings, CStringArray& astrWritten)
+{
+    CLoadedDisc loaded;
+    CArray<BYTE> bytes;
+    if (LoadDiscSettings(strDisc, kMenuProgramName, loaded) != kExitClean || loaded.pSettings == nullptr ||
+        !ReadSettingsBytes(JoinPath(loaded.strDiscPath, loaded.pSettings->strName), bytes))
+        return;
+    bool bOnDisc = HasPageMenu(loaded.disc);
+    if (!bOnDisc && !bFirstSettings)
+        return;
+    CPageMenuPlan plan;
+    PlanPageMenu(strDisc, loaded.strDiscPath, loaded.disc, bytes, kMenuProgramName, plan);
+    if (plan.bCurrent)
+        return;
+    if (!bOnDisc && !AskYesNo("Also write a menu page for readers without Windows?")) {
+        WriteOutput("Nothing written.\n\n");
+        return;
+    }
+    CString strTold;
+    if (WritePageMenuFile(plan, strTold) == kExitClean)
+        astrWritten.Add(GetFileName(plan.page.strShown) + ", the menu as a page for readers without Windows");
+    WriteOutput(strTold + u"\n");
+}
+
 // Checks the disc, its report in the window (WriteGuidedReport) and as a
 // page in the user's temporary folder, named after the disc folder and
 // replaced each time, which the browser then shows. A page that this run
@@ -299,5 +329,6 @@ int RunGuided(const CString& strDisc)
         offer = OfferFolderLabel(strDisc, loaded, astrWritten);
     if (offer == kOutdated)
         return FinishOutput(kExitErrors);
+    OfferPageMenu(strDisc, pSettings == nullptr && bSettings, astrWritten);
     return FinishOutput(CheckWithPage(strDisc, astrWritten));
 }

@@ -116,6 +116,16 @@ DWORD WriteFileAtomically(const CString& strPath, const char* pBytes, size_t nBy
     return DWORD(nError);
 }
 
+DWORD RemoveFile(const CString& strPath)
+{
+    // unlink asks for the folder's permission alone; a file that may not be
+    // written is left, as Windows leaves a read-only one.
+    CNativePath path(strPath);
+    if (access(path.Get(), W_OK) != 0 || unlink(path.Get()) != 0)
+        return DWORD(errno);
+    return 0;
+}
+
 CString DescribeSystemError(DWORD dwError)
 {
     const char* pszText = strerror(int(dwError));

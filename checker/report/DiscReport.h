@@ -12,7 +12,8 @@
 
 enum Severity { kError, kWarning, kNote };
 
-// An edit of the settings file that "Pagecheck fix" makes to clear a finding.
+// An edit that "Pagecheck fix" makes to clear a finding: of the settings
+// file, or of the page menu beside it.
 enum EditKind {
     kEditEntry,        // the entry's text becomes strText
     kEditLanguage,     // the language token becomes strText
@@ -24,6 +25,8 @@ enum EditKind {
     kEditConvert,      // the file is read in the code page strText and written as UTF-8
     kEditCut,          // the zero byte goes, with what follows it, which the menu never reads
     kEditDropInvalid,  // the bytes that belong to no UTF-8 character go
+    kEditWritePage,    // the page menu strText is written anew from the settings, once they are fixed
+    kEditRemovePage,   // the page menu strText, named for the menu of another language, goes
     kEditKindCount,
 };
 
@@ -76,6 +79,7 @@ struct CDiscReport {
     CString strAutorunStarts;  // its open= or shellexecute= command, as written
     CString strAutorunLabel;
     CString strAutorunIcon;
+    CString strPageMenu;       // the page menu at the disc's top, as the disc spells its name, or empty
     CString strMedium;         // the medium of --media, or empty
     uint64_t nMediumBytes;     // its capacity
     COwnedArray<CProgramFacts> programs;  // the menu, then the other programs found there

@@ -51,6 +51,7 @@ const CFindingTitle kTitles[] = {
     {u"autorun-not-menu", u"The disc starts something other than the menu"},
     {u"autorun-unreadable", u"autorun.inf cannot be read"},
     {u"autorun-label-differs", u"The disc's name is not its folder's"},
+    {u"page-menu-stale", u"The menu page no longer shows the menu"},
     {u"image-names-cut", u"Windows shows the image's names cut short"},
     {u"image-trees-differ", u"The image shows different files to different systems"},
     {u"image-udf-too-new", u"Windows XP cannot read the image"},

@@ -30,6 +30,10 @@ CString DescribeEdit(const CSettingsEdit& edit, const CDiscReport& report)
         return "the file is converted from " + edit.strText + " to UTF-8";
     case kEditDropInvalid:
         return "the bytes that are not UTF-8 are removed";
+    case kEditWritePage:
+        return "the page menu " + QuoteVisibly(edit.strText) + " is written anew from the settings";
+    case kEditRemovePage:
+        return QuoteVisibly(edit.strText) + " is removed";
     case kEditCut:
         return "the zero byte is removed, with what follows it";
     case kEditKindCount:

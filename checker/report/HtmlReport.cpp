@@ -13,12 +13,6 @@
 
 namespace {
 
-// Nothing of the page comes from outside it, and nothing in it runs: no
-// script, no fetch, no form, no frame; only its own style element and
-// attributes.
-const char kContentSecurityPolicy[] =
-    "default-src 'none'; style-src 'unsafe-inline'; base-uri 'none'; form-action 'none'";
-
 // The style sheet and the icons, from Page.css and PageIcons.svg as the
 // build embeds them (cmake/EmbedText.cmake): each on one line.
 const char kStyle[] =
@@ -297,6 +291,10 @@ void WriteDisc(const CDiscReport& report, CReportSink& sink)
         AppendFact(strHtml, u"Autorun", u"none");
     }
     AppendFact(strHtml, u"USB stick", kUsbStickNote);
+    if (report.strPageMenu.IsEmpty())
+        AppendFact(strHtml, u"Page menu", u"none");
+    else
+        AppendFact(strHtml, u"Page menu", report.strPageMenu, true);
     strHtml += u"</tbody></table>\n";
     sink.Write(strHtml);
     if (report.programs.GetSize() > 0) {

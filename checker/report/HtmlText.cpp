@@ -1,16 +1,21 @@
 #include "HtmlText.h"
 
 #include "Memory.h"
+#include "Utf8.h"
 
 #include <limits.h>
 
+const char kContentSecurityPolicy[] =
+    "default-src 'none'; style-src 'unsafe-inline'; base-uri 'none'; form-action 'none'";
+
 namespace {
+
+const char16_t kHexDigits[] = u"0123456789ABCDEF";
 
 // Writes the form the unit takes on the page into pchForm (room for 6
 // units) and returns its length.
 int FormatHtmlUnit(char16_t ch, char16_t* pchForm)
 {
-    static const char16_t kHex[] = u"0123456789ABCDEF";
     const char16_t* pszReference = ch == u'&' ? u"&amp;" : ch == u'<' ? u"&lt;" : ch == u'>' ? u"&gt;"
                                    : ch == u'\r'                      ? u"\\r"
                                    : ch == u'\n'                      ? u"\\n"
@@ -26,7 +31,7 @@ int FormatHtmlUnit(char16_t ch, char16_t* pchForm)
         pchForm[0] = u'\\';
         pchForm[1] = u'u';
         for (int i = 0; i < 4; ++i)
-            pchForm[2 + i] = kHex[(ch >> (12 - 4 * i)) & 0xF];
+            pchForm[2 + i] = kHexDigits[(ch >> (12 - 4 * i)) & 0xF];
         return 6;
     }
     pchForm[0] = ch;
@@ -81,4 +86,24 @@ void AppendHtmlPath(CString& strHtml, const CString& strPath)
         }
     }
     AppendHtmlText(strHtml, CString(strPath.GetString() + iStart, strPath.GetLength() - iStart));
+}
+
+void AppendHtmlHref(CString& strHtml, const CString& strPath)
+{
+    CArray<char> utf8;
+    AppendUtf8(utf8, strPath.GetString(), strPath.GetLength());
+    for (INT_PTR i = 0; i < utf8.GetSize(); ++i) {
+        unsigned char ch = (unsigned char)utf8[i];
+        bool bPlain = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '-' ||
+                      ch == '.' || ch == '_' || ch == '~';
+        if (bPlain) {
+            strHtml += char16_t(ch);
+        } else if (ch == '\\' || ch == '/') {
+            strHtml += u'/';
+        } else {
+            strHtml += u'%';
+            strHtml += kHexDigits[ch >> 4];
+            strHtml += kHexDigits[ch & 0xF];
+        }
+    }
 }

@@ -148,6 +148,8 @@ constexpr CEditName kEditNames[] = {
     {kEditConvert, u"convert"},
     {kEditCut, u"cut-at-zero-byte"},
     {kEditDropInvalid, u"remove-invalid-utf8"},
+    {kEditWritePage, u"write-page-menu"},
+    {kEditRemovePage, u"remove-page-menu"},
 };
 
 constexpr bool AreEditsInOrder()
@@ -187,8 +189,8 @@ void AppendEdit(CString& strJson, const CSettingsEdit& edit, const CDiscReport& 
         }
         strJson += u"]";
     }
-    if (edit.kind == kEditConvert) {
-        strJson += ", \"from\": ";
+    if (edit.kind == kEditConvert || edit.kind == kEditWritePage || edit.kind == kEditRemovePage) {
+        strJson += edit.kind == kEditConvert ? ", \"from\": " : ", \"name\": ";
         AppendJsonString(strJson, edit.strText);
     } else if (!edit.strText.IsEmpty()) {
         strJson += ", \"text\": ";
@@ -260,6 +262,7 @@ void WriteJsonReport(const CString& strDisc, const CDiscReport& report, CReportS
                                       ", \"label\": " + JsonString(report.strAutorunLabel) +
                                       ", \"icon\": " + JsonString(report.strAutorunIcon) + u"}"
                                 : CString(u"null")) +
+               ", \"pageMenu\": " + (report.strPageMenu.IsEmpty() ? CString(u"null") : JsonString(report.strPageMenu)) +
                ", \"image\": " + (report.bImage ? DescribeJsonImage(report.image) : CString(u"null")) + u"},\n");
     WriteJsonArray(u"menu", report.items, sink, AppendMenuItem);
     WriteJsonArray(u"opens", report.opens, sink, AppendOpen);

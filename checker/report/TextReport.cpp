@@ -59,6 +59,8 @@ void WriteDisc(const CDiscReport& report, CReportSink& sink)
         sink.Write("  icon:    " + QuoteVisibly(report.strAutorunIcon) + u"\n");
     }
     WriteAside(sink, u"  ", kUsbStickNote);
+    sink.Write("  page menu: " + (report.strPageMenu.IsEmpty() ? CString(u"none") : QuoteVisibly(report.strPageMenu)) +
+               u"\n");
 }
 
 void WriteSettings(const CDiscReport& report, CReportSink& sink)

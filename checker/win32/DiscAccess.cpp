@@ -181,6 +181,14 @@ DWORD WriteFileAtomically(const CString& strPath, const char* pBytes, size_t nBy
     return dwError;
 }
 
+DWORD RemoveFile(const CString& strPath)
+{
+    // DeleteFileW fails on a read-only file (ERROR_ACCESS_DENIED), and on
+    // one that another program has open without FILE_SHARE_DELETE
+    // (ERROR_SHARING_VIOLATION).
+    return DeleteFileW(WideText(strPath)) ? 0 : GetLastError();
+}
+
 CString DescribeSystemError(DWORD dwError)
 {
     // FormatMessageW with FORMAT_MESSAGE_ALLOCATE_BUFFER: the text is freed

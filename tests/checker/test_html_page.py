@@ -21,7 +21,6 @@ import subprocess
 import sys
 import tempfile
 import unittest
-from html.parser import HTMLParser
 from pathlib import Path
 
 from discs import make_disc
@@ -30,6 +29,7 @@ ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools"))
 sys.path.insert(0, str(ROOT / "tools" / "disc"))
 import browser  # noqa: E402
+from browser import parse  # noqa: E402
 import make_disc as sample  # noqa: E402
 # The autorun entry that init writes on the sample disc, as the kit's example holds it.
 from make_kit import EXAMPLE_AUTORUN  # noqa: E402
@@ -39,63 +39,9 @@ PAGECHECK = os.path.abspath(sys.argv.pop(1) if len(sys.argv) > 1 else "build/nat
 EPOCH = {"SOURCE_DATE_EPOCH": "1766015000"}
 EPOCH_TIME = "2025-12-17 23:43 UTC"
 
-VOID = {"area", "base", "br", "col", "embed", "hr", "img", "input", "link", "meta", "source", "track", "wbr"}
-
 # A script that ran would leave this attribute on the page's root element.
 MARKER = "data-pwned"
 SCRIPT = "document.documentElement.setAttribute('data-pwned','1')"
-
-
-class Node:
-    def __init__(self, tag, attrs, parent):
-        self.tag, self.attrs, self.parent, self.children = tag, dict(attrs), parent, []
-
-    def text(self):
-        return "".join(child if isinstance(child, str) else child.text() for child in self.children)
-
-    def walk(self):
-        for child in self.children:
-            if isinstance(child, Node):
-                yield child
-                yield from child.walk()
-
-    def find_all(self, tag=None, cls=None):
-        return [node for node in self.walk() if (tag is None or node.tag == tag)
-                and (cls is None or cls in (node.attrs.get("class") or "").split())]
-
-    def find(self, tag=None, cls=None):
-        found = self.find_all(tag, cls)
-        return found[0] if found else None
-
-
-class DomBuilder(HTMLParser):
-    """The serialised DOM back as a tree of nodes."""
-
-    def __init__(self):
-        super().__init__(convert_charrefs=True)
-        self.root = self.current = Node("#document", {}, None)
-
-    def handle_starttag(self, tag, attrs):
-        node = Node(tag, attrs, self.current)
-        self.current.children.append(node)
-        if tag not in VOID:
-            self.current = node
-
-    def handle_endtag(self, tag):
-        node = self.current
-        while node is not None and node.tag != tag:
-            node = node.parent
-        if node is not None and node.parent is not None:
-            self.current = node.parent
-
-    def handle_data(self, data):
-        self.current.children.append(data)
-
-
-def parse(text):
-    builder = DomBuilder()
-    builder.feed(text)
-    return builder.root
 
 
 def visible(text):

@@ -8,8 +8,10 @@ unless given --force, nor one with files left over from making it. The
 volume label that Windows shows, read from the image's Joliet descriptor,
 is the one the tool announces, and the one Pagecheck's init warns of; it
 is the disc's name that Pagecheck's report gives and init writes, for odd
-folder names too. A program that the tool cannot run is named in one line,
-and a failure mid-way leaves an older image as it was and no partial file.
+folder names too. The page menu goes onto the image as it is, and the check
+of the image reads it from there. A program that the tool cannot run is
+named in one line, and a failure mid-way leaves an older image as it was
+and no partial file.
 
 Usage: test_master_image.py <pagecheck program> <make_master.py>"""
 import html
@@ -23,6 +25,9 @@ import tempfile
 import unittest
 
 from discs import make_disc
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from disc_names import PAGE_MENU  # noqa: E402
 
 MAKE_MASTER = os.path.abspath(sys.argv.pop(2)) if len(sys.argv) > 2 else "tools/disc/make_master.py"
 PAGECHECK = os.path.abspath(sys.argv.pop(1)) if len(sys.argv) > 1 else "build/native/checker/pagecheck"
@@ -99,7 +104,7 @@ class MasterImage(unittest.TestCase):
         # image, having no folder, is not compared with.
         self.disc = os.path.join(self.temp.name, "Каталог")
         make_disc(self.disc, DISC, autorun=None)
-        init = subprocess.run([PAGECHECK, "init", self.disc, "--language", "ru", "--autorun"],
+        init = subprocess.run([PAGECHECK, "init", self.disc, "--language", "ru", "--autorun", "--page-menu"],
                               capture_output=True, timeout=60)
         self.assertEqual(init.returncode, 0, init.stderr)
         self.assertEqual(autorun_label(self.disc), "Каталог")
@@ -110,7 +115,7 @@ class MasterImage(unittest.TestCase):
         subprocess.run(["xorriso", "-osirrox", "on", "-read_fs", "norock", "-indev", self.image,
                         "-extract", "/", joliet], check=True, capture_output=True, timeout=300)
         self.assertEqual(files_below(joliet), files_below(self.disc))
-        for name in ["autorun.inf", "Pagemere.ini", "Pagemere.exe"]:
+        for name in ["autorun.inf", "Pagemere.ini", "Pagemere.exe", PAGE_MENU["ru"]]:
             with open(os.path.join(self.disc, name), "rb") as original, open(os.path.join(joliet, name), "rb") as read:
                 self.assertEqual(read.read(), original.read(), name)
 
@@ -123,6 +128,40 @@ class MasterImage(unittest.TestCase):
         read_as_windows = check_json(self.image)
         for key in ["menu", "opens", "findings", "summary"]:
             self.assertEqual(read_as_windows[key], on_folder[key], key)
+        # The page menu, read from the image, shows its menu.
+        self.assertEqual(read_as_windows["disc"]["pageMenu"], PAGE_MENU["ru"])
+
+    def test_page_menu_read_from_the_image(self):
+        """The check of an image reads the page menu from the image: one
+        that no longer shows the settings' menu is stale there as in the
+        folder, and one whose link names a file that the image lacks (a link
+        to outside the disc folder, which xorriso leaves out) is stale on
+        the image alone."""
+        make_disc(self.disc, DISC, "en;pdf;Welcome.pdf;Каталог\\b10.pdf".encode(), autorun=None)
+        subprocess.run([PAGECHECK, "init", self.disc, "--page-menu"], capture_output=True, timeout=60, check=True)
+        page = os.path.join(self.disc, PAGE_MENU["en"])
+        with open(page, "rb") as f:
+            current = f.read()
+        with open(os.path.join(self.disc, "Pagemere.ini"), "wb") as f:
+            f.write("en;pdf;Каталог\\b10.pdf;Welcome.pdf;Каталог\\B2.pdf".encode())
+        stale = [f for f in check_json(self.disc)["findings"] if f["code"] == "page-menu-stale"]
+        self.assertEqual([f["path"] for f in stale], [PAGE_MENU["en"]])
+        self.assertEqual(make_master(self.disc, self.image, "--label", "PAGEMERE_TEST").returncode, 0)
+        self.assertEqual([f for f in check_json(self.image)["findings"] if f["code"] == "page-menu-stale"], stale)
+
+        subprocess.run([PAGECHECK, "fix", self.disc], capture_output=True, timeout=60, check=True)
+        os.remove(os.path.join(self.disc, "Pagemere.ini.bak"))
+        with open(page, "rb") as f:
+            self.assertNotEqual(f.read(), current)
+        outside = os.path.join(self.temp.name, "outside.pdf")
+        open(outside, "wb").close()
+        os.remove(os.path.join(self.disc, "Data", "Welcome.pdf"))
+        os.symlink(outside, os.path.join(self.disc, "Data", "Welcome.pdf"))
+        self.assertEqual([f["code"] for f in check_json(self.disc)["findings"] if f["severity"] != "note"], [])
+        self.assertEqual(make_master(self.disc, self.image, "--label", "PAGEMERE_TEST").returncode, 1)
+        stale = [f for f in check_json(self.image + ".refused")["findings"] if f["code"] == "page-menu-stale"]
+        self.assertEqual(len(stale), 1, stale)
+        self.assertIn('its "Welcome.pdf" is a link, but the disc holds no such document', stale[0]["message"])
 
     def test_names_that_joliet_cuts_refused(self):
         """One unit over Joliet's 64: Pagecheck's finding stops the image."""

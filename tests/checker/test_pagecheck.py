@@ -14,8 +14,12 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import urllib.parse
 
 from discs import MENU_AUTORUN, make_disc, program_image
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools"))
+from disc_names import PAGE_MENU  # noqa: E402
 
 PAGECHECK = os.path.abspath(sys.argv.pop(1) if len(sys.argv) > 1 else "build/native/checker/pagecheck")
 
@@ -547,6 +551,119 @@ class Pagecheck(unittest.TestCase):
                         report = json.loads(run(disc, "--json").stdout)
                         self.assertEqual([f["code"] for f in report["findings"]],
                                          ["unsigned-program", "document-missing"])
+
+    def test_page_menu_kept_current_with_the_settings(self):
+        """init --page-menu writes the page beside the settings; init
+        --update, init --force and fix write it anew whenever they write the
+        settings, under the name of their language, the other's removed; a
+        stale page is a warning that fix clears alone, without touching the
+        settings; a disc without a page gets none but with --page-menu."""
+        def page_links(name):
+            with open(os.path.join(self.disc, name), encoding="utf-8") as f:
+                return [urllib.parse.unquote(link) for link in re.findall(r'<a href="([^"]*)"', f.read())]
+
+        def check():
+            report = json.loads(run(self.disc, "--json").stdout.decode("utf-8"))
+            return report["disc"]["pageMenu"], [f for f in report["findings"] if f["code"] == "page-menu-stale"]
+
+        def listing():
+            return sorted(os.listdir(self.disc))
+
+        make_disc(self.disc, PDF_DISC, autorun=None)
+        ini = os.path.join(self.disc, "Pagemere.ini")
+        en, ru = PAGE_MENU["en"], PAGE_MENU["ru"]
+        self.assertEqual(check(), (None, []))
+
+        result = run("init", self.disc, "--page-menu")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn('Wrote "%s", the menu as a page for readers without Windows.\n' % os.path.join(self.disc, en),
+                      result.stdout.decode("utf-8"))
+        self.assertIn("page menu: \"%s\"\n" % en, result.stdout.decode("utf-8"))
+        self.assertEqual(page_links(en), ["Data/a.pdf", "Data/Руководства/Установка.pdf"])
+        self.assertEqual(check(), (en, []))
+
+        # Settings on the disc: the page alone, the settings byte for byte;
+        # what would change them is refused.
+        with open(ini, "rb") as f:
+            settings = f.read()
+        os.remove(os.path.join(self.disc, en))
+        result = run("init", self.disc, "--page-menu")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn(b"as it was (--update keeps it current)", result.stdout)
+        self.assertEqual(check(), (en, []))
+        self.assertEqual(run("init", self.disc, "--page-menu", "--language", "ru").returncode, 2)
+        with open(ini, "rb") as f:
+            self.assertEqual(f.read(), settings)
+
+        # A new document: the update writes the settings, and the page anew.
+        make_disc(self.disc, ["Data/b.pdf"], autorun=None)
+        self.assertEqual(check(), (en, []))
+        self.assertEqual(run("init", self.disc, "--update").returncode, 0)
+        self.assertEqual(page_links(en), ["Data/a.pdf", "Data/b.pdf", "Data/Руководства/Установка.pdf"])
+        self.assertEqual(check(), (en, []))
+        os.remove(ini + ".bak")
+
+        # The settings edited by hand: the page is stale, and fix writes it
+        # anew alone, with no backup of the settings.
+        with open(ini, "wb") as f:
+            f.write("en;pdf;b.pdf;a.pdf;Руководства\\Установка.pdf".encode())
+        name, stale = check()
+        self.assertEqual((name, [(f["severity"], f["path"], f["fix"]["edits"]) for f in stale]),
+                         (en, [("warning", en, [{"edit": "write-page-menu", "name": en}])]))
+        self.assertIn('it shows "a.pdf" where the menu shows "b.pdf"', stale[0]["message"])
+        dry = run("fix", self.disc, "--dry-run").stdout.decode("utf-8")
+        self.assertIn('Fixes warning page-menu-stale: the page menu "%s" is written anew from the settings.\n' % en,
+                      dry)
+        self.assertEqual(page_links(en), ["Data/a.pdf", "Data/b.pdf", "Data/Руководства/Установка.pdf"])
+        result = run("fix", self.disc)
+        self.assertEqual(result.returncode, 0, result.stdout)
+        self.assertNotIn(b"Nothing to fix", result.stdout)
+        self.assertEqual(page_links(en), ["Data/b.pdf", "Data/a.pdf", "Data/Руководства/Установка.pdf"])
+        self.assertEqual(check(), (en, []))
+        self.assertNotIn("Pagemere.ini.bak", listing())
+
+        # The language changed: the page of the new name, the other removed.
+        self.assertEqual(run("init", self.disc, "--update", "--language", "ru").returncode, 0)
+        self.assertEqual(check(), (ru, []))
+        self.assertNotIn(en, listing())
+        with open(os.path.join(self.disc, ru), encoding="utf-8") as f:
+            self.assertIn('<html lang="ru">', f.read())
+        os.remove(ini + ".bak")
+
+        # A page left under the other name is stale; fix removes it.
+        with open(os.path.join(self.disc, en), "wb") as f:
+            f.write(b"<!DOCTYPE html>\n")
+        name, stale = check()
+        self.assertEqual([f["fix"]["edits"] for f in stale],
+                         [[{"edit": "write-page-menu", "name": ru}, {"edit": "remove-page-menu", "name": en}]])
+        result = run("fix", self.disc)
+        self.assertIn('Removed "%s", the page menu named for another language.\n' % os.path.join(self.disc, en),
+                      result.stdout.decode("utf-8"))
+        self.assertEqual(check(), (ru, []))
+        self.assertNotIn(en, listing())
+
+        # Fix of the settings writes the page too; nothing to change writes neither.
+        with open(ini, "wb") as f:
+            f.write("ru;pdf;b.pdf;a.pdf;Руководства/Установка.pdf".encode())
+        self.assertEqual(run("fix", self.disc).returncode, 0)
+        self.assertEqual(check(), (ru, []))
+        self.assertEqual(page_links(ru), ["Data/b.pdf", "Data/a.pdf", "Data/Руководства/Установка.pdf"])
+        os.remove(ini + ".bak")
+        before = os.stat(os.path.join(self.disc, ru)).st_mtime_ns
+        self.assertIn(b"Nothing to change", run("init", self.disc, "--update").stdout)
+        self.assertEqual(os.stat(os.path.join(self.disc, ru)).st_mtime_ns, before)
+
+        # --force writes the settings anew, and so the page.
+        self.assertEqual(run("init", self.disc, "--force").returncode, 0)
+        self.assertEqual((page_links(en), check()), (["Data/a.pdf", "Data/b.pdf", "Data/Руководства/Установка.pdf"],
+                                                     (en, [])))
+        self.assertNotIn(ru, listing())
+
+        # Without a page, writing the settings writes none.
+        os.remove(os.path.join(self.disc, en))
+        self.assertEqual(run("init", self.disc, "--force", "--language", "ru").returncode, 0)
+        self.assertEqual(check(), (None, []))
+        self.assertEqual(listing(), ["Data", "Pagemere.exe", "Pagemere.ini", "Viewer"])
 
     def test_fix_refuses(self):
         make_disc(self.disc, PDF_DISC)

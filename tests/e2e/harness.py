@@ -99,6 +99,15 @@ def long_paths_without_prefix(errors):
             if not path.startswith("\\\\?\\") and (cut or len(path) >= MAX_PATH)]
 
 
+def native_page_menu(disc):
+    """The page menu that the native pagecheck finds on the disc folder (its
+    name, or None), and its findings of a stale page: those cases that
+    compare what the Windows program wrote with the native checker's own."""
+    report = json.loads(subprocess.run([os.environ["PAGEMERE_NATIVE_PAGECHECK"], str(disc), "--json"],
+                                       capture_output=True, timeout=60).stdout.decode("utf-8"))
+    return report["disc"]["pageMenu"], [f for f in report["findings"] if f["code"] == "page-menu-stale"]
+
+
 class Disc:
     """A fresh folder laid out like the disc, and the log of its stand-ins."""
 

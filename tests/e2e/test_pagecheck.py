@@ -8,7 +8,8 @@ and leaving a read-only file, init leaving out hidden and system files and
 a renamed presentation taking its old place, init adding the autorun entry
 of a renamed menu beside its settings and --force replacing it alone,
 --version, the HTML page, the same bytes as
-the native pagecheck writes, paths of more than 300 characters with the disc
+the native pagecheck writes, the page menu that init writes and init
+--update and fix keep current, as the native pagecheck writes it, paths of more than 300 characters with the disc
 named in every way a user names it, a folder that cannot be listed, an
 output that cannot be written, and the wait for Enter on a console of its
 own (a double-click, a folder dropped on it) that a Command Prompt never
@@ -19,6 +20,7 @@ import os
 import subprocess
 
 import harness
+from disc_names import PAGE_MENU
 
 PROGRAM = "checker/Pagecheck.exe"
 LAUNCHER = "launcher/Pagestart.exe"
@@ -359,6 +361,50 @@ class Pagecheck(harness.WineCase):
         self.assertEqual(self.disc.path("CATALOGUE.INI").read_bytes(), hand_ordered)
         self.assertEqual(self.disc.path("autorun.inf").read_bytes(),
                          b"\xff\xfe" + autorun.replace("label=Disc", "label=Catalogue 2026").encode("utf-16-le"))
+
+    def test_init_page_menu_kept_current(self):
+        """init --page-menu writes the page that the native checker writes
+        (the native check finds it current), on names with blanks, Cyrillic,
+        "#", "%" and "&"; init --update writes it anew with the settings;
+        fix writes a stale one anew and removes the page named for the menu
+        of the other language, and leaves a read-only one, as DeleteFileW
+        does, with the system's reason."""
+        for name in ("Data/Price  list #2.pdf", "Data/100% & more.pdf"):
+            self.disc.add_file(name)
+        en, ru = PAGE_MENU["en"], PAGE_MENU["ru"]
+        status, output = self.run_init("--page-menu --language ru")
+        self.assertEqual(status, 0, output)
+        self.assertIn(f'Wrote "{self.disc.win(ru)}", the menu as a page for readers without Windows.\n', output)
+        self.assertEqual(harness.native_page_menu(self.disc.path()), (ru, []))
+        self.assertIn('href="Data/Price%20%20list%20%232.pdf"', self.disc.path(ru).read_text(encoding="utf-8"))
+
+        self.disc.add_file("Data/Новинка.pdf")
+        status, output = self.run_init("--update")
+        self.assertEqual(status, 0, output)
+        self.assertIn("Новинка.pdf", self.disc.path(ru).read_text(encoding="utf-8"))
+        self.assertEqual(harness.native_page_menu(self.disc.path()), (ru, []))
+
+        # A hand edit to English, and the Russian page left: fix writes the
+        # English one and removes the other; a read-only one stays.
+        settings = self.disc.path("Pagemere.ini").read_bytes().replace(b"ru;", b"en;", 1)
+        self.disc.add_file("Pagemere.ini", settings)
+        self.disc.path(ru).chmod(0o444)
+        status, output = self.check(f'fix "{self.disc.win()}"')
+        errors = self.disc.path("Tools/errors.txt").read_bytes().decode("utf-8")
+        self.assertEqual(status, 1, errors)
+        self.assertIn(f'Wrote "{self.disc.win(en)}"', output.decode("utf-8"))
+        self.assertIn(f'Pagecheck: "{self.disc.win(ru)}", the page menu named for another language, cannot be '
+                      'removed (', errors)
+        self.assertIn(", error 5); it was left as it was.\n", errors)
+        self.assertTrue(self.disc.path(ru).exists())
+        self.disc.path(ru).chmod(0o644)
+        status, output = self.check(f'fix "{self.disc.win()}"')
+        self.assertEqual(status, 0, self.disc.path("Tools/errors.txt").read_bytes())
+        self.assertIn(f'Removed "{self.disc.win(ru)}", the page menu named for another language.\n',
+                      output.decode("utf-8"))
+        self.assertFalse(self.disc.path(ru).exists())
+        self.assertEqual(harness.native_page_menu(self.disc.path()), (en, []))
+        self.assertEqual(self.disc.path("Pagemere.ini").read_bytes(), settings)
 
     def map_drive(self, drive, folder):
         """Maps a drive ("p:") to a host folder until the case ends."""

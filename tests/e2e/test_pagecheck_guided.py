@@ -3,7 +3,8 @@
 Wine: a folder dropped on it (a console of its own and the folder as its one
 argument) or a double-click (no argument). It asks its questions in Yes/No
 boxes owned by its console, writes init's settings and autorun entry or
-init --update's and fix's on Yes and nothing on No, shows its report and opens it as a
+init --update's and fix's on Yes and nothing on No, offers the page menu
+once, with the first settings, and keeps it current after that, shows its report and opens it as a
 page through the shell (a stand-in registered for .html records it), then
 waits for Enter, every window of its thread answering meanwhile. Its first
 question counts the documents it writes and tells those it leaves out. Where
@@ -20,6 +21,7 @@ import re
 import shutil
 
 import harness
+from disc_names import PAGE_MENU as PAGE_MENU_NAMES
 
 PROGRAM = "checker/Pagecheck.exe"
 PROMPT = "Press Enter to close this window."
@@ -28,6 +30,7 @@ LANGUAGE = "Russian menu? No gives English"
 UPDATE = "Update Pagemere.ini? The old one is kept as Pagemere.ini.bak."
 # The disc's settings once written, which ask for no update or fix.
 SETTINGS = "en;pdf;Manual.pdf;Price  list.pdf".encode()
+PAGE_MENU = "Also write a menu page for readers without Windows?"
 
 
 class GuidedPagecheck(harness.WineCase):
@@ -105,7 +108,7 @@ class GuidedPagecheck(harness.WineCase):
         """Yes writes the settings in the language chosen and the autorun
         entry labelled with the folder's name; No writes nothing. The check
         runs either way."""
-        for answers, questions, written in ((("yes", "yes"), (WRITE_BOTH, LANGUAGE), True),
+        for answers, questions, written in ((("yes", "yes", "no"), (WRITE_BOTH, LANGUAGE, PAGE_MENU), True),
                                             (("no",), (WRITE_BOTH,), False)):
             with self.subTest(answers=answers):
                 for name in ("Pagemere.ini", "autorun.inf"):
@@ -189,6 +192,48 @@ class GuidedPagecheck(harness.WineCase):
         self.assertEqual(self.disc.path("Pagemere.ini").read_bytes(), "en;pdf;Manual.pdf;Price  list.pdf".encode())
         self.assertEqual(self.disc.path("Pagemere.ini.bak").read_bytes(), old)
         self.assertIn("Pagemere.ini.bak", answer["screen"])
+
+    def run_guided(self, answers):
+        """The disc's folder dropped on Pagecheck, its boxes answered in
+        turn; the shell's record of the page it opens is the run's own."""
+        self.disc.log.unlink(missing_ok=True)
+        return self.run_own(f' "{self.disc.win()}"', answers)
+
+    def test_page_menu_asked_once_and_kept_current(self):
+        """The page menu is offered once, in the run that writes the first
+        settings: Yes writes it in the menu's language, as the native
+        checker writes it; a later run that updates the settings writes it
+        anew without asking, and so does one that finds it stale. No writes
+        none, and a later run does not ask again."""
+        page = PAGE_MENU_NAMES["ru"]
+        answer = self.run_guided(("yes", "yes", "yes"))
+        self.assert_guided(answer, (WRITE_BOTH, LANGUAGE, PAGE_MENU))
+        # The line wraps at the console's width, maybe at a blank that the
+        # screen's lines lose.
+        said = f'Wrote "{self.disc.win(page)}", the menu as a page for readers without Windows.'
+        self.assertIn("".join(said.split()), "".join(answer["screen"].split()))
+        self.assertEqual(harness.native_page_menu(self.disc.path()), (page, []))
+
+        self.disc.add_file("Data/Catalogue.pdf")
+        answer = self.run_guided(("yes",))
+        self.assert_guided(answer, (UPDATE,))
+        self.assertIn("Catalogue.pdf", self.disc.path(page).read_text(encoding="utf-8"))
+        self.assertEqual(harness.native_page_menu(self.disc.path()), (page, []))
+
+        self.disc.add_file("Pagemere.ini", "ru;pdf;Price  list.pdf;Manual.pdf;Catalogue.pdf".encode())
+        self.assertEqual(len(harness.native_page_menu(self.disc.path())[1]), 1)
+        answer = self.run_guided(())
+        self.assert_guided(answer, ())
+        self.assertEqual(harness.native_page_menu(self.disc.path()), (page, []))
+
+        for name in ("Pagemere.ini", "Pagemere.ini.bak", "autorun.inf", page, "Data/Catalogue.pdf"):
+            self.disc.path(name).unlink(missing_ok=True)
+        answer = self.run_guided(("yes", "no", "no"))
+        self.assert_guided(answer, (WRITE_BOTH, LANGUAGE, PAGE_MENU))
+        self.disc.add_file("Data/Supplement.pdf")
+        answer = self.run_guided(("yes",))
+        self.assert_guided(answer, (UPDATE,))
+        self.assertEqual(harness.native_page_menu(self.disc.path()), (None, []))
 
     def test_dropped_folder_with_settings_and_no_data(self):
         """Without Data the update can tell no document gone or new: the

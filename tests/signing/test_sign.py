@@ -31,6 +31,7 @@ from certificates import SoftToken, ThrowawayCA, TimeStampServer
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools"))
 import browser  # noqa: E402
+from disc_names import PAGE_MENU  # noqa: E402
 SIGN = ROOT / "tools" / "sign.py"
 MAKE_KIT = ROOT / "tools" / "disc" / "make_kit.py"
 BUILD = Path(sys.argv.pop(1)) if len(sys.argv) > 1 else ROOT / "build" / "win32"
@@ -353,10 +354,10 @@ class Kit(unittest.TestCase):
         others are those a publisher makes or gets."""
         text = self.files["README.txt"].decode("ascii")
         kit = {name.split("/")[-1] for name in self.files} | {name.split("/")[0] + "\\" for name in self.files}
-        # The readers, the files Pagecheck writes, and the example's page
-        # ("Spring catalogue.html").
+        # The readers, the files Pagecheck writes (the page menu by the last
+        # word of its name), and the example's page ("Spring catalogue.html").
         made = {"KorvaneReader.exe", "FoxitReader.exe", "Pagemere.ini", "autorun.inf", "Pagemere.ini.bak",
-                "catalogue.html"}
+                PAGE_MENU["en"].split()[-1], "catalogue.html"}
         named = set(re.findall(r"\b[\w.-]+\.(?:exe|txt|html|md|ini|inf|bak|py|sh|zip)\b|\b\w+\\(?=\s)", text))
         self.assertEqual(sorted(name for name in named if name not in kit | made and name != "SHA256SUMS"), [])
         for name in ("LICENSE", "THIRD-PARTY-NOTICES.txt", "SHA256SUMS", "docs\\", "Example\\"):

@@ -20,8 +20,12 @@ MAKE_MASTER = TOOLS / "disc" / "make_master.py"
 MAKE_DISC = TOOLS / "disc" / "make_disc.py"
 REPORT_SCREENSHOT = TOOLS / "report_screenshot.py"
 SHOW_MENU = TOOLS / "show_menu.py"
+PAGE_MENU_SCREENSHOT = TOOLS / "page_menu_screenshot.py"
 MENU_STARTUP = TOOLS / "bench" / "menu_startup.py"
 IMAGE_CHECK = TOOLS / "bench" / "image_check.py"
+
+sys.path.insert(0, str(TOOLS))
+from disc_names import PAGE_MENU  # noqa: E402
 
 
 class Endings(unittest.TestCase):
@@ -49,6 +53,9 @@ class Endings(unittest.TestCase):
                  "report_screenshot: Chromium is not installed; tools/setup.sh installs it"),
                 ("a menu that is not there", [SHOW_MENU, work, "menu.png"], {"DISPLAY": ""}, 1,
                  "show_menu: [Errno 2] No such file or directory: '%s/Pagemere.exe'" % work),
+                ("a disc without its page menu", [PAGE_MENU_SCREENSHOT, work, "page.png"], {}, 1,
+                 "page_menu_screenshot: %s holds no page menu (%s): write it with pagecheck init --page-menu"
+                 % (work, " or ".join(PAGE_MENU.values()))),
                 ("a benchmark of no build", [MENU_STARTUP, "--build", missing], {}, 1,
                  "menu_startup: %s/menu/Pagemere.exe is not built; tools/build.sh builds it" % missing),
                 ("a benchmark without its pagecheck", [IMAGE_CHECK, "--pagecheck", missing, "--keep", work, "1"], {},

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Lays out a sample disc folder: the two programs with their licence and
 third-party notices, a settings file, an autorun entry that starts the menu
-(written by the native pagecheck's init), a Data folder with small sample
+and the page menu for readers without Windows (both written by the native
+pagecheck's init), a Data folder with small sample
 documents made here, and a Viewer folder whose reader programs are stand-ins that show
 what they were asked to open. Beside it, in <disc folder>-faulty, the same
 disc with a settings file that falls into the usual traps, and no autorun
@@ -16,6 +17,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools"))
+from disc_names import PAGE_MENU  # noqa: E402
 from programs import BUILD_HINT, NATIVE_PAGECHECK, exit_with, run_program, run_tool  # noqa: E402
 
 SETTINGS = "en;pdf;Welcome.pdf;Guides\\Getting started.pdf;Guides\\Service.kvpdf;Price list.pdf;Guides\\Safety.pdf"
@@ -76,22 +78,22 @@ def main():
     parser.add_argument("build", type=Path, help="the build folder of a Windows preset")
     parser.add_argument("disc", type=Path, help="the disc folder; its faulty twin goes beside it")
     parser.add_argument("--pagecheck", type=Path, default=NATIVE_PAGECHECK,
-                        help="the native pagecheck program, which writes the autorun entry")
+                        help="the native pagecheck program, which writes the autorun entry and the page menu")
     args = parser.parse_args()
     lay_out(args.build, args.disc, SETTINGS)
-    write_autorun(args.pagecheck, args.disc)
+    write_autorun_and_page(args.pagecheck, args.disc)
     lay_out(args.build, args.disc.with_name(args.disc.name + "-faulty"), FAULTY_SETTINGS)
     return 0
 
 
-def write_autorun(pagecheck, disc):
-    """Has pagecheck's init write the autorun entry beside the settings,
-    which it leaves as they are; the check that init ends with is not shown
-    here (tools/run.sh shows it)."""
-    result = run_program([str(pagecheck), "init", str(disc), "--autorun", "--label", LABEL], hint=BUILD_HINT,
-                         capture_output=True)
-    if not (disc / "autorun.inf").is_file():
-        exit_with("pagecheck wrote no autorun entry on %s (status %d):\n%s"
+def write_autorun_and_page(pagecheck, disc):
+    """Has pagecheck's init write the autorun entry and the page menu beside
+    the settings, which it leaves as they are; the check that init ends with
+    is not shown here (tools/run.sh shows it)."""
+    result = run_program([str(pagecheck), "init", str(disc), "--autorun", "--label", LABEL, "--page-menu"],
+                         hint=BUILD_HINT, capture_output=True)
+    if not (disc / "autorun.inf").is_file() or not (disc / PAGE_MENU["en"]).is_file():
+        exit_with("pagecheck wrote no autorun entry or page menu on %s (status %d):\n%s"
                   % (disc, result.returncode, result.stderr.decode("utf-8", "replace")))
 
 

@@ -39,7 +39,7 @@ from programs import exit_with, run_program, run_tool  # noqa: E402
 from replacing import replacing  # noqa: E402
 
 PROGRAMS = ["menu/Pagemere.exe", "launcher/Pagestart.exe", "checker/Pagecheck.exe"]
-DOCS = ["publishing.md", "menu-en.png", "menu-ru.png", "report-faulty.png"]
+DOCS = ["publishing.md", "menu-en.png", "menu-ru.png", "page-menu-ru.png", "report-faulty.png"]
 README = ROOT / "docs" / "kit" / "README.txt"
 GUIDE = ROOT / "docs" / "publishing.md"
 # What "Pagecheck init DISC --autorun --label "Pagemere sample"" writes on the

@@ -4,6 +4,7 @@
 #include "findings/Media.h"
 #include "fix/FixPlan.h"
 #include "init/SettingsDraft.h"
+#include "report/PageMenu.h"
 #include "ProgramImages.h"
 #include "Utf8.h"
 
@@ -21,7 +22,8 @@ namespace finding_rows {
 const std::string kUnreadable = "(cannot be read)";
 const std::string kMenuAutorun = "[autorun]\r\nopen=Pagemere.exe\r\nicon=Pagemere.exe,0\r\nlabel=Manuals\r\n";
 
-// The row's program images, by name at the disc's top.
+// The row's files at the disc's top, by name: program images, autorun.inf,
+// the page menu.
 class CRowFiles : public CDiscFiles {
 public:
     explicit CRowFiles(const CProgramFiles& programs) : m_programs(programs) {}
@@ -29,9 +31,9 @@ public:
     bool ReadPart(const CDiscNode* pFile, uint64_t nOffset, BYTE* pBuffer, size_t nBytes, size_t& nRead,
                   uint64_t& nFileSize) override
     {
-        std::string strName;
-        for (int i = 0; i < pFile->strName.GetLength(); ++i)
-            strName += char(pFile->strName[i]);  // program names are ASCII
+        CArray<char> name;
+        AppendUtf8(name, pFile->strName.GetString(), pFile->strName.GetLength());
+        std::string strName(name.GetData(), size_t(name.GetSize()));
         auto it = m_programs.find(strName);
         std::string image = it != m_programs.end()   ? it->second
                             : strName == "autorun.inf" ? kMenuAutorun
@@ -68,19 +70,50 @@ std::string ToUtf8(const CString& str)
     return s;
 }
 
+namespace {
+
+void AddFiles(CDiscTree& disc, const std::vector<const char*>& astrFiles, const CFileSizes& sizes = {})
+{
+    for (const char* pszFile : astrFiles) {
+        CString strFile;
+        ConvertUtf8ToUtf16(pszFile, int(strlen(pszFile)), strFile);
+        auto itSize = sizes.find(pszFile);
+        disc.AddFile(strFile, itSize != sizes.end() ? itSize->second : 0);
+    }
+}
+
+// Adds the row's page menu to its disc and files: the page of its settings
+// on the disc it was written on, as init writes it.
+void AddPageMenu(const CFindingsCase& row, CDiscTree& disc, CProgramFiles& files)
+{
+    if (row.pszPage == nullptr)
+        return;
+    CDiscTree written;
+    AddFiles(written, row.astrPageFiles.empty() ? row.astrFiles : row.astrPageFiles);
+    written.Seal();
+    CArray<char> page;
+    CString strName = ComposePageMenu(reinterpret_cast<const BYTE*>(row.pszPage), strlen(row.pszPage), written,
+                                      row.pszMenu, page);
+    if (row.pszPageName != nullptr)
+        strName = row.pszPageName;
+    disc.AddFile(strName, uint64_t(page.GetSize()));
+    CArray<char> name;
+    AppendUtf8(name, strName.GetString(), strName.GetLength());
+    files[std::string(name.GetData(), size_t(name.GetSize()))] = std::string(page.GetData(), size_t(page.GetSize()));
+}
+
+}  // namespace
+
 // The set-up of every test here: checks the row's disc, whose files have
 // the row's sizes (0 for the others), with its settings.
 void CheckRow(const CFindingsCase& row, CDiscReport& report)
 {
     CDiscTree disc;
-    for (const char* pszFile : row.astrFiles) {
-        CString strFile;
-        ConvertUtf8ToUtf16(pszFile, int(strlen(pszFile)), strFile);
-        auto itSize = row.sizes.find(pszFile);
-        disc.AddFile(strFile, itSize != row.sizes.end() ? itSize->second : 0);
-    }
+    AddFiles(disc, row.astrFiles, row.sizes);
+    CProgramFiles programs = row.programs;
+    AddPageMenu(row, disc, programs);
     disc.Seal();
-    CRowFiles files(row.programs);
+    CRowFiles files(programs);
     CCheckInput input(disc, files, row.pszMenu);
     input.state = row.state;
     input.pSettingsBytes = reinterpret_cast<const BYTE*>(row.strSettings.data());
@@ -181,6 +214,13 @@ void ExpectFixHolds(const CFindingsCase& row)
     CDiscReport after;
     CFindingsCase fixedRow = row;
     fixedRow.strSettings = strFixed;
+    // Fix writes a page menu on the disc anew, of the settings it wrote,
+    // under the name of their language.
+    if (row.pszPage != nullptr) {
+        fixedRow.pszPage = strFixed.c_str();
+        fixedRow.astrPageFiles.clear();
+        fixedRow.pszPageName = nullptr;
+    }
     CheckRow(fixedRow, after);
     for (INT_PTR i = 0; i < after.findings.GetSize(); ++i)
         AddFindingKeys(after, after.findings[i], {}, now);

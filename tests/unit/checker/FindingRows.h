@@ -33,6 +33,9 @@ struct CFindingsCase {
     const char16_t* pszMedium = nullptr;
     const char16_t* pszMenu = u"Pagemere.exe";
     const char16_t* pszFolder = u"";  // the disc folder's name; none, as for an image
+    const char* pszPage = nullptr;               // the settings a page menu on the disc shows; null: none is there
+    std::vector<const char*> astrPageFiles = {};  // the disc it was written on; empty: the row's
+    const char16_t* pszPageName = nullptr;       // its name; null: the one of its settings' language
 };
 
 // A disc whose settings are clean but for what a row changes.

@@ -3,10 +3,12 @@
 // finding about no entry; "@1+3" for one that stands for entries 1 and 3),
 // in any order.
 #include "FindingRows.h"
+#include "disc/DiscNames.h"
 #include "findings/DiscCheck.h"
 #include "findings/Media.h"
 #include "fix/FixPlan.h"
 #include "init/SettingsDraft.h"
+#include "report/PageMenu.h"
 #include "report/Reports.h"
 #include "native/AddressSpace.h"
 #include "ProgramImages.h"
@@ -750,5 +752,119 @@ TEST(Findings, LeftoverFilesAreOneFinding)
         EXPECT_TRUE(Contains(aLeftover[0]->strMessage, row.pszNames))
             << row.pszName << ": " << ToUtf8(aLeftover[0]->strMessage);
         EXPECT_EQ(ToUtf8(aLeftover[0]->strPath), row.pszPath) << row.pszName;
+    }
+}
+
+// The row with a page menu on its disc: the page of the settings, written on
+// the disc of the files (empty: the row's), under the name given (null: that
+// of the page's language).
+CFindingsCase WithPage(CFindingsCase row, const char* pszPage, std::vector<const char*> astrPageFiles = {},
+                       const char16_t* pszPageName = nullptr)
+{
+    row.pszPage = pszPage;
+    row.astrPageFiles = astrPageFiles;
+    row.pszPageName = pszPageName;
+    return row;
+}
+
+// A page menu that shows the menu of other settings, or of the disc as it
+// was, or that is named for the other language, is stale; the fix writes it
+// anew from the settings it fixed, under the name of their language.
+TEST(Findings, PageMenu)
+{
+    const std::string strRussian = "ru;pdf;a.pdf;G\\b.pdf";
+    const CFindingsCase kCases[] = {
+        WithPage({"page menu of these settings", kSettingsRead, kPdfSettings, kPdfDisc, {}}, kPdfSettings.c_str()),
+        WithPage({"page menu of an entry fewer", kSettingsRead, kPdfSettings, kPdfDisc, {"warning page-menu-stale@0"}},
+                 "en;pdf;a.pdf"),
+        WithPage({"page menu of an entry more", kSettingsRead, kPdfSettings, kPdfDisc, {"warning page-menu-stale@0"}},
+                 "en;pdf;a.pdf;G\\b.pdf;G\\c.pdf", With(kPdfDisc, {"Data\\G\\c.pdf"})),
+        WithPage({"page menu of the entries in another order", kSettingsRead, "en;pdf;a.pdf;c.pdf;G\\b.pdf",
+                  With(kPdfDisc, {"Data\\c.pdf"}), {"warning page-menu-stale@0"}},
+                 "en;pdf;c.pdf;a.pdf;G\\b.pdf"),
+        WithPage({"page menu of the entries in an order that the menu shows alike", kSettingsRead, kPdfSettings,
+                  kPdfDisc, {}},
+                 "en;pdf;G\\b.pdf;a.pdf"),
+        WithPage({"page menu of a document since renamed", kSettingsRead, kPdfSettings, kPdfDisc,
+                  {"warning page-menu-stale@0"}},
+                 "en;pdf;a.pdf;G\\b0.pdf", {"Data\\a.pdf", "Data\\G\\b0.pdf"}),
+        WithPage({"page menu whose link the disc no longer has", kSettingsRead, kPdfSettings, kPdfDisc,
+                  {"warning page-menu-stale@0"}},
+                 kPdfSettings.c_str(), {"Data\\A.pdf", "Data\\G\\b.pdf"}),
+        WithPage({"Russian page menu under the English name", kSettingsRead, strRussian, kPdfDisc,
+                  {"warning page-menu-stale@0"}},
+                 strRussian.c_str(), {}, kPageMenuName),
+        WithPage({"Russian page menu left once the menu is English", kSettingsRead, kPdfSettings, kPdfDisc,
+                  {"warning page-menu-stale@0"}},
+                 strRussian.c_str()),
+        WithPage({"no settings: no menu to judge the page by", kSettingsMissing, "", kPdfDisc,
+                  {"error settings-missing@0"}},
+                 kPdfSettings.c_str()),
+        WithPage({"settings that fix edits: the page of the settings as they are is current", kSettingsRead,
+                  "en;pdf;a.pdf;G/b.pdf", kPdfDisc, {"warning forward-slash@2"}},
+                 "en;pdf;a.pdf;G/b.pdf"),
+        WithPage({"settings that fix edits and a stale page", kSettingsRead, "\xEF\xBB\xBFru;pdf;a.pdf;G\\b.pdf",
+                  kPdfDisc, {"error byte-order-mark@0", "warning page-menu-stale@0"}},
+                 "ru;pdf;a.pdf"),
+    };
+    for (const CFindingsCase& row : kCases)
+        ExpectFindings(row);
+}
+
+// What a stale page's finding says: the first item that differs from the
+// menu, or the name the menu's language gives; its path is the page, its
+// fix writes it anew.
+TEST(Findings, StalePageMenuNamesWhatDiffers)
+{
+    const struct {
+        const char* pszSettings;
+        const char* pszPage;
+        std::vector<const char*> astrPageFiles;
+        const char16_t* pszPageName;
+        const char* pszTold;  // in the message
+        const char* pszFix;   // what fix does, as the reports tell it
+    } kCases[] = {
+        {"en;pdf;a.pdf;G\\b.pdf", "en;pdf;a.pdf", {}, nullptr, "it lacks \"G\", which the menu shows",
+         "the page menu \"Open the documents.html\" is written anew from the settings"},
+        {"en;pdf;a.pdf", "en;pdf;a.pdf;G\\b.pdf", {}, nullptr,
+         "it still shows \"G\", which the menu no longer shows", nullptr},
+        {"en;pdf;a.pdf;G\\b.pdf", "en;pdf;a.pdf;H\\b.pdf", {"Data\\a.pdf", "Data\\H\\b.pdf"}, nullptr,
+         "it shows \"H\" where the menu shows \"G\"", nullptr},
+        {"en;pdf;a.pdf;G\\b.pdf", "en;pdf;a.pdf;G\\b.pdf", {"Data\\A.pdf", "Data\\G\\b.pdf"}, nullptr,
+         "its link \"a.pdf\" leads to \"Data\\A.pdf\", not to the document \"Data\\a.pdf\"", nullptr},
+        {"en;pdf;a.pdf;G\\b.pdf", "en;pdf;a.pdf;G\\b.pdf", {"Data\\G\\b.pdf"}, nullptr,
+         "its \"a.pdf\" is no link, though the disc holds the document \"Data\\a.pdf\"", nullptr},
+        {"en;pdf;a.pdf;G\\b.pdf;c.pdf", "en;pdf;a.pdf;G\\b.pdf;c.pdf", With(kPdfDisc, {"Data\\c.pdf"}), nullptr,
+         "its \"c.pdf\" is a link, but the disc holds no such document", nullptr},
+        {"en;pdf;a.pdf;G\\b.pdf", "de;pdf;a.pdf;G\\b.pdf", {}, nullptr, nullptr, nullptr},
+        {"en;pdf;a.pdf;G\\b.pdf", "ru;pdf;a.pdf;G\\b.pdf", {}, kPageMenuName,
+         "its other texts are not those of the menu's language and of this version of Pagecheck", nullptr},
+        {"ru;pdf;a.pdf;G\\b.pdf", "ru;pdf;a.pdf;G\\b.pdf", {}, kPageMenuName,
+         "The page menu \"Open the documents.html\" is named for an English menu, but the menu is Russian: readers "
+         "without Windows look for \"Открыть документы.html\"",
+         "the page menu \"Открыть документы.html\" is written anew from the settings; \"Open the documents.html\" "
+         "is removed"},
+    };
+    for (const auto& row : kCases) {
+        CDiscReport report;
+        CheckRow(WithPage({row.pszSettings, kSettingsRead, row.pszSettings, kPdfDisc, {}}, row.pszPage,
+                          row.astrPageFiles, row.pszPageName),
+                 report);
+        const CFinding* pFound = FindFinding(report, u"page-menu-stale");
+        if (row.pszTold == nullptr) {
+            // Another language the menu shows in English: the same page.
+            EXPECT_EQ(pFound, nullptr) << row.pszPage;
+            continue;
+        }
+        ASSERT_NE(pFound, nullptr) << row.pszPage;
+        CString strTold, strFix;
+        ConvertUtf8ToUtf16(row.pszTold, int(strlen(row.pszTold)), strTold);
+        EXPECT_TRUE(Contains(pFound->strMessage, strTold)) << row.pszPage << ": " << ToUtf8(pFound->strMessage);
+        EXPECT_EQ(pFound->severity, kWarning);
+        EXPECT_EQ(pFound->strPath, report.strPageMenu);
+        if (row.pszFix != nullptr) {
+            ConvertUtf8ToUtf16(row.pszFix, int(strlen(row.pszFix)), strFix);
+            EXPECT_EQ(DescribeFix(*pFound, report), strFix) << row.pszPage;
+        }
     }
 }
