@@ -3,6 +3,7 @@
 #include "disc/DiscAccess.h"
 #include "disc/DiscName.h"
 #include "disc/ScanDisc.h"
+#include "DiscWrite.h"
 #include "findings/DiscCheck.h"
 #include "fix/FixPlan.h"
 #include "ImageCheck.h"
@@ -59,14 +60,14 @@ int LoadDisc(const CString& strDisc, CString& strDiscPath, CDiscTree& disc)
     strDiscPath = GetAccessPath(strDisc);
     PathKind kind = GetPathKind(strDiscPath);
     if (kind != kPathFolder) {
-        WriteErrorOutput("Pagecheck: " + QuoteVisibly(strDisc) +
-                         (kind == kPathMissing ? " does not exist.\n" : " is a file, not a disc folder.\n"));
+        WriteErrorLine(QuoteVisibly(strDisc) +
+                       (kind == kPathMissing ? " does not exist." : " is a file, not a disc folder."));
         return kExitUsage;
     }
     DWORD dwError = ScanDisc(strDiscPath, disc);
     if (dwError != 0) {
-        WriteErrorOutput("Pagecheck: the folder " + QuoteVisibly(strDisc) + " cannot be read (" +
-                         DescribeSystemError(dwError) + u").\n");
+        WriteErrorLine("the folder " + QuoteVisibly(strDisc) + " cannot be read (" +
+                       DescribeSystemError(dwError) + u").");
         return kExitErrors;
     }
     return kExitClean;
@@ -126,11 +127,11 @@ void CheckFolderWithSettings(const CCheckOptions& options, const CDiscTree& disc
     CheckLoadedDisc(options, disc, files, settings, nullptr, report);
 }
 
-DWORD WritePage(const CString& strDisc, const CDiscReport& report, const CString& strPage)
+int WriteReportPage(const CString& strDisc, const CDiscReport& report, const CString& strPage)
 {
     CUtf8Sink page;
     WriteHtmlReport(strDisc, report, page);
-    return WriteFileAtomically(GetAccessPath(strPage), page.GetBytes().GetData(), size_t(page.GetBytes().GetSize()));
+    return WriteTarget(CTarget{strPage, GetAccessPath(strPage)}, page.GetBytes());
 }
 
 int FinishCheck(const CCheckOptions& options, const CDiscReport& report)
@@ -141,14 +142,8 @@ int FinishCheck(const CCheckOptions& options, const CDiscReport& report)
     else
         WriteTextReport(options.strDisc, report, sink);
     sink.Flush();
-    if (!options.strHtml.IsEmpty()) {
-        DWORD dwError = WritePage(options.strDisc, report, options.strHtml);
-        if (dwError != 0) {
-            WriteErrorOutput("Pagecheck: the page " + QuoteVisibly(options.strHtml) + " cannot be written (" +
-                             DescribeSystemError(dwError) + u").\n");
-            return kExitErrors;
-        }
-    }
+    if (!options.strHtml.IsEmpty() && WriteReportPage(options.strDisc, report, options.strHtml) != kExitClean)
+        return kExitErrors;
     bool bFailed = report.CountFindings(kError) > 0 || (options.bStrict && report.CountFindings(kWarning) > 0);
     return bFailed ? kExitErrors : kExitClean;
 }

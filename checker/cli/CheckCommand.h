@@ -72,12 +72,12 @@ int RunCheck(const CCheckOptions& options);
 // status after telling the user why the folder cannot be read.
 int CheckFolder(const CCheckOptions& options, CDiscReport& report);
 
-// Writes the report as a page to the file strPage, whole or not at all, at
-// any path length (GetAccessPath), as every other file the checker writes;
-// strDisc is the disc as the user named it. Returns 0, or the system's
-// error code when it cannot be written: then a page there before is left
-// as it was.
-DWORD WritePage(const CString& strDisc, const CDiscReport& report, const CString& strPage);
+// Writes the report as a page to the file strPage, as every file the
+// checker makes (WriteTarget): whole or not at all, at any path length;
+// strDisc is the disc as the user named it. Returns kExitClean, or
+// kExitErrors after telling why it cannot be written (a page there before
+// is left as it was).
+int WriteReportPage(const CString& strDisc, const CDiscReport& report, const CString& strPage);
 
 // Writes the report of a check to the standard output, as text or JSON, and
 // as a page when asked; returns the exit status of a check that found what

@@ -18,8 +18,8 @@ int WriteTarget(const CTarget& target, const char* pBytes, size_t nBytes)
     DWORD dwError = WriteFileAtomically(target.strAccess, pBytes, nBytes);
     if (dwError == 0)
         return kExitClean;
-    WriteErrorOutput("Pagecheck: " + QuoteVisibly(target.strShown) + " cannot be written (" +
-                     DescribeSystemError(dwError) + "); it was left as it was.\n");
+    WriteErrorLine(QuoteVisibly(target.strShown) + " cannot be written (" +
+                   DescribeSystemError(dwError) + "); it was left as it was.");
     return kExitErrors;
 }
 
@@ -30,7 +30,7 @@ int WriteTarget(const CTarget& target, const CArray<char>& bytes)
 
 int RefuseUnreadableTarget(const CTarget& target)
 {
-    WriteErrorOutput("Pagecheck: " + QuoteVisibly(target.strShown) + " cannot be read; it was left as it was.\n");
+    WriteErrorLine(QuoteVisibly(target.strShown) + " cannot be read; it was left as it was.");
     return kExitErrors;
 }
 

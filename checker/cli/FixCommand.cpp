@@ -101,9 +101,9 @@ int PlanFix(const CFixOptions& options, bool bTellLeft, CFixPlan& plan)
         return nExit;
     const CDiscNode* pSettings = loaded.pSettings;
     if (pSettings == nullptr || pSettings->bFolder) {
-        WriteErrorOutput("Pagecheck: there is no settings file " +
-                         QuoteVisibly(JoinPath(options.strDisc, loaded.strSettingsName)) +
-                         " to fix; Pagecheck init writes one from the documents.\n");
+        WriteErrorLine("there is no settings file " +
+                       QuoteVisibly(JoinPath(options.strDisc, loaded.strSettingsName)) +
+                       " to fix; Pagecheck init writes one from the documents.");
         return kExitErrors;
     }
     plan.target = MakeTarget(options.strDisc, loaded.strDiscPath, pSettings->strName);

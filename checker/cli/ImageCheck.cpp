@@ -64,7 +64,7 @@ int LoadImage(const CString& strImage, std::unique_ptr<CDiscImage>& pImage, CDis
     ImageFault fault = kImageReadable;
     pImage.reset(OpenDiscImage(strImage, input.systems, fault));
     if (pImage == nullptr) {
-        WriteErrorOutput("Pagecheck: " + QuoteVisibly(strImage) + DescribeImageFault(fault, input.systems) + u"\n");
+        WriteErrorLine(QuoteVisibly(strImage) + DescribeImageFault(fault, input.systems));
         return kExitUsage;
     }
     const CImageSystems& systems = input.systems;
@@ -79,8 +79,8 @@ int LoadImage(const CString& strImage, std::unique_ptr<CDiscImage>& pImage, CDis
     if (bRead && tree == kTreeIso9660)
         pImage->FindShortenedName(input.strRockRidgeName, input.strIso9660Name);
     if (!bRead) {
-        WriteErrorOutput("Pagecheck: the disc image " + QuoteVisibly(strImage) + " cannot be read: " + strProblem +
-                         u".\n");
+        WriteErrorLine("the disc image " + QuoteVisibly(strImage) + " cannot be read: " + strProblem +
+                       u".");
         return kExitUsage;
     }
     return kExitClean;

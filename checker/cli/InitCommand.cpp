@@ -37,8 +37,8 @@ int FindTargetName(const CInitOptions& options, const CDiscTree& disc, const CSt
 {
     const CDiscNode* pExisting = disc.FindChild(disc.GetRoot(), strName);
     if (pExisting != nullptr && !bReplace) {
-        WriteErrorOutput("Pagecheck: " + QuoteVisibly(JoinPath(options.strDisc, pExisting->strName)) +
-                         " exists already; " + pszHint + u".\n");
+        WriteErrorLine(QuoteVisibly(JoinPath(options.strDisc, pExisting->strName)) +
+                       " exists already; " + pszHint + u".");
         return kExitErrors;
     }
     strTargetName = pExisting != nullptr ? pExisting->strName : strName;
@@ -181,9 +181,9 @@ int RefuseSettingsOptions(const CInitOptions& options)
                                                                    : nullptr;
     if (pszOption == nullptr)
         return kExitClean;
-    WriteErrorOutput("Pagecheck: " + CString(options.bAutorun ? u"--autorun" : u"--page-menu") +
-                     " leaves the settings that exist as they are, so " + CString(pszOption) +
-                     " changes nothing: give --update too, or leave it out.\n");
+    WriteErrorLine(CString(options.bAutorun ? u"--autorun" : u"--page-menu") +
+                   " leaves the settings that exist as they are, so " + CString(pszOption) +
+                   " changes nothing: give --update too, or leave it out.");
     return kExitUsage;
 }
 
@@ -217,8 +217,8 @@ int PlanAutorun(const CInitOptions& options, const CDiscTree& disc, CInitPlan& p
 {
     plan.strLabel = GetAutorunLabel(options);
     if (plan.strLabel.IsEmpty()) {
-        WriteErrorOutput("Pagecheck: the disc folder's name cannot be told from " + QuoteVisibly(options.strDisc) +
-                         "; give --label.\n");
+        WriteErrorLine("the disc folder's name cannot be told from " + QuoteVisibly(options.strDisc) +
+                       "; give --label.");
         return kExitErrors;
     }
     CString strHint = "give --force too to replace it (" +

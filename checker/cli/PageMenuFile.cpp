@@ -63,9 +63,9 @@ int WritePageMenuFile(const CPageMenuPlan& plan, CString& strTold)
         const CTarget& removed = plan.removed[i];
         DWORD dwError = RemoveFile(removed.strAccess);
         if (dwError != 0) {
-            WriteErrorOutput("Pagecheck: " + QuoteVisibly(removed.strShown) +
-                             ", the page menu named for another language, cannot be removed (" +
-                             DescribeSystemError(dwError) + "); it was left as it was.\n");
+            WriteErrorLine(QuoteVisibly(removed.strShown) +
+                           ", the page menu named for another language, cannot be removed (" +
+                           DescribeSystemError(dwError) + "); it was left as it was.");
             return kExitErrors;
         }
         strTold += u"Removed " + QuoteVisibly(removed.strShown) + ", the page menu named for another language.\n";

@@ -72,7 +72,8 @@ CString GetUsage()
 
 int FailUsage(const CString& strProblem)
 {
-    WriteErrorOutput("Pagecheck: " + strProblem + u"\n" + GetUsage());
+    WriteErrorLine(strProblem);
+    WriteErrorOutput(GetUsage());
     return kExitUsage;
 }
 
@@ -267,7 +268,7 @@ int FinishOutput(int nExit)
     DWORD dwError = GetOutputError();
     if (dwError == 0)
         return nExit;
-    WriteErrorOutput("Pagecheck: the output could not be written (" + DescribeSystemError(dwError) +
-                     "). It is incomplete.\n");
+    WriteErrorLine("the output could not be written (" + DescribeSystemError(dwError) +
+                   "). It is incomplete.");
     return nExit == kExitClean ? kExitErrors : nExit;
 }

@@ -289,14 +289,14 @@ int CheckWithPage(const CString& strDisc, const CStringArray& astrWritten)
     }
     CString strName = GetDiscFolderName(strDisc);
     CString strPage = JoinPath(strFolder, (strName.IsEmpty() ? CString(u"Disc") : strName) + u".html");
-    dwError = WritePage(strDisc, report, strPage);
-    if (dwError != 0) {
-        WriteOutput("\nThe page of this report could not be written as " + QuoteVisibly(strPage) + " (" +
-                    DescribeSystemError(dwError) + "). No page was opened.\n");
+    WriteOutput(u"\n");
+    if (WriteReportPage(strDisc, report, strPage) != kExitClean) {
+        // It has told why the page cannot be written, and that one there before is left.
+        WriteOutput(u"No page was opened.\n");
         return kExitErrors;
     }
-    WriteOutput((OpenPage(strPage) ? "\nThe whole report is open in your browser as a page, to print or to mail: "
-                                   : "\nThe whole report is a page, to open in your browser, to print or to mail: ") +
+    WriteOutput((OpenPage(strPage) ? "The whole report is open in your browser as a page, to print or to mail: "
+                                   : "The whole report is a page, to open in your browser, to print or to mail: ") +
                 QuoteVisibly(strPage) + u"\n");
     return bFailed ? kExitErrors : kExitClean;
 }

@@ -15,3 +15,8 @@ DWORD GetOutputError();
 // Writes the text to the standard error output. Its failures are ignored:
 // there is nowhere left to report them.
 void WriteErrorOutput(const CString& strText);
+
+// Writes a refusal or a failure as the checker's one error line: its name,
+// then the text, a sentence or two ending in a full stop, on the standard
+// error output (ErrorLine.cpp, on every system).
+void WriteErrorLine(const CString& strText);

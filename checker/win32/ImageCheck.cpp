@@ -9,9 +9,9 @@
 
 int RunImageCheck(const CCheckOptions& options)
 {
-    WriteErrorOutput("Pagecheck: " + QuoteVisibly(options.strDisc) +
-                     " is a file, not a disc folder. To check a disc image, mount it (on Windows 8 and later, "
-                     "double-click it) and check its drive, such as Pagecheck E:, which reads exactly what Windows "
-                     "reads.\n");
+    WriteErrorLine(QuoteVisibly(options.strDisc) +
+                   " is a file, not a disc folder. To check a disc image, mount it (on Windows 8 and later, "
+                   "double-click it) and check its drive, such as Pagecheck E:, which reads exactly what Windows "
+                   "reads.");
     return kExitUsage;
 }

@@ -744,8 +744,9 @@ class Pagecheck(unittest.TestCase):
         # A page that cannot be written fails the run; the report still shows.
         result = run(self.disc, "--html", os.path.join(self.disc, "no folder", "page.html"))
         self.assertEqual(result.returncode, 1)
-        self.assertEqual(result.stderr.decode("utf-8"), 'Pagecheck: the page "%s" cannot be written '
-                         '(No such file or directory, error 2).\n' % os.path.join(self.disc, "no folder", "page.html"))
+        self.assertEqual(result.stderr.decode("utf-8"), 'Pagecheck: "%s" cannot be written '
+                         '(No such file or directory, error 2); it was left as it was.\n'
+                         % os.path.join(self.disc, "no folder", "page.html"))
         self.assertEqual(result.stdout, text.stdout)
         # Check and init write the page; the output is the report as it is without it.
         for arguments, status in (((self.disc, "--html", page), 1), (("init", self.disc, "--html", page, "--force"), 0)):

@@ -102,12 +102,15 @@ public:
         std::ofstream(path, std::ios::binary) << bytes;
     }
 
-    // Runs the guided run on the disc; returns what its window showed.
+    // Runs the guided run on the disc; returns what its window showed: the
+    // standard output, then the error output.
     std::string Run(int& nExit)
     {
         testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         nExit = RunGuided(FromUtf8(m_disc.string()));
-        return testing::internal::GetCapturedStdout();
+        std::string strErrors = testing::internal::GetCapturedStderr();
+        return testing::internal::GetCapturedStdout() + strErrors;
     }
 
     fs::path Page() const { return g_guide.pageFolder / "Catalogue 2027.html"; }
@@ -193,7 +196,7 @@ TEST_F(GuidedRun, OpensOnlyThePageThisRunWrote)
     const Case kCases[] = {
         {"the page cannot be replaced",
          [](GuidedRun& run) { fs::create_directories(run.Page().string() + ".tmp"); },
-         "The page of this report could not be written as \"", 1},
+         "cannot be written (Is a directory, error 21); it was left as it was.\n", 1},
         {"the page folder cannot be made", [](GuidedRun&) { g_guide.dwFolderError = 5; },
          "The page of this report could not be written, since the folder \"", 1},
         {"the disc is gone before the check",
@@ -213,6 +216,7 @@ TEST_F(GuidedRun, OpensOnlyThePageThisRunWrote)
         std::string screen = Run(nExit);
         EXPECT_EQ(nExit, test.nExit) << screen;
         EXPECT_NE(screen.find(test.pszSaid), std::string::npos) << screen;
+        EXPECT_TRUE(test.nExit == 2 || screen.find("No page was opened.\n") != std::string::npos) << screen;
         EXPECT_EQ(screen.find("open in your browser"), std::string::npos) << screen;
         EXPECT_TRUE(g_guide.opened.empty());
         std::ifstream page(Page());
