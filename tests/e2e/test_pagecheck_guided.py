@@ -132,11 +132,11 @@ class GuidedPagecheck(harness.WineCase):
         page names them."""
         self.disc.add_file("Data/Con.pdf")
         self.disc.add_file("Data/Prices; 2026.pdf")
-        answer = self.run_own(f' "{self.disc.win()}"', ("yes", "no"))
+        answer = self.run_own(f' "{self.disc.win()}"', ("yes", "no", "no"))
         question = ("Write Pagemere.ini from the 2 documents in Data, and autorun.inf? 1 file has a name that "
                     "Windows refuses and 1 file has a name that the settings cannot hold (with a \";\"); they are "
                     "left out, and the report says which.")
-        page = self.assert_guided(answer, (question, LANGUAGE))
+        page = self.assert_guided(answer, (question, LANGUAGE, PAGE_MENU))
         self.assertEqual(self.disc.path("Pagemere.ini").read_bytes(), SETTINGS)
         self.assertEqual(len(SETTINGS.split(b";")) - 2, int(re.search(r"from the (\d+) documents", question).group(1)))
         for name in ("Data\\Con.pdf", "Data\\Prices; 2026.pdf"):
