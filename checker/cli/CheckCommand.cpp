@@ -7,7 +7,7 @@
 #include "findings/DiscCheck.h"
 #include "fix/FixPlan.h"
 #include "ImageCheck.h"
-#include "Pagecheck.h"
+#include "Commands.h"
 #include "paths/PathHelpers.h"
 #include "report/Console.h"
 #include "report/ConsoleSink.h"

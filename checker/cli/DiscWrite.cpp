@@ -2,7 +2,7 @@
 
 #include "disc/DiscAccess.h"
 #include "disc/DiscNames.h"
-#include "Pagecheck.h"
+#include "Commands.h"
 #include "report/Console.h"
 #include "report/TextFormat.h"
 #include "settings/SettingsText.h"
@@ -67,3 +67,10 @@ void EncodeSettings(const CSettingsText& settings, CArray<BYTE>& bytes)
     for (INT_PTR i = 0; i < utf8.GetSize(); ++i)
         bytes.Add(BYTE(utf8[i]));
 }
+
+CString DescribeWrittenSettings(const CTarget& target, INT_PTR nDocuments)
+{
+    return u"Wrote " + QuoteVisibly(target.strShown) + u" with " + FormatNumber(nDocuments) + " documents";
+}
+
+const char16_t kDryRunLine[] = u"Dry run: nothing written.\n";

@@ -36,6 +36,12 @@ CString DescribeBackup(const CTarget& target);
 // (ComposeSettings).
 void EncodeSettings(const CSettingsText& settings, CArray<BYTE>& bytes);
 
+// The start of the line that tells the settings file written: "Wrote
+// "DISC\Pagemere.ini" with 25 documents".
+CString DescribeWrittenSettings(const CTarget& target, INT_PTR nDocuments);
+// The line of a dry run, which writes nothing.
+extern const char16_t kDryRunLine[];
+
 // Writes the settings as the settings file (EncodeSettings); with pOldBytes first the old file's bytes to its backup
 // (GetBackupTarget), so that whatever fails after that, one of the two
 // holds what it held. Returns WriteTarget's exit status of the write that

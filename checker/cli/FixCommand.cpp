@@ -5,9 +5,10 @@
 #include "disc/DiscAccess.h"
 #include "disc/DiscNames.h"
 #include "fix/FixPlan.h"
-#include "Pagecheck.h"
+#include "Commands.h"
 #include "paths/PathHelpers.h"
 #include "report/Console.h"
+#include "report/FixWords.h"
 #include "report/Reports.h"
 #include "report/TextFormat.h"
 #include "settings/SettingsFile.h"
@@ -154,9 +155,8 @@ int WriteFix(const CFixPlan& plan, bool bKeepOld)
     int nExit = plan.nFixed > 0 ? ReplaceSettings(plan.target, bKeepOld ? &plan.oldBytes : nullptr, plan.fixed)
                                 : kExitClean;
     if (nExit == kExitClean && plan.nFixed > 0)
-        WriteOutput(u"Wrote " + QuoteVisibly(plan.target.strShown) + u" with " +
-                    FormatNumber(plan.fixed.astrEntries.GetSize()) + " documents; " + DescribeBackup(plan.target) +
-                    u".\n");
+        WriteOutput(DescribeWrittenSettings(plan.target, plan.fixed.astrEntries.GetSize()) + u"; " +
+                    DescribeBackup(plan.target) + u".\n");
     if (nExit != kExitClean || !plan.bWritePage)
         return nExit;
     CString strTold;
@@ -174,7 +174,7 @@ int RunFix(const CFixOptions& options)
     if (plan.nFixed == 0 && !plan.bWritePage)
         WriteOutput("Nothing to fix: " + QuoteVisibly(plan.target.strShown) + " was left as it was.\n");
     else if (options.bDryRun)
-        WriteOutput(u"Dry run: nothing written.\n");
+        WriteOutput(kDryRunLine);
     else
         nExit = WriteFix(plan, true);
     if (nExit != kExitClean || options.bDryRun)

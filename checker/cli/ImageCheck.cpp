@@ -5,7 +5,7 @@
 
 #include "disc/DiscImage.h"
 #include "findings/ImageFindings.h"
-#include "Pagecheck.h"
+#include "Commands.h"
 #include "report/Console.h"
 #include "report/TextFormat.h"
 #include "settings/SettingsText.h"

@@ -8,7 +8,7 @@
 #include "init/ListedDocuments.h"
 #include "init/SettingsDraft.h"
 #include "init/SettingsUpdate.h"
-#include "Pagecheck.h"
+#include "Commands.h"
 #include "paths/PathHelpers.h"
 #include "report/Console.h"
 #include "report/TextFormat.h"
@@ -99,11 +99,10 @@ int PlanSettings(const CInitOptions& options, const CDiscTree& disc, bool bExist
 
 // The line that tells what WriteSettings wrote: the documents, with --update
 // how many were renamed, added and dropped, and where the old file is.
-CString DescribeWrittenSettings(const CInitOptions& options, const CInitPlan& plan)
+CString DescribeInitSettings(const CInitOptions& options, const CInitPlan& plan)
 {
     const CSettingsUpdate& update = plan.update;
-    CString strWrote = u"Wrote " + QuoteVisibly(plan.settings.strShown) + u" with " +
-                       FormatNumber(update.settings.astrEntries.GetSize()) + " documents";
+    CString strWrote = DescribeWrittenSettings(plan.settings, update.settings.astrEntries.GetSize());
     if (options.bUpdate)
         strWrote += u": " + (update.astrRenamedTo.IsEmpty() ? CString()
                                                             : FormatNumber(update.astrRenamedTo.GetSize()) + " renamed, ") +
@@ -126,12 +125,12 @@ int WriteSettings(const CInitOptions& options, const CInitPlan& plan)
         return kExitClean;
     }
     if (options.bDryRun) {
-        WriteOutputAwayFromJson(options, "Dry run: nothing written.\n");
+        WriteOutputAwayFromJson(options, kDryRunLine);
         return kExitClean;
     }
     int nExit = ReplaceSettings(plan.settings, plan.bKeepOld ? &plan.oldBytes : nullptr, plan.update.settings);
     if (nExit == kExitClean)
-        WriteOutputAwayFromJson(options, DescribeWrittenSettings(options, plan));
+        WriteOutputAwayFromJson(options, DescribeInitSettings(options, plan));
     return nExit;
 }
 

@@ -2,7 +2,7 @@
 
 #include "disc/DiscAccess.h"
 #include "disc/DiscNames.h"
-#include "Pagecheck.h"
+#include "Commands.h"
 #include "report/Console.h"
 #include "report/PageMenu.h"
 #include "report/TextFormat.h"

@@ -7,7 +7,7 @@
 #include "cli/FixCommand.h"
 #include "cli/InitCommand.h"
 #include "cli/PageMenuFile.h"
-#include "cli/Pagecheck.h"
+#include "cli/Commands.h"
 #include "disc/AutorunFile.h"
 #include "disc/DiscAccess.h"
 #include "disc/DiscName.h"

@@ -1,6 +1,6 @@
 // The checker's entry point on POSIX systems.
 #include "Arguments.h"
-#include "cli/Pagecheck.h"
+#include "cli/Commands.h"
 
 int main(int argc, char** argv)
 {

@@ -1,5 +1,5 @@
 // The words for the edits that clear a finding.
-#include "Reports.h"
+#include "FixWords.h"
 
 #include "TextFormat.h"
 #include "Utf8.h"

@@ -3,6 +3,7 @@
 #include "CheckTime.h"
 #include "CheckerVersion.h"
 #include "FindingTitles.h"
+#include "FixWords.h"
 #include "HtmlMenu.h"
 #include "HtmlText.h"
 #include "ReportWords.h"

@@ -1,6 +1,7 @@
 #include "Reports.h"
 
 #include "CheckerVersion.h"
+#include "FixWords.h"
 #include "ReportWords.h"
 #include "TextFormat.h"
 #include "disc/DiscName.h"

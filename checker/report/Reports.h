@@ -25,11 +25,6 @@ void WriteJsonReport(const CString& strDisc, const CDiscReport& report, CReportS
 // page on every system.
 void WriteHtmlReport(const CString& strDisc, const CDiscReport& report, CReportSink& sink);
 
-// What "Pagecheck fix" does to clear the finding, in every report and in
-// fix's own lines: its edits as 'entry 3 becomes "G\b.pdf"; the byte-order
-// mark is removed'; empty for a finding without edits.
-CString DescribeFix(const CFinding& finding, const CDiscReport& report);
-
 // The head of a finding in the text report and fix's lines: "warning
 // forward-slash, entry 5 "G/b.pdf"", or for one that stands for several
 // entries "error document-missing, entries 2 and 4".

@@ -1,5 +1,6 @@
 #include "Reports.h"
 
+#include "FixWords.h"
 #include "ReportWords.h"
 #include "TextFormat.h"
 #include "settings/SettingsText.h"

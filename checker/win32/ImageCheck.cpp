@@ -2,7 +2,7 @@
 // is mounted, and the check of its drive reads exactly what Windows reads.
 #include "cli/ImageCheck.h"
 
-#include "cli/Pagecheck.h"
+#include "cli/Commands.h"
 #include "report/Console.h"
 #include "report/TextFormat.h"
 #include "Utf8.h"

@@ -1,5 +1,5 @@
 // The checker's entry point on Windows: the arguments arrive as UTF-16.
-#include "cli/Pagecheck.h"
+#include "cli/Commands.h"
 #include "CStringArray.h"
 #include "disc/DiscAccess.h"
 #include "FolderPicker.h"

@@ -2,7 +2,7 @@
 // image, and tells them on the standard error when the check is done:
 // "image bytes read: N". The large-image test shows with it that a check
 // reads the folders and the files at the top, never the documents.
-#include "cli/Pagecheck.h"
+#include "cli/Commands.h"
 #include "disc/DiscImage.h"
 #include "native/Arguments.h"
 #include "native/ImageFileReader.h"

@@ -8,6 +8,7 @@
 #include "findings/Media.h"
 #include "fix/FixPlan.h"
 #include "init/SettingsDraft.h"
+#include "report/FixWords.h"
 #include "report/PageMenu.h"
 #include "report/Reports.h"
 #include "native/AddressSpace.h"

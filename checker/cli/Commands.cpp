@@ -1,4 +1,5 @@
-#include "Pagecheck.h"
+// The command line read into one of the three commands (check, init, fix), and the command run.
+#include "Commands.h"
 
 #include "CheckCommand.h"
 #include "FixCommand.h"

@@ -1,0 +1,7 @@
+#pragma once
+#include "DiscReport.h"
+
+// What "Pagecheck fix" does to clear the finding, in every report and in
+// fix's own lines: its edits as 'entry 3 becomes "G\b.pdf"; the byte-order
+// mark is removed'; empty for a finding without edits.
+CString DescribeFix(const CFinding& finding, const CDiscReport& report);
