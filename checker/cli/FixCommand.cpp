@@ -133,10 +133,13 @@ int PlanFix(const CFixOptions& options, bool bTellLeft, CFixPlan& plan)
         TellFindings(final, kTellLeft);
     }
 
+    // The tokens the check read, by the same tokenizer: the edits' entry
+    // numbers are theirs. Splitting fails only where memory runs out.
     CSettingsText tokens;
-    if (!SplitSettings(pBytes->GetData(), size_t(pBytes->GetSize()), tokens) ||
-        tokens.astrEntries.GetSize() != final.astrEntries.GetSize())
-        return RefuseUnreadableTarget(plan.target);
+    if (!SplitSettings(pBytes->GetData(), size_t(pBytes->GetSize()), tokens)) {
+        WriteErrorLine(QuoteVisibly(plan.target.strShown) + " cannot be fixed: memory ran out; it was left as it was.");
+        return kExitErrors;
+    }
     if (plan.nFixed > 0)
         ApplyFixes(final, tokens, plan.fixed);
     plan.bWritePage = bPageStale || (plan.nFixed > 0 && HasPageMenu(loaded.disc));
