@@ -1,5 +1,7 @@
 // A disc image's file systems, read from its volume descriptors, and the tree Windows reads.
 #include "ImageSystems.h"
+
+#include "KindRows.h"
 #include "Utf8.h"
 
 namespace {
@@ -136,10 +138,9 @@ ImageTree ChooseWindowsTree(const CImageSystems& systems)
 
 namespace {
 
-// Each tree with its names, in the order of ImageTree: a tree added there
-// without its row here does not compile.
+// Each tree with its names, in the order of ImageTree.
 struct CTreeNames {
-    ImageTree tree;
+    ImageTree kind;
     const char16_t* pszName;
     const char16_t* pszId;
 };
@@ -151,17 +152,7 @@ constexpr CTreeNames kTreeNames[] = {
     {kTreeRockRidge, u"Rock Ridge", u"rockridge"},
 };
 
-constexpr bool AreTreesInOrder()
-{
-    for (int i = 0; i < kTreeCount; ++i) {
-        if (kTreeNames[i].tree != i)
-            return false;
-    }
-    return true;
-}
-
-static_assert(sizeof(kTreeNames) / sizeof(kTreeNames[0]) == kTreeCount && AreTreesInOrder(),
-              "every image tree has its row of names, in order");
+static_assert(AreRowsInKindOrder(kTreeNames, kTreeCount), "every image tree has its row of names, in order");
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "ReportWords.h"
 #include "TextFormat.h"
 #include "disc/DiscName.h"
+#include "KindRows.h"
 #include "settings/SettingsText.h"
 #include "Utf8.h"
 
@@ -131,8 +132,7 @@ void AppendOpen(CString& strJson, const COpenRecord& open)
     strJson += u"}";
 }
 
-// Each edit kind with its name in JSON, in the order of EditKind: a kind
-// added there without its row here does not compile.
+// Each edit kind with its name in JSON, in the order of EditKind.
 struct CEditName {
     EditKind kind;
     const char16_t* pszName;
@@ -153,17 +153,7 @@ constexpr CEditName kEditNames[] = {
     {kEditRemovePage, u"remove-page-menu"},
 };
 
-constexpr bool AreEditsInOrder()
-{
-    for (int i = 0; i < kEditKindCount; ++i) {
-        if (kEditNames[i].kind != i)
-            return false;
-    }
-    return true;
-}
-
-static_assert(sizeof(kEditNames) / sizeof(kEditNames[0]) == kEditKindCount && AreEditsInOrder(),
-              "every edit kind has its row, in order");
+static_assert(AreRowsInKindOrder(kEditNames, kEditKindCount), "every edit kind has its row, in order");
 
 void AppendEdit(CString& strJson, const CSettingsEdit& edit, const CDiscReport& report)
 {
