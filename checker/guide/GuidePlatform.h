@@ -6,9 +6,10 @@
 // page opened in the user's browser. The Windows side is
 // win32/GuidePlatform.cpp and win32/Console.cpp; nothing else runs guided.
 
-// From now on, text written to a console window (WriteOutput) has its
-// lines broken at blanks to the window's width (WrapLines), so that no word
-// is cut at its edge. Text to a file or a pipe stays as it is.
+// From now on, text written to a console window (WriteOutput, and the
+// error lines of WriteErrorOutput) has its lines broken at blanks to the
+// window's width (WrapLines), so that no word is cut at its edge. Text to a
+// file or a pipe stays as it is.
 void WrapConsoleOutput();
 
 // Asks the question in a box with the buttons Yes and No, owned by the

@@ -14,7 +14,7 @@ namespace {
 // The first failed write to the standard output, as stdio's error indicator.
 DWORD g_dwOutputError = 0;
 
-// Whether the standard output's lines are broken to a console's width
+// Whether the lines written to a console are broken to its width
 // (WrapConsoleOutput), and the column where the last write left the cursor.
 bool g_bWrap = false;
 int g_nColumn = 0;
@@ -59,7 +59,8 @@ DWORD WriteTo(DWORD nStdHandle, const CString& strText)
     DWORD dwMode;
     if (GetConsoleMode(hOutput, &dwMode)) {
         CConsoleWriter writer(hOutput);
-        if (g_bWrap && nStdHandle == STD_OUTPUT_HANDLE) {
+        // The error output shares the guided run's console, and its column.
+        if (g_bWrap) {
             CString strWrapped = WrapForConsole(hOutput, strText);
             return WriteInPieces(strWrapped.GetString(), strWrapped.GetLength(), writer);
         }
