@@ -55,32 +55,6 @@ private:
 
 }  // namespace
 
-int LoadDisc(const CString& strDisc, CString& strDiscPath, CDiscTree& disc)
-{
-    strDiscPath = GetAccessPath(strDisc);
-    PathKind kind = GetPathKind(strDiscPath);
-    if (kind != kPathFolder) {
-        WriteErrorLine(QuoteVisibly(strDisc) +
-                       (kind == kPathMissing ? " does not exist." : " is a file, not a disc folder."));
-        return kExitUsage;
-    }
-    DWORD dwError = ScanDisc(strDiscPath, disc);
-    if (dwError != 0) {
-        WriteErrorLine("the folder " + QuoteVisibly(strDisc) + " cannot be read (" +
-                       DescribeSystemError(dwError) + u").");
-        return kExitErrors;
-    }
-    return kExitClean;
-}
-
-int LoadDiscSettings(const CString& strDisc, const CString& strMenuName, CLoadedDisc& loaded)
-{
-    int nExit = LoadDisc(strDisc, loaded.strDiscPath, loaded.disc);
-    loaded.strSettingsName = GetSettingsPath(strMenuName);
-    loaded.pSettings = loaded.disc.FindChild(loaded.disc.GetRoot(), loaded.strSettingsName);
-    return nExit;
-}
-
 void CheckLoadedDisc(const CCheckOptions& options, const CDiscTree& disc, CDiscFiles& files,
                      CSettingsReader& settings, const CImageInput* pImage, CDiscReport& report)
 {
@@ -148,30 +122,33 @@ int FinishCheck(const CCheckOptions& options, const CDiscReport& report)
     return bFailed ? kExitErrors : kExitClean;
 }
 
-int CheckFolder(const CCheckOptions& options, CDiscReport& report)
+void CheckLoadedFolder(const CCheckOptions& options, const CLoadedDisc& loaded, CDiscReport& report)
 {
-    CDiscTree disc;
-    CString strDiscPath;
-    int nExit = LoadDisc(options.strDisc, strDiscPath, disc);
-    if (nExit != kExitClean)
-        return nExit;
-    CMachineDiscFiles files(strDiscPath);
-    CheckLoadedDisc(options, disc, files, files, nullptr, report);
-    return kExitClean;
+    CMachineDiscFiles files(loaded.strDiscPath);
+    CheckLoadedDisc(options, loaded.disc, files, files, nullptr, report);
 }
 
 int RunCheck(const CCheckOptions& options)
 {
     if (GetPathKind(GetAccessPath(options.strDisc)) == kPathFile)
         return RunImageCheck(options);
+    CLoadedDisc loaded;
+    int nExit = LoadDiscSettings(options.strDisc, options.strMenuName, loaded);
+    if (nExit != kExitClean)
+        return nExit;
     CDiscReport report;
-    int nExit = CheckFolder(options, report);
-    return nExit != kExitClean ? nExit : FinishCheck(options, report);
+    CheckLoadedFolder(options, loaded, report);
+    return FinishCheck(options, report);
 }
 
-int RunCheckAfterWriting(const CCheckOptions& options)
+int RunCheckAfterWriting(const CCheckOptions& options, CLoadedDisc& loaded)
 {
     if (!options.bJson)
         WriteOutput(u"\n");
-    return RunCheck(options);
+    int nExit = ReloadDiscTop(options.strDisc, loaded);
+    if (nExit != kExitClean)
+        return nExit;
+    CDiscReport report;
+    CheckLoadedFolder(options, loaded, report);
+    return FinishCheck(options, report);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "CString.h"
 #include "CArray.h"
+#include "LoadedDisc.h"
 #include "disc/DiscFiles.h"
 #include "findings/ImageFindings.h"
 #include "report/DiscReport.h"
@@ -15,26 +16,6 @@ struct CCheckOptions {
     CString strMedia;  // the medium the disc must fit on, or empty
     CString strHtml;   // --html: the file that gets the report as a page, or empty
 };
-
-// Reads the disc folder on this machine into the tree, for either command;
-// strDiscPath gets the path of the folder that the file functions take
-// (GetAccessPath), to which the disc's names are joined. Returns kExitClean,
-// or the exit status after telling the user why not: kExitUsage when the
-// path names no folder, kExitErrors when the folder cannot be read.
-int LoadDisc(const CString& strDisc, CString& strDiscPath, CDiscTree& disc);
-
-// A disc folder read into memory (LoadDisc) with the menu's settings file
-// looked up in it, for the commands that write that file.
-struct CLoadedDisc {
-    CDiscTree disc;
-    CString strDiscPath;                   // as LoadDisc gave it
-    CString strSettingsName;               // the settings file's name as the menu asks for it
-    const CDiscNode* pSettings = nullptr;  // the file or folder of that name on the disc, or null
-};
-
-// Reads the disc folder (LoadDisc) and looks up the settings file of the
-// menu program strMenuName in it; returns LoadDisc's exit status.
-int LoadDiscSettings(const CString& strDisc, const CString& strMenuName, CLoadedDisc& loaded);
 
 // Reads the menu's settings file of the disc being checked, whole, as the
 // menu reads it: a disc folder's through the menu's own code, an image's
@@ -67,10 +48,10 @@ void CheckFolderWithSettings(const CCheckOptions& options, const CDiscTree& disc
 // page cannot be written.
 int RunCheck(const CCheckOptions& options);
 
-// Checks the disc folder on this machine (LoadDisc, CheckLoadedDisc) and
-// fills the report, writing nothing; returns kExitClean, or LoadDisc's exit
-// status after telling the user why the folder cannot be read.
-int CheckFolder(const CCheckOptions& options, CDiscReport& report);
+// Checks the disc folder read into memory (LoadDiscSettings) as
+// CheckLoadedDisc does, its files read on this machine, and fills the
+// report, writing nothing.
+void CheckLoadedFolder(const CCheckOptions& options, const CLoadedDisc& loaded, CDiscReport& report);
 
 // Writes the report as a page to the file strPage, as every file the
 // checker makes (WriteTarget): whole or not at all, at any path length;
@@ -84,6 +65,7 @@ int WriteReportPage(const CString& strDisc, const CDiscReport& report, const CSt
 // the report holds.
 int FinishCheck(const CCheckOptions& options, const CDiscReport& report);
 
-// The check that follows what init or fix wrote (RunCheck), after a blank
-// line unless its report is JSON.
-int RunCheckAfterWriting(const CCheckOptions& options);
+// The check that follows what init or fix wrote at the top of the disc read
+// into memory: the top listed again (ReloadDiscTop), then checked as
+// RunCheck does, after a blank line unless its report is JSON.
+int RunCheckAfterWriting(const CCheckOptions& options, CLoadedDisc& loaded);

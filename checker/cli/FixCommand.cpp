@@ -94,12 +94,8 @@ bool FindPageFix(const CDiscReport& report)
 
 }  // namespace
 
-int PlanFix(const CFixOptions& options, bool bTellLeft, CFixPlan& plan)
+int PlanFix(const CFixOptions& options, const CLoadedDisc& loaded, bool bTellLeft, CFixPlan& plan)
 {
-    CLoadedDisc loaded;
-    int nExit = LoadDiscSettings(options.strDisc, options.strMenuName, loaded);
-    if (nExit != kExitClean)
-        return nExit;
     const CDiscNode* pSettings = loaded.pSettings;
     if (pSettings == nullptr || pSettings->bFolder) {
         WriteErrorLine("there is no settings file " +
@@ -170,8 +166,11 @@ int WriteFix(const CFixPlan& plan, bool bKeepOld)
 
 int RunFix(const CFixOptions& options)
 {
+    CLoadedDisc loaded;
     CFixPlan plan;
-    int nExit = PlanFix(options, true, plan);
+    int nExit = LoadDiscSettings(options.strDisc, options.strMenuName, loaded);
+    if (nExit == kExitClean)
+        nExit = PlanFix(options, loaded, true, plan);
     if (nExit != kExitClean)
         return nExit;
     if (plan.nFixed == 0 && !plan.bWritePage)
@@ -182,5 +181,5 @@ int RunFix(const CFixOptions& options)
         nExit = WriteFix(plan, true);
     if (nExit != kExitClean || options.bDryRun)
         return nExit;
-    return RunCheckAfterWriting(options);
+    return RunCheckAfterWriting(options, loaded);
 }

@@ -28,12 +28,13 @@ struct CFixPlan {
     CPageMenuPlan pageMenu;   // ...from the settings as fixed
 };
 
-// Reads the disc and its settings file, checks it and tells each edit of
+// Reads the settings file of the disc read into memory (LoadDiscSettings),
+// checks the disc and tells each edit of
 // the settings with the finding it clears, and with bTellLeft, as fix's own
 // run, each edit of the page menu and each finding that no edit clears,
 // writing nothing; returns kExitClean, or the exit status after telling the
 // user why not.
-int PlanFix(const CFixOptions& options, bool bTellLeft, CFixPlan& plan);
+int PlanFix(const CFixOptions& options, const CLoadedDisc& loaded, bool bTellLeft, CFixPlan& plan);
 
 // Writes the settings that PlanFix planned, if any, with bKeepOld the old
 // file kept as the backup first, then the page menu if planned, and tells

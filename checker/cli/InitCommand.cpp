@@ -275,13 +275,10 @@ int WritePage(const CInitOptions& options, const CInitPlan& plan)
 
 }  // namespace
 
-int PlanInit(const CInitOptions& options, CInitPlan& plan)
+int PlanInit(const CInitOptions& options, const CLoadedDisc& loaded, CInitPlan& plan)
 {
-    CLoadedDisc loaded;
-    int nExit = LoadDiscSettings(options.strDisc, options.strMenuName, loaded);
     plan.strDiscPath = loaded.strDiscPath;
-    if (nExit == kExitClean)
-        nExit = PlanSettingsName(options, loaded, plan);
+    int nExit = PlanSettingsName(options, loaded, plan);
     if (nExit == kExitClean && options.bAutorun)
         nExit = PlanAutorun(options, loaded.disc, plan);
     if (nExit != kExitClean)
@@ -298,6 +295,15 @@ int PlanInit(const CInitOptions& options, CInitPlan& plan)
     if (nExit == kExitClean)
         PlanPage(options, loaded, plan);
     return nExit;
+}
+
+void SetPlannedLanguage(const CInitOptions& options, const CLoadedDisc& loaded, const CString& strLanguage,
+                        CInitPlan& plan)
+{
+    plan.update.settings.strLanguage = strLanguage;
+    plan.strLanguage = strLanguage;
+    plan.strLanguage.MakeLower();
+    PlanPage(options, loaded, plan);
 }
 
 int WriteInit(const CInitOptions& options, const CInitPlan& plan)
@@ -319,11 +325,14 @@ int WriteInit(const CInitOptions& options, const CInitPlan& plan)
 
 int RunInit(const CInitOptions& options)
 {
+    CLoadedDisc loaded;
     CInitPlan plan;
-    int nExit = PlanInit(options, plan);
+    int nExit = LoadDiscSettings(options.strDisc, options.strMenuName, loaded);
+    if (nExit == kExitClean)
+        nExit = PlanInit(options, loaded, plan);
     if (nExit == kExitClean)
         nExit = WriteInit(options, plan);
     if (nExit != kExitClean || options.bDryRun)
         return nExit;
-    return RunCheckAfterWriting(options);
+    return RunCheckAfterWriting(options, loaded);
 }

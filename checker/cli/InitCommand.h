@@ -49,10 +49,17 @@ struct CInitPlan {
     CPageMenuPlan pageMenu;   // ...and what it holds
 };
 
-// Reads the disc, chooses the files, plans the settings and tells the user
-// what changes, writing nothing; returns kExitClean, or the exit status
-// after telling the user why not.
-int PlanInit(const CInitOptions& options, CInitPlan& plan);
+// Chooses the files of the disc read into memory (LoadDiscSettings), plans
+// the settings and tells the user what changes, writing nothing; returns
+// kExitClean, or the exit status after telling the user why not.
+int PlanInit(const CInitOptions& options, const CLoadedDisc& loaded, CInitPlan& plan);
+
+// Gives the new settings of the plan the language strLanguage ("en" or
+// "ru"), as --language would have, and what follows from it: the autorun
+// entry's action and the page menu. The guided run asks for it once the
+// publisher has agreed to the settings.
+void SetPlannedLanguage(const CInitOptions& options, const CLoadedDisc& loaded, const CString& strLanguage,
+                        CInitPlan& plan);
 
 // Writes what PlanInit planned (nothing with bDryRun, nor the settings when
 // they do not change) and tells what it wrote. Returns kExitClean, or the

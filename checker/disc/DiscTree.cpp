@@ -70,6 +70,17 @@ void CDiscTree::Seal()
     }
 }
 
+void CDiscTree::RemoveFiles(CDiscNode* pFolder)
+{
+    CArray<CDiscNode*>& aChildren = pFolder->aChildren;
+    INT_PTR nKept = 0;
+    for (INT_PTR i = 0; i < aChildren.GetSize(); ++i) {
+        if (aChildren[i]->bFolder)
+            aChildren[nKept++] = aChildren[i];
+    }
+    aChildren.Truncate(nKept);
+}
+
 void CDiscTree::AddListingFault(CDiscNode* pFolder, const CString& strReason)
 {
     pFolder->bUnlisted = true;

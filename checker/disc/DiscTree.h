@@ -68,6 +68,10 @@ public:
     void AddFile(const CString& strPath, uint64_t nSize = 0);
     // Puts every folder's children in name order; lookups need it.
     void Seal();
+    // Takes the folder's files out of the tree, its folders staying. Their
+    // nodes stay allocated, so that a list sized by GetNodeCount keeps its
+    // places; the tree is sealed again once files are added.
+    void RemoveFiles(CDiscNode* pFolder);
 
     // Marks the folder as one whose listing failed, for the reason given:
     // what it holds is missing from the tree, or part of it.

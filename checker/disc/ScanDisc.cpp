@@ -19,6 +19,29 @@ private:
     CDiscNode* m_pFolder;
 };
 
+// Keeps the files of a folder listing, for the tree once it is read whole.
+class CFileList : public CFolderVisitor {
+public:
+    void OnEntry(const CString& strName, bool bFolder, uint64_t nSize, bool bHidden) override
+    {
+        if (!bFolder)
+            m_files.Add(new CFile{strName, nSize, bHidden});
+    }
+    void AddTo(CDiscTree& tree, CDiscNode* pFolder) const
+    {
+        for (INT_PTR i = 0; i < m_files.GetSize(); ++i)
+            tree.AddChild(pFolder, m_files[i].strName, false, m_files[i].nSize)->bHidden = m_files[i].bHidden;
+    }
+
+private:
+    struct CFile {
+        CString strName;
+        uint64_t nSize;
+        bool bHidden;
+    };
+    COwnedArray<CFile> m_files;
+};
+
 // A folder still to list, with its path on this machine.
 struct CPendingFolder {
     CDiscNode* pNode;
@@ -57,6 +80,18 @@ DWORD ScanDisc(const CString& strDiscPath, CDiscTree& tree)
                 pending.Add(new CPendingFolder{pChild, JoinPath(strPath, pChild->strName)});
         }
     }
+    tree.Seal();
+    return 0;
+}
+
+DWORD RescanDiscTop(const CString& strDiscPath, CDiscTree& tree)
+{
+    CFileList files;
+    DWORD dwError = ListFolder(strDiscPath, files);
+    if (dwError != 0)
+        return dwError;
+    tree.RemoveFiles(tree.GetRoot());
+    files.AddTo(tree, tree.GetRoot());
     tree.Seal();
     return 0;
 }

@@ -79,37 +79,38 @@ OPTIONS MakeOptions(const CString& strDisc)
 
 // A disc without settings: offers init's settings from the documents on the
 // disc, and the autorun entry when there is none and the folder's name can
-// be its label. The question counts the documents that init writes and
-// tells those it leaves out and why, as init's draft counts them.
+// be its label. The question counts the documents of init's plan and tells
+// those it leaves out and why; the language asked for on Yes is the plan's.
 OfferResult OfferSettings(const CString& strDisc, const CLoadedDisc& loaded, CStringArray& astrWritten)
 {
-    const CDiscTree& disc = loaded.disc;
-    CSettingsUpdate draft;
-    UpdateSettings(disc, nullptr, CString(), CString(), false, draft);
-    INT_PTR nDocuments = draft.settings.astrEntries.GetSize();
+    CInitOptions options = MakeOptions<CInitOptions>(strDisc);
+    options.bAutorun = loaded.disc.FindChild(loaded.disc.GetRoot(), kAutorunName) == nullptr &&
+                       !GetDiscFolderName(strDisc).IsEmpty();
+    CInitPlan plan;
+    if (PlanInit(options, loaded, plan) != kExitClean)
+        return kDeclined;
+    const CSettingsText& settings = plan.update.settings;
+    INT_PTR nDocuments = settings.astrEntries.GetSize();
     // Settings without a document help nobody; the check says what is missing.
     if (nDocuments == 0)
         return kDeclined;
-    CInitOptions options = MakeOptions<CInitOptions>(strDisc);
-    options.bAutorun =
-        disc.FindChild(disc.GetRoot(), kAutorunName) == nullptr && !GetDiscFolderName(strDisc).IsEmpty();
-    CString strLeftOut = DescribeLeftOut(draft.leftOut);
+    CString strLeftOut = DescribeLeftOut(plan.update.leftOut);
     CString strQuestion = "Write " + GetSettingsPath(options.strMenuName) + u" from the " +
                           CountThings(nDocuments, u"document", u"documents") + u" in " +
-                          GetDocumentFolderName(draft.settings.strViewerType) +
+                          GetDocumentFolderName(settings.strViewerType) +
                           (options.bAutorun ? ", and autorun.inf?" : "?") +
                           (strLeftOut.IsEmpty() ? CString() : u" " + strLeftOut);
     if (!AskYesNo(strQuestion)) {
         WriteOutput("Nothing written.\n\n");
         return kDeclined;
     }
-    options.strLanguage = AskYesNo("Russian menu? No gives English") ? kRussianLanguage : kEnglishLanguage;
-    if (!IsSettingsUnchanged(JoinPath(loaded.strDiscPath, loaded.strSettingsName), nullptr))
+    SetPlannedLanguage(options, loaded,
+                       AskYesNo("Russian menu? No gives English") ? kRussianLanguage : kEnglishLanguage, plan);
+    if (!IsSettingsUnchanged(plan.settings.strAccess, nullptr))
         return kOutdated;
-    CInitPlan plan;
-    if (PlanInit(options, plan) != kExitClean || WriteInit(options, plan) != kExitClean)
+    if (WriteInit(options, plan) != kExitClean)
         return kDeclined;
-    astrWritten.Add(DescribeList(plan.settings, plan.update.settings.astrEntries.GetSize()));
+    astrWritten.Add(DescribeList(plan.settings, nDocuments));
     if (options.bAutorun)
         astrWritten.Add(plan.strAutorunName + ", which starts the menu and names the disc " +
                         QuoteVisibly(plan.strLabel));
@@ -122,12 +123,12 @@ OfferResult OfferSettings(const CString& strDisc, const CLoadedDisc& loaded, CSt
 // A disc with settings: lists what init --update would change and writes it
 // on Yes, the old file kept as the backup. Without the documents folder it
 // says why nothing changes and asks nothing.
-OfferResult OfferUpdate(const CString& strDisc, CStringArray& astrWritten)
+OfferResult OfferUpdate(const CString& strDisc, const CLoadedDisc& loaded, CStringArray& astrWritten)
 {
     CInitOptions options = MakeOptions<CInitOptions>(strDisc);
     options.bUpdate = true;
     CInitPlan plan;
-    if (PlanInit(options, plan) != kExitClean)
+    if (PlanInit(options, loaded, plan) != kExitClean)
         return kDeclined;
     if (!plan.update.bChanged) {
         // Without the documents folder PlanInit has said why nothing
@@ -155,11 +156,11 @@ OfferResult OfferUpdate(const CString& strDisc, CStringArray& astrWritten)
 // Lists the edits of the settings that fix would make and makes them on Yes.
 // After an update in the same run the backup keeps the file as it was
 // before both.
-OfferResult OfferFixes(const CString& strDisc, bool bUpdated, CStringArray& astrWritten)
+OfferResult OfferFixes(const CString& strDisc, const CLoadedDisc& loaded, bool bUpdated, CStringArray& astrWritten)
 {
     CFixOptions options = MakeOptions<CFixOptions>(strDisc);
     CFixPlan plan;
-    if (PlanFix(options, false, plan) != kExitClean || plan.nFixed == 0)
+    if (PlanFix(options, loaded, false, plan) != kExitClean || plan.nFixed == 0)
         return kDeclined;
     CString strQuestion =
         plan.nFixed == 1 ? CString(u"Fix this entry?") : "Fix these " + FormatNumber(plan.nFixed) + " entries?";
@@ -235,46 +236,50 @@ OfferResult OfferFolderLabel(const CString& strDisc, const CLoadedDisc& loaded, 
 // publisher who says No then is not asked again when the settings are on
 // the disc. Once one is on the disc, a page that no longer shows the menu
 // of the settings is written anew without asking.
-void OfferPageMenu(const CString& strDisc, bool bFirstSettings, CStringArray& astrWritten)
+OfferResult OfferPageMenu(const CString& strDisc, const CLoadedDisc& loaded, bool bFirstSettings,
+                          CStringArray& astrWritten)
 {
-    CLoadedDisc loaded;
     CArray<BYTE> bytes;
-    if (LoadDiscSettings(strDisc, kMenuProgramName, loaded) != kExitClean || loaded.pSettings == nullptr ||
+    if (loaded.pSettings == nullptr ||
         !ReadSettingsBytes(JoinPath(loaded.strDiscPath, loaded.pSettings->strName), bytes))
-        return;
+        return kDeclined;
     bool bOnDisc = HasPageMenu(loaded.disc);
     if (!bOnDisc && !bFirstSettings)
-        return;
+        return kDeclined;
     CPageMenuPlan plan;
     PlanPageMenu(strDisc, loaded.strDiscPath, loaded.disc, bytes, kMenuProgramName, plan);
     if (plan.bCurrent)
-        return;
+        return kDeclined;
     if (!bOnDisc && !AskYesNo("Also write a menu page for readers without Windows?")) {
         WriteOutput("Nothing written.\n\n");
-        return;
+        return kDeclined;
     }
     CString strTold;
-    if (WritePageMenuFile(plan, strTold) == kExitClean)
+    bool bWritten = WritePageMenuFile(plan, strTold) == kExitClean;
+    if (bWritten)
         astrWritten.Add(GetFileName(plan.page.strShown) + ", the menu as a page for readers without Windows");
     WriteOutput(strTold + u"\n");
+    // A page written in part (another removed) has changed the disc's top too.
+    return kWritten;
 }
 
-// Checks the disc, its report in the window (WriteGuidedReport) and as a
+// Checks the disc read into memory, its top listed again since a disc can
+// go while a question is open, its report in the window (WriteGuidedReport) and as a
 // page in the user's temporary folder, named after the disc folder and
 // replaced each time, which the browser then shows. A page that this run
 // did not write is never opened: a page of that name can be an older one,
 // of this disc or of another. Returns the check's exit status, kExitErrors
 // also when the page cannot be written, as the command line's --html.
-int CheckWithPage(const CString& strDisc, const CStringArray& astrWritten)
+int CheckWithPage(const CString& strDisc, CLoadedDisc& loaded, const CStringArray& astrWritten)
 {
-    CCheckOptions check = MakeOptions<CCheckOptions>(strDisc);
-    CDiscReport report;
-    int nExit = CheckFolder(check, report);
+    int nExit = ReloadDiscTop(strDisc, loaded);
     if (nExit != kExitClean) {
-        // CheckFolder has told why the disc cannot be read.
+        // ReloadDiscTop has told why the disc cannot be read.
         WriteOutput(u"There is no report, so no page was written or opened.\n");
         return nExit;
     }
+    CDiscReport report;
+    CheckLoadedFolder(MakeOptions<CCheckOptions>(strDisc), loaded, report);
     {
         CConsoleSink sink;
         WriteGuidedReport(astrWritten, report, sink);
@@ -301,6 +306,22 @@ int CheckWithPage(const CString& strDisc, const CStringArray& astrWritten)
     return bFailed ? kExitErrors : kExitClean;
 }
 
+// Whether the disc's settings file is a file (a folder of that name is
+// the check's finding).
+bool HasSettingsFile(const CLoadedDisc& loaded)
+{
+    return loaded.pSettings != nullptr && !loaded.pSettings->bFolder;
+}
+
+// Whether the run goes on after an offer, the disc in memory brought up to
+// date after a write (ReloadDiscTop): not after a change made meanwhile,
+// since what the run told and asked was about the file as it was, nor when
+// the disc can no longer be read, which ReloadDiscTop has told.
+bool GoesOn(const CString& strDisc, OfferResult offer, CLoadedDisc& loaded)
+{
+    return offer != kOutdated && (offer != kWritten || ReloadDiscTop(strDisc, loaded) == kExitClean);
+}
+
 }  // namespace
 
 int RunGuided(const CString& strDisc)
@@ -311,24 +332,19 @@ int RunGuided(const CString& strDisc)
     int nExit = LoadDiscSettings(strDisc, kMenuProgramName, loaded);
     if (nExit != kExitClean)
         return FinishOutput(nExit);
-    const CDiscNode* pSettings = loaded.pSettings;
-    bool bSettings = pSettings != nullptr && !pSettings->bFolder;
-    OfferResult offer = kDeclined;
     CStringArray astrWritten;
-    if (pSettings == nullptr) {
-        offer = OfferSettings(strDisc, loaded, astrWritten);
-        bSettings = offer == kWritten;
-    } else if (bSettings) {
-        offer = OfferUpdate(strDisc, astrWritten);
-    }
-    // After a change made meanwhile, the run stops: what it told and asked
-    // was about the file as it was.
-    if (offer != kOutdated && bSettings)
-        offer = OfferFixes(strDisc, pSettings != nullptr && offer == kWritten, astrWritten);
-    if (offer != kOutdated)
-        offer = OfferFolderLabel(strDisc, loaded, astrWritten);
-    if (offer == kOutdated)
-        return FinishOutput(kExitErrors);
-    OfferPageMenu(strDisc, pSettings == nullptr && bSettings, astrWritten);
-    return FinishOutput(CheckWithPage(strDisc, astrWritten));
+    bool bFirstSettings = loaded.pSettings == nullptr;
+    OfferResult offer = bFirstSettings             ? OfferSettings(strDisc, loaded, astrWritten)
+                        : HasSettingsFile(loaded) ? OfferUpdate(strDisc, loaded, astrWritten)
+                                                  : kDeclined;
+    bool bUpdated = !bFirstSettings && offer == kWritten;
+    bFirstSettings = bFirstSettings && offer == kWritten;
+    bool bGoesOn = GoesOn(strDisc, offer, loaded);
+    if (bGoesOn && HasSettingsFile(loaded))
+        bGoesOn = GoesOn(strDisc, OfferFixes(strDisc, loaded, bUpdated, astrWritten), loaded);
+    if (bGoesOn)
+        bGoesOn = GoesOn(strDisc, OfferFolderLabel(strDisc, loaded, astrWritten), loaded);
+    if (bGoesOn)
+        bGoesOn = GoesOn(strDisc, OfferPageMenu(strDisc, loaded, bFirstSettings, astrWritten), loaded);
+    return FinishOutput(bGoesOn ? CheckWithPage(strDisc, loaded, astrWritten) : kExitErrors);
 }

@@ -149,4 +149,43 @@ TEST(ScanDisc, DiscFolderThatCannotBeListed)
     EXPECT_EQ(ScanDisc(u"D:", disc), 5u);
 }
 
+// The names of the folder's children in the tree's order, a folder's
+// ending in "\".
+std::vector<std::string> ListChildren(const CDiscNode* pFolder)
+{
+    std::vector<std::string> astrNames;
+    for (INT_PTR i = 0; i < pFolder->aChildren.GetSize(); ++i)
+        astrNames.push_back(ToAscii(pFolder->aChildren[i]->strName.GetString()) +
+                            (pFolder->aChildren[i]->bFolder ? "\\" : ""));
+    return astrNames;
+}
+
+// After a command wrote at the disc's top, the top's files are listed
+// again: written ones are found by name, removed ones are gone, and the
+// folders keep what the first scan read. A listing that fails, even after
+// handing over names, leaves the tree as it was.
+TEST(ScanDisc, TopListedAgain)
+{
+    std::map<std::u16string, CStandInFolder> disc = {
+        {u"D:", {{u"Pagemere.exe", u"Data\\", u"Old page.html"}, 0}},
+        {u"D:\\Data", {{u"a.pdf"}, 0}},
+    };
+    g_pFolders = &disc;
+    CDiscTree tree;
+    ASSERT_EQ(ScanDisc(u"D:", tree), 0u);
+    disc = {
+        {u"D:", {{u"Pagemere.exe", u"Data\\", u"Pagemere.ini", u"autorun.INF"}, 0}},
+        {u"D:\\Data", {{u"a.pdf", u"b.pdf"}, 0}},
+    };
+    ASSERT_EQ(RescanDiscTop(u"D:", tree), 0u);
+    const std::vector<std::string> kTop = {"autorun.INF", "Data\\", "Pagemere.exe", "Pagemere.ini"};
+    EXPECT_EQ(ListChildren(tree.GetRoot()), kTop);
+    EXPECT_NE(tree.FindChild(tree.GetRoot(), u"AUTORUN.inf"), nullptr);
+    EXPECT_EQ(ListChildren(tree.FindChild(tree.GetRoot(), u"Data")), std::vector<std::string>{"a.pdf"});
+
+    disc = {{u"D:", {{u"Pagemere.exe"}, 64}}};
+    EXPECT_EQ(RescanDiscTop(u"D:", tree), 64u);
+    EXPECT_EQ(ListChildren(tree.GetRoot()), kTop);
+}
+
 }  // namespace
