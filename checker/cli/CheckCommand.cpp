@@ -1,3 +1,4 @@
+// The check command: a disc folder or image checked, and its report written.
 #include "CheckCommand.h"
 
 #include "disc/DiscAccess.h"

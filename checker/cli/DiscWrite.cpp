@@ -1,3 +1,4 @@
+// The files written at the disc's top, for init and fix alike, and their failures told.
 #include "DiscWrite.h"
 
 #include "disc/DiscAccess.h"

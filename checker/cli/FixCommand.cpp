@@ -1,3 +1,4 @@
+// The fix command: the edits that the check's findings advise, told, then written.
 #include "FixCommand.h"
 
 #include "CheckCommand.h"

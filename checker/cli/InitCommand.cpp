@@ -1,3 +1,4 @@
+// The init command: the settings, the autorun entry and the page menu planned, told, then written.
 #include "InitCommand.h"
 
 #include "DiscWrite.h"

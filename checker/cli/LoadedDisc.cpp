@@ -1,3 +1,4 @@
+// The disc folder read into memory once per run, and its top listed again after a write.
 #include "LoadedDisc.h"
 
 #include "Commands.h"

@@ -1,3 +1,4 @@
+// The page menu planned and written at the disc's top, whole or not at all.
 #include "PageMenuFile.h"
 
 #include "disc/DiscAccess.h"

@@ -1,3 +1,4 @@
+// autorun.inf read as Windows reads it, and its label changed alone, the rest kept byte for byte.
 #include "AutorunFile.h"
 
 #include "Blanks.h"

@@ -1,3 +1,4 @@
+// The disc's name: its folder's name as the path tells it, or the autorun entry's label.
 #include "DiscName.h"
 
 #include "Blanks.h"

@@ -1,3 +1,4 @@
+// The check of a disc: every group of findings, in the report's order.
 #include "DiscCheck.h"
 
 #include "disc/DiscNames.h"

@@ -1,3 +1,4 @@
+// The edits of the settings that clear the findings, planned from the report and made on the tokens.
 #include "FixPlan.h"
 
 #include "disc/Blanks.h"

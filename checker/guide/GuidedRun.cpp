@@ -1,3 +1,5 @@
+// The guided run of a dropped folder: each offer planned, asked, written, then the check in the window and
+// as a page.
 #include "GuidedRun.h"
 
 #include "GuidePlatform.h"

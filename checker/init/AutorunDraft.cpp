@@ -1,3 +1,4 @@
+// The autorun entry that init writes, and the label as Windows shows it.
 #include "AutorunDraft.h"
 
 #include "disc/AutorunFile.h"

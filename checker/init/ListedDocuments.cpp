@@ -1,3 +1,4 @@
+// Which files init lists as documents, and why it leaves others out, in the publisher's words.
 #include "ListedDocuments.h"
 
 #include "disc/DiscNames.h"

@@ -1,3 +1,5 @@
+// The first settings of a disc: the viewer type chosen from what it holds, its documents in Explorer's
+// order.
 #include "SettingsDraft.h"
 
 #include "disc/DocumentTypes.h"

@@ -1,3 +1,4 @@
+// The settings kept current with the disc: entries kept, added, dropped and renamed in place.
 #include "SettingsUpdate.h"
 
 #include "disc/Blanks.h"

@@ -1,3 +1,4 @@
+// The report as a page, to print or to mail.
 #include "Reports.h"
 
 #include "CheckTime.h"

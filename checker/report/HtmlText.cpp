@@ -1,3 +1,5 @@
+// Text and paths written into HTML: markup and control characters escaped, paths broken and encoded for
+// links.
 #include "HtmlText.h"
 
 #include "Memory.h"

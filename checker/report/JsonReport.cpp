@@ -1,3 +1,4 @@
+// The report as JSON, for the publisher's own tools.
 #include "Reports.h"
 
 #include "CheckerVersion.h"

@@ -1,3 +1,4 @@
+// The menu as a page for readers without Windows: the menu's own items, linked to their files.
 #include "PageMenu.h"
 
 #include "disc/DiscNames.h"

@@ -1,3 +1,4 @@
+// The report as text, for the console or a file.
 #include "Reports.h"
 
 #include "FixWords.h"
