@@ -8,3 +8,6 @@
 // Windows shows, the first 16 UTF-16 units of that, never half a pair.
 // tools/disc/make_master.py cuts the label it writes the same way.
 CString GetShownVolumeLabel(const CString& strLabel);
+// The most UTF-16 units of a label that Joliet keeps, and so that Windows
+// shows: the characters that init's warning of a long label counts.
+inline constexpr int kMaxJolietLabelUnits = 16;
