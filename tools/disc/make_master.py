@@ -69,8 +69,8 @@ def count(number, thing):
 def summary_line(report):
     """The summary line of Pagecheck's text report, from the JSON report's counts."""
     summary = report["summary"]
-    return "Summary: %s, %s, %s" % (count(summary["errors"], "error"), count(summary["warnings"], "warning"),
-                                    count(summary["notes"], "note"))
+    return "Summary: %s, %s and %s" % (count(summary["errors"], "error"), count(summary["warnings"], "warning"),
+                                       count(summary["notes"], "note"))
 
 
 def cut_to_bytes(text, limit):

@@ -606,7 +606,7 @@ TEST(Findings, DiscAndAutorunInTheReport)
     size_t iDevice = strText.find(u"  warning name-not-windows");
     size_t iIcon = strText.find(u"  warning autorun-icon-missing");
     EXPECT_TRUE(iError < iDevice && iDevice < iIcon) << iError << " " << iDevice << " " << iIcon;
-    EXPECT_NE(strText.find(u"\nSummary: 1 error, 2 warnings, 0 notes\n"), std::u16string::npos);
+    EXPECT_NE(strText.find(u"\nSummary: 1 error, 2 warnings and 0 notes\n"), std::u16string::npos);
 }
 
 }  // namespace
@@ -715,7 +715,7 @@ TEST(Findings, OtherLabelNamesBoth)
     CStringSink sink;
     WriteTextReport(u"Catalogue 2027", report, sink);
     EXPECT_NE(sink.m_str.find(u"  note autorun-label-differs"), std::u16string::npos);
-    EXPECT_NE(sink.m_str.find(u"\nSummary: 0 errors, 0 warnings, 1 note\n"), std::u16string::npos);
+    EXPECT_NE(sink.m_str.find(u"\nSummary: 0 errors, 0 warnings and 1 note\n"), std::u16string::npos);
 }
 
 // A finding names the entry as written and the disc file it concerns, when
