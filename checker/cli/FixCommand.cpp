@@ -5,6 +5,7 @@
 #include "DiscWrite.h"
 #include "disc/DiscAccess.h"
 #include "disc/DiscNames.h"
+#include "findings/InitAdvice.h"
 #include "fix/FixPlan.h"
 #include "Commands.h"
 #include "paths/PathHelpers.h"
@@ -101,7 +102,8 @@ int PlanFix(const CFixOptions& options, const CLoadedDisc& loaded, bool bTellLef
     if (pSettings == nullptr || pSettings->bFolder) {
         WriteErrorLine("there is no settings file " +
                        QuoteVisibly(JoinPath(options.strDisc, loaded.strSettingsName)) +
-                       " to fix; Pagecheck init writes one from the documents.");
+                       " to fix; " + ComposeInitCommand(CString(), options.strMenuName, nullptr) +
+                       " writes one from the documents.");
         return kExitErrors;
     }
     plan.target = MakeTarget(options.strDisc, loaded.strDiscPath, pSettings->strName);

@@ -5,6 +5,7 @@
 #include "disc/DiscAccess.h"
 #include "disc/DiscName.h"
 #include "disc/DiscNames.h"
+#include "findings/InitAdvice.h"
 #include "init/AutorunDraft.h"
 #include "init/ListedDocuments.h"
 #include "init/SettingsDraft.h"
@@ -158,10 +159,7 @@ CString GetAutorunLabel(const CInitOptions& options)
 // --label when it was given.
 CString ComposeInitCommand(const CInitOptions& options, const char16_t* pszSwitches)
 {
-    CString strCommand = "Pagecheck init " + QuoteArgumentIfNeeded(options.strDisc);
-    if (options.strMenuName != kMenuProgramName)
-        strCommand += " --menu " + QuoteArgumentIfNeeded(options.strMenuName);
-    strCommand += u" " + CString(pszSwitches);
+    CString strCommand = ::ComposeInitCommand(options.strDisc, options.strMenuName, pszSwitches);
     if (options.bPageMenu)
         strCommand += " --page-menu";
     if (!options.strLabel.IsEmpty())

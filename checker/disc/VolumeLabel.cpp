@@ -6,7 +6,6 @@
 namespace {
 
 const int kMaxIsoLabelBytes = 32;
-const int kMaxJolietLabelUnits = 16;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // readable, whether what it starts and shows is the menu on the disc, and
 // whether its label names the disc as its folder does.
 #include "Findings.h"
+#include "InitAdvice.h"
 
 #include "disc/AutorunFile.h"
 #include "disc/DiscName.h"
@@ -36,6 +37,12 @@ bool ReadAutorunEntries(CDiscFiles& files, const CDiscNode* pInf, CAutorunEntrie
         return false;
     state = ParseAutorunFile(bytes.GetData(), nRead, entries);
     return true;
+}
+
+// A key of the autorun entry as the findings name it: "autorun.inf's icon=".
+CString NameAutorunKey(const char16_t* pszKey)
+{
+    return CString(kAutorunName) + u"'s " + pszKey + u"=";
 }
 
 // The entry as the report shows it.
@@ -78,7 +85,7 @@ public:
         if (m_entries.strIcon.IsEmpty() || FindAutorunFile(m_disc, GetIconFile(m_entries.strIcon)) != nullptr)
             return;
         report.AddFinding(kWarning, u"autorun-icon-missing", 0,
-                          "autorun.inf's icon= names " + QuoteVisibly(GetIconFile(m_entries.strIcon)) +
+                          NameAutorunKey(u"icon") + " names " + QuoteVisibly(GetIconFile(m_entries.strIcon)) +
                               ", which is not on the disc, so the drive shows no icon of the disc: " +
                               (m_pMenu != nullptr
                                    ? AdviseMenuKey(u"icon", report) + ", the menu program, whose icon it is."
@@ -90,13 +97,15 @@ public:
     {
         if (report.strAutorunStarts.IsEmpty())
             report.AddFinding(kNote, u"autorun-not-menu", 0,
-                              "autorun.inf has neither open= nor shellexecute=, so inserting the disc starts "
-                              "nothing: add open=" +
+                              CString(kAutorunName) +
+                                  " has neither open= nor shellexecute=, so inserting the disc starts nothing: "
+                                  "add open=" +
                                   report.strMenuName + u".",
                               m_pInf->strName);
         else if (pStarted != nullptr && pStarted != m_pMenu)
             report.AddFinding(kNote, u"autorun-not-menu", 0,
-                              "autorun.inf starts " + QuoteVisibly(report.strAutorunStarts) + ", not the menu " +
+                              CString(kAutorunName) + " starts " + QuoteVisibly(report.strAutorunStarts) +
+                                  ", not the menu " +
                                   QuoteVisibly(report.strMenuName) +
                                   (m_pMenu != nullptr
                                        ? ": to offer the menu, " +
@@ -115,7 +124,7 @@ public:
         if (!IsLabelOtherThanFolder(strLabel, strFolderName))
             return;
         report.AddFinding(kNote, u"autorun-label-differs", 0,
-                          "autorun.inf's label= names the disc " + QuoteVisibly(strLabel) +
+                          NameAutorunKey(u"label") + " names the disc " + QuoteVisibly(strLabel) +
                               " and its folder is named " + QuoteVisibly(strFolderName) +
                               ", so Windows shows the disc as " + QuoteVisibly(strLabel) +
                               ": if the folder's name is the new one, change label= to " +
@@ -146,7 +155,7 @@ private:
         const CDiscNode* pFile = FindAutorunFile(m_disc, strFile);
         if (pFile == nullptr)
             report.AddFinding(kError, u"autorun-target-missing", 0,
-                              "autorun.inf's " + CString(pszKey) + "= names " + QuoteVisibly(strFile) +
+                              NameAutorunKey(pszKey) + " names " + QuoteVisibly(strFile) +
                                   ", which is not on the disc, so inserting the disc starts nothing: " +
                                   AdviseMenuKey(pszKey, report) + u".",
                               m_pInf->strName);
@@ -167,8 +176,9 @@ void CheckAutorun(const CCheckInput& input, CDiscReport& report)
     const CDiscNode* pInf = input.disc.FindChild(input.disc.GetRoot(), kAutorunName);
     if (pInf == nullptr || pInf->bFolder) {
         report.AddFinding(kNote, u"autorun-missing", 0,
-                          "The disc has no autorun.inf at its top, so inserting it does not offer to start the "
-                          "menu: write one (Pagecheck init --autorun).");
+                          "The disc has no " + CString(kAutorunName) +
+                              " at its top, so inserting it does not offer to start the menu: write one (" +
+                              ComposeInitCommand(CString(), input.strMenuName, u"--autorun") + u").");
         return;
     }
     CAutorunEntries entries;
@@ -181,7 +191,8 @@ void CheckAutorun(const CCheckInput& input, CDiscReport& report)
                                : state == kAutorunNoSection
                                    ? " has no [autorun] section"
                                    : " is neither ANSI text nor UTF-16 with a byte-order mark") +
-                              ", so Windows offers nothing from it: write it anew (Pagecheck init --autorun).",
+                              ", so Windows offers nothing from it: write it anew (" +
+                              ComposeInitCommand(CString(), input.strMenuName, u"--autorun") + u").",
                           pInf->strName);
         return;
     }

@@ -1,8 +1,8 @@
 // The check of a disc: every group of findings, in the report's order.
 #include "DiscCheck.h"
 
-#include "disc/DiscNames.h"
 #include "Findings.h"
+#include "InitAdvice.h"
 #include "menuhost/CheckedDisc.h"
 #include "paths/PathHelpers.h"
 #include "report/TextFormat.h"
@@ -66,12 +66,8 @@ void CheckMenu(const CCheckInput& input, CNamedBy& named, CDiscReport& report)
     if (input.state == kSettingsMissing) {
         report.AddFinding(kError, u"settings-missing", 0,
                           "There is no settings file " + QuoteVisibly(report.strSettingsName) +
-                              " beside the menu, so the menu shows an empty list in English: write one "
-                              "(Pagecheck init" +
-                              (strMenuName == kMenuProgramName   ? CString()
-                               : strMenuName.Find(u' ') >= 0 ? " --menu " + QuoteVisibly(strMenuName)
-                                                             : " --menu " + strMenuName) +
-                              " writes it from the documents).");
+                              " beside the menu, so the menu shows an empty list in English: write one (" +
+                              ComposeInitCommand(CString(), strMenuName, nullptr) + " writes it from the documents).");
         return;
     }
     if (input.state == kSettingsUnreadable ||

@@ -72,9 +72,7 @@ void WriteFinding(const CFinding& finding, const CDiscReport& report, CReportSin
 void WriteFindings(const CDiscReport& report, CReportSink& sink)
 {
     INT_PTR nNotes = report.CountFindings(kNote);
-    sink.Write("\nThe check found " + CountThings(report.CountFindings(kError), u"error", u"errors") + u", " +
-               CountThings(report.CountFindings(kWarning), u"warning", u"warnings") + u" and " +
-               CountThings(nNotes, u"note", u"notes") + u".\n");
+    sink.Write("\nThe check found " + DescribeFindingCounts(report) + u".\n");
     CArray<INT_PTR> aOrder;
     OrderFindings(report, aOrder);
     INT_PTR nFixable = 0;

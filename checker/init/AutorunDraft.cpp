@@ -84,7 +84,7 @@ CString DescribeShownLabel(const CString& strLabel)
     CString strShown = GetShownVolumeLabel(strLabel);
     if (strShown == strLabel)
         return CString();
-    return "Windows shows at most 16 characters of a disc's name (its volume label): a disc mastered with this label "
-           "shows as " +
+    return "Windows shows at most " + FormatNumber(kMaxJolietLabelUnits) +
+           " characters of a disc's name (its volume label): a disc mastered with this label shows as " +
            QuoteVisibly(strShown) + u".";
 }

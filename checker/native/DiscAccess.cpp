@@ -1,10 +1,10 @@
 // The checker's file-system questions on POSIX systems; paths are UTF-8.
 #include "disc/DiscAccess.h"
 #include "disc/DiscNames.h"
+#include "disc/Numbers.h"
 
 #include "native/NativePath.h"
 #include "ReadInParts.h"
-#include "report/TextFormat.h"
 #include "Utf8.h"
 #include "WriteWhole.h"
 

@@ -52,3 +52,9 @@ CString DescribeFix(const CFinding& finding, const CDiscReport& report)
         strText += (i > 0 ? u"; " : u"") + DescribeEdit(finding.edits[i], report);
     return strText;
 }
+
+CString DescribeFixLine(const CFinding& finding, const CDiscReport& report)
+{
+    CString strFix = DescribeFix(finding, report);
+    return strFix.IsEmpty() ? strFix : u"Pagecheck fix: " + strFix + u".";
+}

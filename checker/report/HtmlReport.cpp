@@ -28,6 +28,14 @@ const char kIcons[] =
 // AppendHtmlText for every text from the disc) that is handed to the sink
 // whole; the file's sink (Utf8Sink) then holds the page whole.
 
+// A count of the summary in the span that colours it: the errors' as "ok"
+// when there are none.
+CString WrapCount(Severity severity, INT_PTR nCount, const CString& strCount)
+{
+    const char16_t* pszClass = severity == kError && nCount == 0 ? u"ok" : GetSeverityName(severity);
+    return u"<span class=\"" + CString(pszClass) + u"\">" + strCount + u"</span>";
+}
+
 CString FormatEntryId(INT_PTR iEntry)
 {
     return u"entry-" + FormatNumber(iEntry);
@@ -47,16 +55,9 @@ void WriteHead(const CString& strDiscName, const CDiscReport& report, CReportSin
     strHtml += "\n<header>\n<h1>Disc ";
     CString strQuotedName = QuoteVisibly(strDiscName);
     AppendHtmlText(strHtml, strQuotedName);
-    INT_PTR nErrors = report.CountFindings(kError);
-    strHtml += "</h1>\n<p class=\"summary\" id=\"summary\"><span class=\"";
-    strHtml += nErrors > 0 ? u"error" : u"ok";
-    strHtml += u"\">";
-    strHtml += CountThings(nErrors, u"error", u"errors");
-    strHtml += "</span>, <span class=\"warning\">";
-    strHtml += CountThings(report.CountFindings(kWarning), u"warning", u"warnings");
-    strHtml += "</span>, <span class=\"note\">";
-    strHtml += CountThings(report.CountFindings(kNote), u"note", u"notes");
-    strHtml += "</span> on the disc ";
+    strHtml += "</h1>\n<p class=\"summary\" id=\"summary\">";
+    strHtml += DescribeFindingCounts(report, WrapCount);
+    strHtml += " on the disc ";
     AppendHtmlText(strHtml, strQuotedName);
     strHtml += u".</p>\n</header>\n<main>\n";
     sink.Write(strHtml);
@@ -196,11 +197,11 @@ void AppendFinding(CString& strHtml, const CFinding& finding, const CDiscReport&
     strHtml += GetFindingTitle(finding.pszCode);
     strHtml += u"</strong><br>";
     AppendHtmlText(strHtml, finding.strMessage);
-    CString strFix = DescribeFix(finding, report);
+    CString strFix = DescribeFixLine(finding, report);
     if (!strFix.IsEmpty()) {
-        strHtml += "<br><span class=\"fix\">Pagecheck fix: ";
+        strHtml += "<br><span class=\"fix\">";
         AppendHtmlText(strHtml, strFix);
-        strHtml += u".</span>";
+        strHtml += u"</span>";
     }
     strHtml += u"</td></tr>\n";
 }

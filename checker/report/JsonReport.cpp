@@ -6,6 +6,7 @@
 #include "ReportWords.h"
 #include "TextFormat.h"
 #include "disc/DiscName.h"
+#include "disc/VolumeLabel.h"
 #include "KindRows.h"
 #include "settings/SettingsText.h"
 #include "Utf8.h"
@@ -247,8 +248,9 @@ void WriteJsonReport(const CString& strDisc, const CDiscReport& report, CReportS
     sink.Write("  \"settings\": {\"language\": " + JsonString(report.strLanguage) + ", \"russian\": " +
                JsonBool(IsRussian(report.strLanguage)) + ", \"viewerType\": " + JsonString(report.strViewerType) +
                ", \"documents\": " + FormatNumber(report.astrEntries.GetSize()) + u"},\n");
-    sink.Write("  \"disc\": {\"name\": " + JsonString(GetDiscName(strDisc, report.strAutorunLabel)) +
-               ", \"bytes\": " + FormatNumber((long long)report.nDiscBytes) + ", \"files\": " +
+    CString strName = GetDiscName(strDisc, report.strAutorunLabel);
+    sink.Write("  \"disc\": {\"name\": " + JsonString(strName) +
+               ", \"shownLabel\": " + JsonString(GetShownVolumeLabel(strName)) + ", \"bytes\": " + FormatNumber((long long)report.nDiscBytes) + ", \"files\": " +
                FormatNumber(report.nDiscFiles) + ", \"autorun\": " +
                (report.bAutorun ? "{\"starts\": " + JsonString(report.strAutorunStarts) +
                                       ", \"label\": " + JsonString(report.strAutorunLabel) +

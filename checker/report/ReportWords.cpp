@@ -13,6 +13,27 @@ const char16_t* GetSeverityWord(Severity severity)
     return severity == kError ? u"Error" : severity == kWarning ? u"Warning" : u"Note";
 }
 
+CString DescribeFindingCounts(const CDiscReport& report, CountWrap wrap)
+{
+    static const struct {
+        Severity severity;
+        const char16_t* pszOne;
+        const char16_t* pszMany;
+        const char16_t* pszAfter;
+    } kCounts[] = {
+        {kError, u"error", u"errors", u", "},
+        {kWarning, u"warning", u"warnings", u" and "},
+        {kNote, u"note", u"notes", u""},
+    };
+    CString strCounts;
+    for (const auto& count : kCounts) {
+        INT_PTR nCount = report.CountFindings(count.severity);
+        CString strCount = CountThings(nCount, count.pszOne, count.pszMany);
+        strCounts += (wrap != nullptr ? wrap(count.severity, nCount, strCount) : strCount) + count.pszAfter;
+    }
+    return strCounts;
+}
+
 CString DescribeFill(const CDiscReport& report)
 {
     return FormatShare(report.GetMasteredBytes(), report.nMediumBytes) + u" of a " + report.strMedium + u" of " +

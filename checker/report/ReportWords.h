@@ -11,6 +11,12 @@ const char16_t* GetSeverityName(Severity severity);
 // The same as the page's column shows it: "Error", "Warning", "Note".
 const char16_t* GetSeverityWord(Severity severity);
 
+// The findings counted by severity, as every report's summary says them:
+// "1 error, 2 warnings and 0 notes". The page passes wrap to put each count
+// into its markup.
+using CountWrap = CString (*)(Severity severity, INT_PTR nCount, const CString& strCount);
+CString DescribeFindingCounts(const CDiscReport& report, CountWrap wrap = nullptr);
+
 // What a disc of the report's medium holds, as "0.2 % of a cd of 737.3 MB
 // (737,280,000 bytes)"; for a report with a medium.
 CString DescribeFill(const CDiscReport& report);

@@ -1,23 +1,8 @@
-// Numbers, sizes, counts and quoted texts as the reports write them.
+// Sizes, shares, counts and quoted texts as the reports write them.
 #include "TextFormat.h"
 
 #include "CStringArray.h"
 #include "Utf8.h"
-
-CString FormatNumber(long long nValue)
-{
-    char16_t sz[24];
-    int i = 23;
-    sz[i] = 0;
-    unsigned long long nMagnitude = nValue < 0 ? 0 - (unsigned long long)nValue : (unsigned long long)nValue;
-    do {
-        sz[--i] = char16_t(u'0' + nMagnitude % 10);
-        nMagnitude /= 10;
-    } while (nMagnitude != 0);
-    if (nValue < 0)
-        sz[--i] = u'-';
-    return CString(sz + i);
-}
 
 namespace {
 

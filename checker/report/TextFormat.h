@@ -1,12 +1,13 @@
 #pragma once
 #include "CArray.h"
 #include "CString.h"
+#include "disc/Numbers.h"
 
 #include <stdint.h>
 
-// Small pieces of the report texts.
+// Small pieces of the report texts, written with the whole numbers of
+// disc/Numbers.h.
 
-CString FormatNumber(long long nValue);
 // The count with the noun that fits it: "1 error", "2 errors".
 CString CountThings(INT_PTR nCount, const char16_t* pszOne, const char16_t* pszMany);
 // A size as "1.4 MB (1,384,305 bytes)": decimal units, to one place; below a

@@ -122,9 +122,9 @@ void WriteFindings(const CDiscReport& report, CReportSink& sink)
             strLine += "\n    entry " + FormatNumber(finding.entries[j].iEntry) + u" " +
                        QuoteVisibly(finding.entries[j].strEntry);
         sink.Write(strLine + u"\n    " + finding.strMessage + u"\n");
-        CString strFix = DescribeFix(finding, report);
+        CString strFix = DescribeFixLine(finding, report);
         if (!strFix.IsEmpty())
-            sink.Write("    Pagecheck fix: " + strFix + u".\n");
+            sink.Write(u"    " + strFix + u"\n");
     }
 }
 
@@ -154,7 +154,5 @@ void WriteTextReport(const CString& strDisc, const CDiscReport& report, CReportS
         WriteOpens(report, sink);
     }
     WriteFindings(report, sink);
-    sink.Write("\nSummary: " + CountThings(report.CountFindings(kError), u"error", u"errors") + u", " +
-               CountThings(report.CountFindings(kWarning), u"warning", u"warnings") + u", " +
-               CountThings(report.CountFindings(kNote), u"note", u"notes") + u"\n");
+    sink.Write("\nSummary: " + DescribeFindingCounts(report) + u"\n");
 }

@@ -3,7 +3,7 @@
 #include "disc/DiscNames.h"
 
 #include "disc/LongPaths.h"
-#include "report/TextFormat.h"
+#include "disc/Numbers.h"
 #include "win32/WideText.h"
 #include "WriteWhole.h"
 

@@ -4,10 +4,10 @@
 // reads the folders and the files at the top, never the documents.
 #include "cli/Commands.h"
 #include "disc/DiscImage.h"
+#include "disc/Numbers.h"
 #include "native/Arguments.h"
 #include "native/ImageFileReader.h"
 #include "report/Console.h"
-#include "report/TextFormat.h"
 
 namespace {
 

@@ -150,7 +150,8 @@ class DiscImages(unittest.TestCase):
                 image = report["disc"].pop("image")
                 self.assertEqual(image, dict(systems, bytes=os.path.getsize(path)))
                 # Without an autorun label the disc's name is the one its path tells.
-                folder_disc = dict(self.folder["disc"], name=os.path.basename(path))
+                told = os.path.basename(path)
+                folder_disc = dict(self.folder["disc"], name=told, shownLabel=told)
                 self.assertIsNone(folder_disc.pop("image"))
                 self.assertEqual(report["disc"], folder_disc)
                 for key in ["settings", "menu", "opens", "findings", "summary"]:

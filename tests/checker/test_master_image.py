@@ -224,7 +224,9 @@ class MasterImage(unittest.TestCase):
 
     def test_volume_labels(self):
         """Where the label comes from, and a label that is cut: the tool says
-        what Windows will show, and the Joliet descriptor holds exactly that."""
+        what Windows will show, and the Joliet descriptor holds exactly that,
+        which Pagecheck's JSON report gives of the disc's name; where ISO
+        9660's bytes end before Joliet's 16 characters, fewer."""
         autorun = "[autorun]\r\nopen=Pagemere.exe\r\nlabel=%s\r\n"
         cases = [
             # (label in autorun.inf, --label, Joliet label, ISO 9660 label, cut)
@@ -234,6 +236,8 @@ class MasterImage(unittest.TestCase):
             ("Spring catalogue", "CATALOGUE_2026", "CATALOGUE_2026", "CATALOGUE_2026", False),
             ("Каталог", None, "Каталог", "Каталог", False),
             ("Spring catalogue 2026", None, "Spring catalogue", "Spring catalogue 2026", True),
+            ("Весенний каталог 2026", None, "Весенний каталог", "Весенний каталог", True),
+            ("€" * 12, None, "€" * 10, "€" * 10, True),
             (None, "Весенний каталог 2026", "Весенний каталог", "Весенний каталог", True),
             (None, "A" * 40, "A" * 16, "A" * 32, True),
         ]
@@ -249,6 +253,8 @@ class MasterImage(unittest.TestCase):
                 self.assertEqual(result.returncode, 0, result.stderr)
                 self.assertEqual(volume_labels(self.image), {"iso": iso, "joliet": joliet})
                 self.assertEqual("Windows will show %r" % joliet in out, cut, out)
+                if given is None:
+                    self.assertEqual(check_json(self.disc)["disc"]["shownLabel"], joliet)
                 os.remove(self.image)
                 # init cuts a label by the same rule.
                 label = given if given is not None else autorun_label or "disc"

@@ -154,7 +154,7 @@ class Pagecheck(unittest.TestCase):
         text = run(self.disc).stdout.decode("utf-8")
         self.assertIn("    Установка.pdf\n", text)
         self.assertIn("(the menu will be Russian)", text)
-        self.assertIn("Summary: 0 errors, 0 warnings, 1 note", text)
+        self.assertIn("Summary: 0 errors, 0 warnings and 1 note", text)
 
     def test_programs_read_from_the_disc(self):
         """The headers of the programs at the disc's top, whatever their bytes;

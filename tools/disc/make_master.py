@@ -19,10 +19,13 @@ an older image as it was. The volume label is the one given, else the
 disc's name as Pagecheck's JSON report gives it (the autorun entry's label,
 else the disc folder's name; none for a folder named as "." or a drive,
 which then needs --label). ISO 9660 keeps up to 32 bytes of it in UTF-8 (32
-ASCII characters, 16 Cyrillic ones) and Joliet, whose label Windows shows,
-its first 16 characters; a longer label is cut, and the tool says what
-Windows will show (Pagecheck's init warns of such a label by the same rule,
-checker/disc/VolumeLabel.cpp).
+ASCII characters, 16 Cyrillic ones), so the tool cuts a longer one to that
+for xorriso, which makes the Joliet label, the one Windows shows, of its
+first 16 characters. When the label is cut the tool says what Windows will
+show: of the disc's name, Pagecheck's JSON report tells it ("shownLabel",
+by the rule of checker/disc/VolumeLabel.cpp, by which init warns of such a
+label too); of a label given with --label, the image's Joliet descriptor
+holds it.
 
 Usage: make_master.py DISC IMAGE [--label TEXT] [--force] [--pagecheck PROGRAM]
 (PROGRAM: the native pagecheck, build/native/checker/pagecheck by default)"""
@@ -40,7 +43,7 @@ from replacing import replacing  # noqa: E402
 TOO_LONG_FOR_JOLIET = "name-too-long-for-joliet"
 LEFTOVER_FILE = "leftover-file"
 ISO_LABEL_BYTES = 32  # of UTF-8 in the primary volume descriptor
-JOLIET_LABEL_UNITS = 16  # of UTF-16 in the Joliet volume descriptor, the label Windows shows
+SECTOR_BYTES = 2048
 
 
 def xorriso_command(disc, image, label):
@@ -66,8 +69,8 @@ def count(number, thing):
 def summary_line(report):
     """The summary line of Pagecheck's text report, from the JSON report's counts."""
     summary = report["summary"]
-    return "Summary: %s, %s, %s" % (count(summary["errors"], "error"), count(summary["warnings"], "warning"),
-                                    count(summary["notes"], "note"))
+    return "Summary: %s, %s and %s" % (count(summary["errors"], "error"), count(summary["warnings"], "warning"),
+                                       count(summary["notes"], "note"))
 
 
 def cut_to_bytes(text, limit):
@@ -77,11 +80,19 @@ def cut_to_bytes(text, limit):
     return data.decode("utf-8", "ignore")
 
 
-def joliet_label(label):
-    """The label as the Joliet volume descriptor holds it, and so as Windows
-    shows it: its first 16 UTF-16 units, never ending inside a pair."""
-    units = label.encode("utf-16-le")[:2 * JOLIET_LABEL_UNITS]
-    return units.decode("utf-16-le", "ignore")
+def joliet_label(image):
+    """The label of the image's Joliet volume descriptor, the one Windows
+    shows, without the blanks that pad it; None without Joliet."""
+    with open(image, "rb") as f:
+        for sector in range(16, 32):
+            f.seek(sector * SECTOR_BYTES)
+            descriptor = f.read(SECTOR_BYTES)
+            if len(descriptor) < SECTOR_BYTES or descriptor[0] == 255:
+                return None
+            # A supplementary volume descriptor with one of Joliet's escape sequences.
+            if descriptor[0] == 2 and descriptor[88:91] in (b"%/@", b"%/C", b"%/E"):
+                return descriptor[40:72].decode("utf-16-be").rstrip(" ")
+    return None
 
 
 def where(finding):
@@ -147,9 +158,9 @@ def label_refusal(label):
 
 
 def volume_label(args, report):
-    """The label as the image keeps it (cut to what ISO 9660 holds) and as
-    Windows shows it; ends the tool on a label that cannot be one, and says
-    so when the label is cut."""
+    """The label, where it came from, and the label as the image keeps it
+    (cut to what ISO 9660 holds); ends the tool on a label that cannot be
+    one."""
     label, source = choose_label(args, report)
     refusal = label_refusal(label)
     if refusal:
@@ -157,12 +168,20 @@ def volume_label(args, report):
     written = cut_to_bytes(label, ISO_LABEL_BYTES)
     if written != label:
         written = written.rstrip(" ")
-    shown = joliet_label(written)
+    return label, source, written
+
+
+def shown_label(args, report):
+    """The label as Windows shows the image made: Pagecheck's word for the
+    disc's name, else what the image's Joliet descriptor holds of --label."""
+    return report["disc"]["shownLabel"] if args.label is None else joliet_label(args.image)
+
+
+def tell_cut_label(label, source, shown):
+    """Says what Windows will show of a label that the disc cut."""
     if shown != label:
-        print("make_master: the volume label %r (%s) is longer than a disc keeps (%d bytes of UTF-8 for "
-              "ISO 9660, %d characters for Joliet); Windows will show %r" % (label, source, ISO_LABEL_BYTES,
-                                                                            JOLIET_LABEL_UNITS, shown))
-    return written, shown
+        print("make_master: the volume label %r (%s) is longer than a disc keeps; Windows will show %r"
+              % (label, source, shown))
 
 
 def new_errors(folder_report, image_report):
@@ -214,11 +233,13 @@ def main():
     report = check(args.pagecheck, args.disc)
     print("Pagecheck on %s: %s" % (args.disc, summary_line(report)))
     refuse_faulty_disc(args, report)
-    written, shown = volume_label(args, report)
+    label, source, written = volume_label(args, report)
     started = time.monotonic()
     make_image(args, report, written)
-    print("master image: %s (%d bytes, label %s, made in %.1f s)"
-          % (args.image, args.image.stat().st_size, shown, time.monotonic() - started))
+    seconds = time.monotonic() - started
+    shown = shown_label(args, report)
+    tell_cut_label(label, source, shown)
+    print("master image: %s (%d bytes, label %s, made in %.1f s)" % (args.image, args.image.stat().st_size, shown, seconds))
     return 0
 
 

@@ -606,7 +606,7 @@ TEST(Findings, DiscAndAutorunInTheReport)
     size_t iDevice = strText.find(u"  warning name-not-windows");
     size_t iIcon = strText.find(u"  warning autorun-icon-missing");
     EXPECT_TRUE(iError < iDevice && iDevice < iIcon) << iError << " " << iDevice << " " << iIcon;
-    EXPECT_NE(strText.find(u"\nSummary: 1 error, 2 warnings, 0 notes\n"), std::u16string::npos);
+    EXPECT_NE(strText.find(u"\nSummary: 1 error, 2 warnings and 0 notes\n"), std::u16string::npos);
 }
 
 }  // namespace
@@ -655,6 +655,45 @@ TEST(Findings, AutorunAdviceNamesTheMenu)
     }
 }
 
+// The init command that a finding advises writes what the disc lacks for
+// the menu being checked: --menu names a renamed one, quoted when it holds a
+// blank, so that init does not write the settings or the autorun entry of
+// Pagemere.exe.
+TEST(Findings, InitAdviceNamesTheMenu)
+{
+    const struct {
+        const char* pszName;
+        const char16_t* pszMenu;
+        SettingsState state;
+        std::vector<const char*> astrFiles;
+        CProgramFiles programs;
+        const char16_t* pszCode;
+        const char16_t* pszAdvice;
+    } kCases[] = {
+        {"no settings, the kit's menu", u"Pagemere.exe", kSettingsMissing, kPdfDisc, {},
+         u"settings-missing", u"write one (Pagecheck init writes it from the documents)."},
+        {"no settings, a menu named with a blank", u"Spring catalogue.exe", kSettingsMissing,
+         With(kPdfDisc, {"Spring catalogue.exe"}), {}, u"settings-missing",
+         u"write one (Pagecheck init --menu \"Spring catalogue.exe\" writes it from the documents)."},
+        {"no autorun entry, the kit's menu", u"Pagemere.exe", kSettingsRead, Without(kPdfDisc, "autorun.inf"), {},
+         u"autorun-missing", u"write one (Pagecheck init --autorun)."},
+        {"no autorun entry, a renamed menu", u"Catalogue.exe", kSettingsRead,
+         With(Without(kPdfDisc, "autorun.inf"), {"Catalogue.exe", "Catalogue.ini"}), {}, u"autorun-missing",
+         u"write one (Pagecheck init --menu Catalogue.exe --autorun)."},
+        {"an unreadable autorun entry, a renamed menu", u"Catalogue.exe", kSettingsRead,
+         With(kPdfDisc, {"Catalogue.exe", "Catalogue.ini"}), {{"autorun.inf", kUnreadable}}, u"autorun-unreadable",
+         u"write it anew (Pagecheck init --menu Catalogue.exe --autorun)."},
+    };
+    for (const auto& c : kCases) {
+        CDiscReport report;
+        std::string strSettings = c.state == kSettingsRead ? kPdfSettings : "";
+        CheckRow({c.pszName, c.state, strSettings, c.astrFiles, {}, c.programs, {}, nullptr, c.pszMenu}, report);
+        const CFinding* pFound = FindFinding(report, c.pszCode);
+        ASSERT_NE(pFound, nullptr) << c.pszName;
+        EXPECT_TRUE(Contains(pFound->strMessage, c.pszAdvice)) << c.pszName << ": " << ToUtf8(pFound->strMessage);
+    }
+}
+
 // A label that differs from the folder's name is told with both, as the
 // name Windows shows, and how to have the folder's; the reports carry it
 // as a note about autorun.inf.
@@ -676,7 +715,7 @@ TEST(Findings, OtherLabelNamesBoth)
     CStringSink sink;
     WriteTextReport(u"Catalogue 2027", report, sink);
     EXPECT_NE(sink.m_str.find(u"  note autorun-label-differs"), std::u16string::npos);
-    EXPECT_NE(sink.m_str.find(u"\nSummary: 0 errors, 0 warnings, 1 note\n"), std::u16string::npos);
+    EXPECT_NE(sink.m_str.find(u"\nSummary: 0 errors, 0 warnings and 1 note\n"), std::u16string::npos);
 }
 
 // A finding names the entry as written and the disc file it concerns, when
