@@ -100,7 +100,7 @@ OfferResult OfferSettings(const CString& strDisc, const CLoadedDisc& loaded, CSt
     CString strQuestion = "Write " + GetSettingsPath(options.strMenuName) + u" from the " +
                           CountThings(nDocuments, u"document", u"documents") + u" in " +
                           GetDocumentFolderName(settings.strViewerType) +
-                          (options.bAutorun ? ", and autorun.inf?" : "?") +
+                          (options.bAutorun ? ", and " + CString(kAutorunName) + u"?" : CString(u"?")) +
                           (strLeftOut.IsEmpty() ? CString() : u" " + strLeftOut);
     if (!AskYesNo(strQuestion)) {
         WriteOutput("Nothing written.\n\n");
@@ -206,10 +206,13 @@ OfferResult OfferFolderLabel(const CString& strDisc, const CLoadedDisc& loaded, 
         return kDeclined;
     CArray<char> relabelled;
     if (!RelabelAutorun(oldBytes.GetData(), size_t(oldBytes.GetSize()), strFolderName, relabelled)) {
-        WriteOutput("autorun.inf names the disc " + QuoteVisibly(entries.strLabel) + " and its folder is named " +
-                    QuoteVisibly(strFolderName) +
-                    ". autorun.inf holds letters that Pagecheck cannot read for sure, so the name is left to you: "
-                    "to name the disc as its folder, change the line label= in autorun.inf with Notepad.\n\n");
+        // The file as the disc spells its name.
+        const CString& strInf = pInf->strName;
+        WriteOutput(strInf + " names the disc " + QuoteVisibly(entries.strLabel) + " and its folder is named " +
+                    QuoteVisibly(strFolderName) + u". " + strInf +
+                    " holds letters that Pagecheck cannot read for sure, so the name is left to you: to name the disc "
+                    "as its folder, change the line label= in " +
+                    strInf + " with Notepad.\n\n");
         return kDeclined;
     }
     if (!AskYesNo("Name the disc " + QuoteVisibly(strFolderName) + ", as its folder? It is now " +
