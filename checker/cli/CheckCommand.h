@@ -41,8 +41,8 @@ int LoadDiscSettings(const CString& strDisc, const CString& strMenuName, CLoaded
 // from the image.
 class CSettingsReader {
 public:
-    // False when the file cannot be read whole.
-    virtual bool ReadSettings(const CDiscNode* pSettings, CArray<BYTE>& bytes) = 0;
+    // Returns 0, or the error code of why the file cannot be read whole.
+    virtual DWORD ReadSettings(const CDiscNode* pSettings, CArray<BYTE>& bytes) = 0;
 
 protected:
     ~CSettingsReader() {}

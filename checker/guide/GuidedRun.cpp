@@ -45,7 +45,7 @@ bool IsSettingsUnchanged(const CString& strAccess, const CArray<BYTE>* pOldBytes
     CArray<BYTE> bytes;
     bool bUnchanged = pOldBytes == nullptr
                           ? GetPathKind(strAccess) == kPathMissing
-                          : ReadSettingsBytes(strAccess, bytes) && bytes.GetSize() == pOldBytes->GetSize() &&
+                          : ReadSettingsBytes(strAccess, bytes) == 0 && bytes.GetSize() == pOldBytes->GetSize() &&
                                 memcmp(bytes.GetData(), pOldBytes->GetData(), size_t(bytes.GetSize())) == 0;
     if (!bUnchanged)
         WriteOutput(GetFileName(strAccess) + " changed while the question was open, so nothing was written. Drop "
@@ -197,7 +197,7 @@ OfferResult OfferFolderLabel(const CString& strDisc, const CLoadedDisc& loaded, 
     CAutorunEntries entries;
     // Read whole, as the settings are; a file that Windows reads nothing
     // from has the check's own finding.
-    if (!ReadSettingsBytes(target.strAccess, oldBytes) ||
+    if (ReadSettingsBytes(target.strAccess, oldBytes) != 0 ||
         ParseAutorunFile(oldBytes.GetData(), size_t(oldBytes.GetSize()), entries) != kAutorunRead ||
         !IsLabelOtherThanFolder(entries.strLabel, strFolderName))
         return kDeclined;
@@ -240,7 +240,7 @@ void OfferPageMenu(const CString& strDisc, bool bFirstSettings, CStringArray& as
     CLoadedDisc loaded;
     CArray<BYTE> bytes;
     if (LoadDiscSettings(strDisc, kMenuProgramName, loaded) != kExitClean || loaded.pSettings == nullptr ||
-        !ReadSettingsBytes(JoinPath(loaded.strDiscPath, loaded.pSettings->strName), bytes))
+        ReadSettingsBytes(JoinPath(loaded.strDiscPath, loaded.pSettings->strName), bytes) != 0)
         return;
     bool bOnDisc = HasPageMenu(loaded.disc);
     if (!bOnDisc && !bFirstSettings)
