@@ -84,14 +84,15 @@ int PlanSettings(const CInitOptions& options, const CDiscTree& disc, bool bExist
 {
     CSettingsText old;
     const CSettingsText* pOld = options.bUpdate && bExists ? &old : nullptr;
-    DWORD dwError = pOld != nullptr ? ReadSettingsBytes(plan.settings.strAccess, plan.oldBytes) : 0;
-    // The bytes read are within the settings' limit: splitting them fails
-    // only when the memory runs out.
-    if (pOld != nullptr && dwError == 0 &&
-        !SplitSettings(plan.oldBytes.GetData(), size_t(plan.oldBytes.GetSize()), old))
-        dwError = ERROR_NOT_ENOUGH_MEMORY;
-    if (dwError != 0)
-        return RefuseUnreadableTarget(plan.settings, dwError);
+    if (pOld != nullptr) {
+        DWORD dwError = ReadSettingsBytes(plan.settings.strAccess, plan.oldBytes);
+        // The bytes read are within the settings' limit: splitting them
+        // fails only when the memory runs out.
+        if (dwError == 0 && !SplitSettings(plan.oldBytes.GetData(), size_t(plan.oldBytes.GetSize()), old))
+            dwError = ERROR_NOT_ENOUGH_MEMORY;
+        if (dwError != 0)
+            return RefuseUnreadableTarget(plan.settings, dwError);
+    }
     plan.bKeepOld = pOld != nullptr;
     UpdateSettings(disc, pOld, options.strLanguage, options.strViewerType, options.bAll, plan.update);
     plan.strLanguage = plan.update.settings.strLanguage;
