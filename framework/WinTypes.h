@@ -25,8 +25,15 @@ typedef struct _TREEITEM* HTREEITEM;
 #define TRUE 1
 #define FALSE 0
 
-#define ERROR_FILE_NOT_FOUND 2L
-#define ERROR_PATH_NOT_FOUND 3L
-#define ERROR_ACCESS_DENIED 5L
-#define ERROR_NOT_ENOUGH_MEMORY 8L
+// Here the system's error codes are errno values, as the POSIX calls give
+// them: the Win32 names that the portable code compares with or returns
+// stand for the errno values of the same meaning.
+#include <errno.h>
+
+#define ERROR_FILE_NOT_FOUND ENOENT
+#define ERROR_PATH_NOT_FOUND ENOTDIR
+#define ERROR_ACCESS_DENIED EACCES
+#define ERROR_NOT_ENOUGH_MEMORY ENOMEM
+#define ERROR_READ_FAULT EIO
+#define ERROR_FILE_TOO_LARGE EFBIG
 #endif

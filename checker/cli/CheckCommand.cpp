@@ -27,15 +27,17 @@ class CMachineDiscFiles : public CDiscFiles, public CSettingsReader {
 public:
     explicit CMachineDiscFiles(const CString& strDiscPath) : m_strDisc(strDiscPath) {}
 
-    bool ReadPart(const CDiscNode* pFile, uint64_t nOffset, BYTE* pBuffer, size_t nBytes, size_t& nRead,
-                  uint64_t& nFileSize) override
+    DWORD ReadPart(const CDiscNode* pFile, uint64_t nOffset, BYTE* pBuffer, size_t nBytes, size_t& nRead,
+                   uint64_t& nFileSize) override
     {
-        return ReadFilePart(GetMachinePath(pFile), nOffset, pBuffer, nBytes, nRead, nFileSize) == 0;
+        return ReadFilePart(GetMachinePath(pFile), nOffset, pBuffer, nBytes, nRead, nFileSize);
     }
 
-    bool ReadSettings(const CDiscNode* pSettings, CArray<BYTE>& bytes) override
+    // A folder of the settings file's name is refused as the menu's own read
+    // refuses it.
+    DWORD ReadSettings(const CDiscNode* pSettings, CArray<BYTE>& bytes) override
     {
-        return !pSettings->bFolder && ReadSettingsBytes(GetMachinePath(pSettings), bytes);
+        return ReadSettingsBytes(GetMachinePath(pSettings), bytes);
     }
 
 private:
@@ -68,7 +70,8 @@ void CheckLoadedDisc(const CCheckOptions& options, const CDiscTree& disc, CDiscF
         input.strFolderName = GetDiscFolderName(options.strDisc);
     CArray<BYTE> bytes;
     if (input.pSettings != nullptr) {
-        input.state = settings.ReadSettings(input.pSettings, bytes) ? kSettingsRead : kSettingsUnreadable;
+        input.dwSettingsError = settings.ReadSettings(input.pSettings, bytes);
+        input.state = input.dwSettingsError == 0 ? kSettingsRead : kSettingsUnreadable;
         input.pSettingsBytes = bytes.GetData();
         input.nSettingsBytes = size_t(bytes.GetSize());
     }
@@ -85,13 +88,13 @@ void CheckFolderWithSettings(const CCheckOptions& options, const CDiscTree& disc
     class CGivenSettings : public CSettingsReader {
     public:
         explicit CGivenSettings(const CArray<BYTE>& bytes) : m_bytes(bytes) {}
-        bool ReadSettings(const CDiscNode*, CArray<BYTE>& bytes) override
+        DWORD ReadSettings(const CDiscNode*, CArray<BYTE>& bytes) override
         {
             if (!bytes.SetSize(m_bytes.GetSize()))
-                return false;
+                return ERROR_NOT_ENOUGH_MEMORY;
             if (m_bytes.GetSize() > 0)
                 memcpy(bytes.GetData(), m_bytes.GetData(), size_t(m_bytes.GetSize()));
-            return true;
+            return 0;
         }
 
     private:

@@ -22,8 +22,8 @@ struct CCheckOptions {
 // from the image.
 class CSettingsReader {
 public:
-    // False when the file cannot be read whole.
-    virtual bool ReadSettings(const CDiscNode* pSettings, CArray<BYTE>& bytes) = 0;
+    // Returns 0, or the error code of why the file cannot be read whole.
+    virtual DWORD ReadSettings(const CDiscNode* pSettings, CArray<BYTE>& bytes) = 0;
 
 protected:
     ~CSettingsReader() {}

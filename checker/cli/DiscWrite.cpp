@@ -29,9 +29,10 @@ int WriteTarget(const CTarget& target, const CArray<char>& bytes)
     return WriteTarget(target, bytes.GetData(), size_t(bytes.GetSize()));
 }
 
-int RefuseUnreadableTarget(const CTarget& target)
+int RefuseUnreadableTarget(const CTarget& target, DWORD dwError)
 {
-    WriteErrorLine(QuoteVisibly(target.strShown) + " cannot be read; it was left as it was.");
+    WriteErrorLine(QuoteVisibly(target.strShown) + " cannot be read (" + DescribeSystemError(dwError) +
+                   "); it was left as it was.");
     return kExitErrors;
 }
 

@@ -22,8 +22,9 @@ int WriteTarget(const CTarget& target, const char* pBytes, size_t nBytes);
 int WriteTarget(const CTarget& target, const CArray<char>& bytes);
 
 // Tells the user that the target, which was to be read before it is
-// written, cannot be read and was left as it was; returns kExitErrors.
-int RefuseUnreadableTarget(const CTarget& target);
+// written, cannot be read and why (dwError), and that it was left as it
+// was; returns kExitErrors.
+int RefuseUnreadableTarget(const CTarget& target, DWORD dwError);
 
 // The target's name with ".bak" added, where the old settings are kept.
 CTarget GetBackupTarget(const CTarget& target);

@@ -107,8 +107,9 @@ int PlanFix(const CFixOptions& options, const CLoadedDisc& loaded, bool bTellLef
         return kExitErrors;
     }
     plan.target = MakeTarget(options.strDisc, loaded.strDiscPath, pSettings->strName);
-    if (!ReadSettingsBytes(plan.target.strAccess, plan.oldBytes))
-        return RefuseUnreadableTarget(plan.target);
+    DWORD dwError = ReadSettingsBytes(plan.target.strAccess, plan.oldBytes);
+    if (dwError != 0)
+        return RefuseUnreadableTarget(plan.target, dwError);
 
     CDiscReport report;
     CheckFolderWithSettings(options, loaded.disc, loaded.strDiscPath, plan.oldBytes, report);

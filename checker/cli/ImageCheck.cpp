@@ -3,48 +3,50 @@
 // what Windows makes of the image besides.
 #include "ImageCheck.h"
 
+#include "disc/DiscAccess.h"
 #include "disc/DiscImage.h"
 #include "findings/ImageFindings.h"
 #include "Commands.h"
 #include "report/Console.h"
 #include "report/TextFormat.h"
-#include "settings/SettingsText.h"
+#include "settings/SettingsFile.h"
 #include "Utf8.h"
 
 #include <memory>
 
 namespace {
 
-// The settings file's whole bytes, read from the image.
+// The settings file's whole bytes, read from the image as the menu reads
+// them from a folder (ReadSettingsWhole).
 class CImageSettings : public CSettingsReader {
 public:
     explicit CImageSettings(CDiscImage& image) : m_image(image) {}
 
-    bool ReadSettings(const CDiscNode* pSettings, CArray<BYTE>& bytes) override
+    DWORD ReadSettings(const CDiscNode* pSettings, CArray<BYTE>& bytes) override
     {
-        // The limit of a settings file in a folder.
-        if (pSettings->bFolder || pSettings->nSize > kMaxSettingsLength)
-            return false;
-        // An empty file still gets a block, so that the bytes are never null.
-        if (!bytes.SetSize(pSettings->nSize != 0 ? INT_PTR(pSettings->nSize) : 1))
-            return false;
-        size_t nRead = 0;
-        uint64_t nFileSize = 0;
-        if (!m_image.ReadPart(pSettings, 0, bytes.GetData(), size_t(pSettings->nSize), nRead, nFileSize))
-            return false;
-        bytes.Truncate(INT_PTR(nRead));
-        return true;
+        // A folder of its name, which the menu reads as a file: Windows
+        // refuses to open a folder so (CreateFileW without
+        // FILE_FLAG_BACKUP_SEMANTICS gives ERROR_ACCESS_DENIED).
+        if (pSettings->bFolder)
+            return ERROR_ACCESS_DENIED;
+        return ReadSettingsWhole(pSettings->nSize, bytes, [&](BYTE* pBuffer, DWORD nCount, DWORD& nRead) {
+            size_t nCopied = 0;
+            uint64_t nFileSize = 0;
+            DWORD dwError = m_image.ReadPart(pSettings, 0, pBuffer, nCount, nCopied, nFileSize);
+            nRead = DWORD(nCopied);
+            return dwError;
+        });
     }
 
 private:
     CDiscImage& m_image;
 };
 
-CString DescribeImageFault(ImageFault fault, const CImageSystems& systems)
+CString DescribeImageFault(ImageFault fault, DWORD dwError, const CImageSystems& systems)
 {
     switch (fault) {
     case kImageUnopenable:
-        return " cannot be read.";
+        return " cannot be read (" + DescribeSystemError(dwError) + ").";
     case kImageEmpty:
         return " is empty, not a disc image.";
     case kImageCutShort:
@@ -62,9 +64,10 @@ int LoadImage(const CString& strImage, std::unique_ptr<CDiscImage>& pImage, CDis
               CImageInput& input)
 {
     ImageFault fault = kImageReadable;
-    pImage.reset(OpenDiscImage(strImage, input.systems, fault));
+    DWORD dwError = 0;
+    pImage.reset(OpenDiscImage(strImage, input.systems, fault, dwError));
     if (pImage == nullptr) {
-        WriteErrorLine(QuoteVisibly(strImage) + DescribeImageFault(fault, input.systems));
+        WriteErrorLine(QuoteVisibly(strImage) + DescribeImageFault(fault, dwError, input.systems));
         return kExitUsage;
     }
     const CImageSystems& systems = input.systems;

@@ -86,9 +86,15 @@ int PlanSettings(const CInitOptions& options, const CDiscTree& disc, bool bExist
 {
     CSettingsText old;
     const CSettingsText* pOld = options.bUpdate && bExists ? &old : nullptr;
-    if (pOld != nullptr && (!ReadSettingsBytes(plan.settings.strAccess, plan.oldBytes) ||
-                            !SplitSettings(plan.oldBytes.GetData(), size_t(plan.oldBytes.GetSize()), old)))
-        return RefuseUnreadableTarget(plan.settings);
+    if (pOld != nullptr) {
+        DWORD dwError = ReadSettingsBytes(plan.settings.strAccess, plan.oldBytes);
+        // The bytes read are within the settings' limit: splitting them
+        // fails only when the memory runs out.
+        if (dwError == 0 && !SplitSettings(plan.oldBytes.GetData(), size_t(plan.oldBytes.GetSize()), old))
+            dwError = ERROR_NOT_ENOUGH_MEMORY;
+        if (dwError != 0)
+            return RefuseUnreadableTarget(plan.settings, dwError);
+    }
     plan.bKeepOld = pOld != nullptr;
     UpdateSettings(disc, pOld, options.strLanguage, options.strViewerType, options.bAll, plan.update);
     plan.strLanguage = plan.update.settings.strLanguage;
@@ -284,10 +290,10 @@ int PlanInit(const CInitOptions& options, const CLoadedDisc& loaded, CInitPlan& 
         return nExit;
     if (plan.bKeepSettings) {
         // The settings as they are give the autorun entry's language and the page menu.
-        bool bRead = ReadSettingsBytes(plan.settings.strAccess, plan.oldBytes);
-        if (!bRead && options.bPageMenu)
-            return RefuseUnreadableTarget(plan.settings);
-        plan.strLanguage = bRead ? ReadSettingsLanguage(plan.oldBytes) : CString();
+        DWORD dwError = ReadSettingsBytes(plan.settings.strAccess, plan.oldBytes);
+        if (dwError != 0 && options.bPageMenu)
+            return RefuseUnreadableTarget(plan.settings, dwError);
+        plan.strLanguage = dwError == 0 ? ReadSettingsLanguage(plan.oldBytes) : CString();
     } else {
         nExit = PlanSettings(options, loaded.disc, loaded.pSettings != nullptr, plan);
     }

@@ -8,8 +8,8 @@
 // Windows side is win32/DiscAccess.cpp, the POSIX side native/DiscAccess.cpp.
 // Paths are those of this machine: the disc folder as GetAccessPath makes
 // it of what the user gave, extended by JoinPath. A file operation that can
-// fail returns 0 or the system's error code (GetLastError, errno), which
-// DescribeSystemError puts into words.
+// fail returns 0 or the system's error code (GetLastError on Windows, errno
+// natively), which DescribeSystemError puts into words.
 
 enum PathKind { kPathMissing, kPathFile, kPathFolder };
 

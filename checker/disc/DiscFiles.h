@@ -13,8 +13,10 @@ class CDiscFiles {
 public:
     // Copies up to nBytes of the file from byte nOffset on into pBuffer: nRead
     // gets how many were copied (fewer at the file's end, 0 past it) and
-    // nFileSize the file's size. False when the file cannot be read.
-    virtual bool ReadPart(const CDiscNode* pFile, uint64_t nOffset, BYTE* pBuffer, size_t nBytes, size_t& nRead,
+    // nFileSize the file's size. Returns 0, or the error code of why the file
+    // cannot be read: the system's, or for a disc image the code Windows
+    // gives in that case.
+    virtual DWORD ReadPart(const CDiscNode* pFile, uint64_t nOffset, BYTE* pBuffer, size_t nBytes, size_t& nRead,
                           uint64_t& nFileSize) = 0;
 
 protected:

@@ -25,5 +25,6 @@ public:
 };
 
 // Opens the image file at strPath and reads its volume descriptors into
-// systems. Null, with the fault, when it cannot. The caller owns the image.
-CDiscImage* OpenDiscImage(const CString& strPath, CImageSystems& systems, ImageFault& fault);
+// systems. Null, with the fault, when it cannot; with kImageUnopenable
+// dwError gets the system's error code. The caller owns the image.
+CDiscImage* OpenDiscImage(const CString& strPath, CImageSystems& systems, ImageFault& fault, DWORD& dwError);

@@ -35,11 +35,12 @@ uint32_t GetDword(const BYTE* p)
 
 CProgramHeader ReadProgramHeader(CDiscFiles& files, const CDiscNode* pFile)
 {
-    CProgramHeader header{kProgramNotWindows, false, false, false};
+    CProgramHeader header{kProgramNotWindows, false, false, false, 0};
     BYTE dos[kDosHeaderSize];
     size_t nRead = 0;
     uint64_t nFileSize = 0;
-    if (!files.ReadPart(pFile, 0, dos, sizeof(dos), nRead, nFileSize)) {
+    header.dwError = files.ReadPart(pFile, 0, dos, sizeof(dos), nRead, nFileSize);
+    if (header.dwError != 0) {
         header.format = kProgramUnreadable;
         return header;
     }
@@ -48,7 +49,8 @@ CProgramHeader ReadProgramHeader(CDiscFiles& files, const CDiscNode* pFile)
 
     uint32_t nNtOffset = GetDword(dos + kNtHeadersOffsetAt);
     BYTE nt[kFileHeaderSize + kOptionalHeaderReadSize];
-    if (!files.ReadPart(pFile, nNtOffset, nt, sizeof(nt), nRead, nFileSize)) {
+    header.dwError = files.ReadPart(pFile, nNtOffset, nt, sizeof(nt), nRead, nFileSize);
+    if (header.dwError != 0) {
         header.format = kProgramUnreadable;
         return header;
     }

@@ -17,6 +17,7 @@ struct CProgramHeader {
     bool bGui;     // IMAGE_SUBSYSTEM_WINDOWS_GUI
     bool b64Bit;   // a PE32+ optional header, which 32-bit Windows does not load
     bool bSigned;  // the certificate table (IMAGE_DIRECTORY_ENTRY_SECURITY) is non-empty and inside the file
+    DWORD dwError;  // with kProgramUnreadable, the error code of why
 };
 
 // The header of the disc's file. A signature is only seen to be there: it is

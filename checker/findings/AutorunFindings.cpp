@@ -5,6 +5,7 @@
 #include "InitAdvice.h"
 
 #include "disc/AutorunFile.h"
+#include "disc/DiscAccess.h"
 #include "disc/DiscName.h"
 #include "disc/DiscNames.h"
 #include "disc/TextCase.h"
@@ -25,18 +26,19 @@ const CDiscNode* FindAutorunFile(const CDiscTree& disc, const CString& strPath)
     return pNode != nullptr && !pNode->bFolder ? pNode : nullptr;
 }
 
-// Reads the disc's autorun.inf into entries. False when it cannot be read;
-// else state tells whether Windows takes its text.
-bool ReadAutorunEntries(CDiscFiles& files, const CDiscNode* pInf, CAutorunEntries& entries, AutorunState& state)
+// Reads the disc's autorun.inf into entries. Returns the error code of why
+// it cannot be read, or 0 with state telling whether Windows takes its text.
+DWORD ReadAutorunEntries(CDiscFiles& files, const CDiscNode* pInf, CAutorunEntries& entries, AutorunState& state)
 {
     CArray<BYTE> bytes;
     size_t nRead = 0;
     uint64_t nFileSize = 0;
-    if (!bytes.SetSize(kMaxAutorunBytes) ||
-        !files.ReadPart(pInf, 0, bytes.GetData(), kMaxAutorunBytes, nRead, nFileSize))
-        return false;
-    state = ParseAutorunFile(bytes.GetData(), nRead, entries);
-    return true;
+    if (!bytes.SetSize(kMaxAutorunBytes))
+        return ERROR_NOT_ENOUGH_MEMORY;
+    DWORD dwError = files.ReadPart(pInf, 0, bytes.GetData(), kMaxAutorunBytes, nRead, nFileSize);
+    if (dwError == 0)
+        state = ParseAutorunFile(bytes.GetData(), nRead, entries);
+    return dwError;
 }
 
 // A key of the autorun entry as the findings name it: "autorun.inf's icon=".
@@ -183,11 +185,11 @@ void CheckAutorun(const CCheckInput& input, CDiscReport& report)
     }
     CAutorunEntries entries;
     AutorunState state = kAutorunEncoding;
-    bool bRead = ReadAutorunEntries(input.files, pInf, entries, state);
-    if (!bRead || state != kAutorunRead) {
+    DWORD dwError = ReadAutorunEntries(input.files, pInf, entries, state);
+    if (dwError != 0 || state != kAutorunRead) {
         report.AddFinding(kWarning, u"autorun-unreadable", 0,
                           "The disc's " + QuoteVisibly(pInf->strName) +
-                              (!bRead ? " cannot be read"
+                              (dwError != 0 ? " cannot be read (" + DescribeSystemError(dwError) + u")"
                                : state == kAutorunNoSection
                                    ? " has no [autorun] section"
                                    : " is neither ANSI text nor UTF-16 with a byte-order mark") +

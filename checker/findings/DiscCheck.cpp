@@ -1,6 +1,7 @@
 // The check of a disc: every group of findings, in the report's order.
 #include "DiscCheck.h"
 
+#include "disc/DiscAccess.h"
 #include "Findings.h"
 #include "InitAdvice.h"
 #include "menuhost/CheckedDisc.h"
@@ -73,10 +74,12 @@ void CheckMenu(const CCheckInput& input, CNamedBy& named, CDiscReport& report)
     if (input.state == kSettingsUnreadable ||
         !ParseSettings(input.pSettingsBytes, input.nSettingsBytes, report.strLanguage, report.strViewerType,
                        report.astrEntries)) {
+        // Parsing fails only when the memory runs out.
+        DWORD dwError = input.state == kSettingsUnreadable ? input.dwSettingsError : DWORD(ERROR_NOT_ENOUGH_MEMORY);
         report.AddFinding(kError, u"settings-unreadable", 0,
-                          "The settings file " + QuoteVisibly(report.strSettingsName) +
-                              " cannot be read as a whole (locked, not a file, 2 GB or more), so the menu shows "
-                              "an empty list in English: replace it with a small readable file.",
+                          "The settings file " + QuoteVisibly(report.strSettingsName) + " cannot be read as a whole (" +
+                              DescribeSystemError(dwError) +
+                              "), so the menu shows an empty list in English: replace it with a small readable file.",
                           strSettingsPath);
         return;
     }
@@ -105,6 +108,7 @@ CCheckInput::CCheckInput(const CDiscTree& disc, CDiscFiles& files, const CString
       pMenu(disc.FindChild(disc.GetRoot(), strMenuName)),
       pSettings(disc.FindChild(disc.GetRoot(), GetSettingsPath(strMenuName))),
       state(kSettingsMissing),
+      dwSettingsError(0),
       pSettingsBytes(nullptr),
       nSettingsBytes(0),
       pMedium(nullptr)

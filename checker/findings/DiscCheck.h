@@ -22,6 +22,7 @@ struct CCheckInput {
     const CDiscNode* pMenu;      // what bears that name there, or null; a folder where one stands there
     const CDiscNode* pSettings;  // what bears the settings file's name there, or null; a folder too
     SettingsState state;         // kSettingsMissing until told
+    DWORD dwSettingsError;       // with kSettingsUnreadable, the error code of why
     const BYTE* pSettingsBytes;  // the settings file's bytes, when read
     size_t nSettingsBytes;
     const CMedium* pMedium;      // the medium the disc must fit on, or null

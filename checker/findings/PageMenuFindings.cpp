@@ -3,6 +3,7 @@
 // language.
 #include "Findings.h"
 
+#include "disc/DiscAccess.h"
 #include "disc/DiscNames.h"
 #include "report/PageMenu.h"
 #include "report/TextFormat.h"
@@ -18,18 +19,22 @@ namespace {
 // hundred thousand items is a few megabytes.
 const uint64_t kMaxPageBytes = 64 << 20;
 
-// Reads the page whole into bytes; false when it cannot be read, or is
-// larger than a page of the menu is.
-bool ReadPage(CDiscFiles& files, const CDiscNode* pPage, CArray<char>& bytes)
+// Reads the page whole into bytes. Returns 0, or the error code of why it
+// cannot be read: ERROR_FILE_TOO_LARGE when it is larger than a page of the
+// menu is.
+DWORD ReadPage(CDiscFiles& files, const CDiscNode* pPage, CArray<char>& bytes)
 {
     size_t nRead = 0;
     uint64_t nFileSize = 0;
-    if (pPage->nSize > kMaxPageBytes || !bytes.SetSize(INT_PTR(pPage->nSize)))
-        return false;
-    if (!files.ReadPart(pPage, 0, reinterpret_cast<BYTE*>(bytes.GetData()), size_t(pPage->nSize), nRead, nFileSize))
-        return false;
-    bytes.Truncate(INT_PTR(nRead));
-    return true;
+    if (pPage->nSize > kMaxPageBytes)
+        return ERROR_FILE_TOO_LARGE;
+    if (!bytes.SetSize(INT_PTR(pPage->nSize)))
+        return ERROR_NOT_ENOUGH_MEMORY;
+    DWORD dwError =
+        files.ReadPart(pPage, 0, reinterpret_cast<BYTE*>(bytes.GetData()), size_t(pPage->nSize), nRead, nFileSize);
+    if (dwError == 0)
+        bytes.Truncate(INT_PTR(nRead));
+    return dwError;
 }
 
 bool IsSame(const CArray<char>& bytes1, const CArray<char>& bytes2)
@@ -76,13 +81,14 @@ void CheckCurrentPage(const CCheckInput& input, const CDiscNode* pPage, CDiscRep
     CUtf8Sink sink;
     WritePageMenu(report.strLanguage, report.strViewerType, report.items, input.disc, report.strMenuName, sink);
     CArray<char> page;
-    bool bRead = ReadPage(input.files, pPage, page);
-    if (bRead && IsSame(page, sink.GetBytes()))
+    DWORD dwError = ReadPage(input.files, pPage, page);
+    if (dwError == 0 && IsSame(page, sink.GetBytes()))
         return;
     report
         .AddFinding(kWarning, u"page-menu-stale", 0,
                     "The page menu " + QuoteVisibly(pPage->strName) + " does not show the menu of the settings: " +
-                        (bRead ? DescribeDifference(page, sink.GetBytes()) : CString("it cannot be read in whole")) +
+                        (dwError == 0 ? DescribeDifference(page, sink.GetBytes())
+                                      : "it cannot be read in whole (" + DescribeSystemError(dwError) + u")") +
                         ". Readers without Windows who open it see another menu than the disc's: Pagecheck fix "
                         "writes it anew from the settings.",
                     pPage->strName)

@@ -47,7 +47,7 @@ bool IsSettingsUnchanged(const CString& strAccess, const CArray<BYTE>* pOldBytes
     CArray<BYTE> bytes;
     bool bUnchanged = pOldBytes == nullptr
                           ? GetPathKind(strAccess) == kPathMissing
-                          : ReadSettingsBytes(strAccess, bytes) && bytes.GetSize() == pOldBytes->GetSize() &&
+                          : ReadSettingsBytes(strAccess, bytes) == 0 && bytes.GetSize() == pOldBytes->GetSize() &&
                                 memcmp(bytes.GetData(), pOldBytes->GetData(), size_t(bytes.GetSize())) == 0;
     if (!bUnchanged)
         WriteOutput(GetFileName(strAccess) + " changed while the question was open, so nothing was written. Drop "
@@ -200,7 +200,7 @@ OfferResult OfferFolderLabel(const CString& strDisc, const CLoadedDisc& loaded, 
     CAutorunEntries entries;
     // Read whole, as the settings are; a file that Windows reads nothing
     // from has the check's own finding.
-    if (!ReadSettingsBytes(target.strAccess, oldBytes) ||
+    if (ReadSettingsBytes(target.strAccess, oldBytes) != 0 ||
         ParseAutorunFile(oldBytes.GetData(), size_t(oldBytes.GetSize()), entries) != kAutorunRead ||
         !IsLabelOtherThanFolder(entries.strLabel, strFolderName))
         return kDeclined;
@@ -246,7 +246,7 @@ OfferResult OfferPageMenu(const CString& strDisc, const CLoadedDisc& loaded, boo
 {
     CArray<BYTE> bytes;
     if (loaded.pSettings == nullptr ||
-        !ReadSettingsBytes(JoinPath(loaded.strDiscPath, loaded.pSettings->strName), bytes))
+        ReadSettingsBytes(JoinPath(loaded.strDiscPath, loaded.pSettings->strName), bytes) != 0)
         return kDeclined;
     bool bOnDisc = HasPageMenu(loaded.disc);
     if (!bOnDisc && !bFirstSettings)

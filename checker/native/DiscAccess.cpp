@@ -126,6 +126,10 @@ DWORD RemoveFile(const CString& strPath)
     return 0;
 }
 
+// Natively every error code is an errno value: those of the POSIX calls
+// here and of the file class, and the Win32 names that the portable code
+// returns, which WinTypes.h defines as errno values. strerror has words for
+// each of them.
 CString DescribeSystemError(DWORD dwError)
 {
     const char* pszText = strerror(int(dwError));

@@ -4,7 +4,7 @@
 
 #include "ImageFileReader.h"
 
-CDiscImage* OpenDiscImage(const CString& strPath, CImageSystems& systems, ImageFault& fault)
+CDiscImage* OpenDiscImage(const CString& strPath, CImageSystems& systems, ImageFault& fault, DWORD& dwError)
 {
-    return OpenImageFileReader<CImageFileBytes>(strPath, systems, fault);
+    return OpenImageFileReader<CImageFileBytes>(strPath, systems, fault, dwError);
 }

@@ -4,6 +4,7 @@
 #include "native/NativePath.h"
 #include "ReadInParts.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,16 +22,19 @@ bool CImageFileBytes::ReadImage(uint64_t nOffset, BYTE* pBuffer, size_t nBytes)
            nRead == nBytes;
 }
 
-int OpenImageFile(const CString& strPath, uint64_t& nSize)
+DWORD OpenImageFile(const CString& strPath, int& fd, uint64_t& nSize)
 {
     // Not blocking, so that a FIFO cannot hang the check.
-    int fd = open(CNativePath(strPath).Get(), O_RDONLY | O_NONBLOCK);
+    fd = open(CNativePath(strPath).Get(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0)
+        return DWORD(errno);
     struct stat st;
-    if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    int nError = fstat(fd, &st) != 0 ? errno : !S_ISREG(st.st_mode) ? EINVAL : 0;
+    if (nError == 0) {
         nSize = uint64_t(st.st_size);
-        return fd;
+        return 0;
     }
-    if (fd >= 0)
-        close(fd);
-    return -1;
+    close(fd);
+    fd = -1;
+    return DWORD(nError);
 }

@@ -17,6 +17,7 @@ private:
     int m_fd;
 };
 
-// Opens the regular file at strPath for reading: its descriptor and size,
-// or -1 when it cannot be opened or is no regular file.
-int OpenImageFile(const CString& strPath, uint64_t& nSize);
+// Opens the regular file at strPath for reading: fd gets its descriptor,
+// nSize its size. Returns 0, or the errno of why it cannot be opened, EINVAL
+// when it is no regular file (a FIFO or a device).
+DWORD OpenImageFile(const CString& strPath, int& fd, uint64_t& nSize);

@@ -16,12 +16,13 @@ public:
 
 // OpenDiscImage (disc/DiscImage.h) over the file's bytes of the kind BYTES.
 template <typename BYTES>
-CDiscImage* OpenImageFileReader(const CString& strPath, CImageSystems& systems, ImageFault& fault)
+CDiscImage* OpenImageFileReader(const CString& strPath, CImageSystems& systems, ImageFault& fault, DWORD& dwError)
 {
     systems = CImageSystems();
     uint64_t nSize = 0;
-    int fd = OpenImageFile(strPath, nSize);
-    if (fd < 0) {
+    int fd = -1;
+    dwError = OpenImageFile(strPath, fd, nSize);
+    if (dwError != 0) {
         fault = kImageUnopenable;
         return nullptr;
     }

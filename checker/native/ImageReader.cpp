@@ -38,7 +38,7 @@ bool CImageReader::FindShortenedName(CString& strRockRidge, CString& strIso9660)
     return m_systems.bRockRidge && m_iso.FindShortenedName(strRockRidge, strIso9660);
 }
 
-bool CImageReader::ReadPart(const CDiscNode* pFile, uint64_t nOffset, BYTE* pBuffer, size_t nBytes, size_t& nRead,
+DWORD CImageReader::ReadPart(const CDiscNode* pFile, uint64_t nOffset, BYTE* pBuffer, size_t nBytes, size_t& nRead,
                             uint64_t& nFileSize)
 {
     nRead = 0;

@@ -9,6 +9,12 @@
 // through libarchive (CIsoImageReader). It reads the volume descriptors, the
 // folders and, of the files at the top of the tree Windows reads, their
 // first bytes; never the documents.
+//
+// A file that cannot be read has the code Windows gives when it reads the
+// mounted image: ERROR_FILE_NOT_FOUND for a name the image lacks, and
+// ERROR_READ_FAULT ("The system cannot read from the specified device") for
+// data that the image's file system or the image file fails to give, as for
+// a damaged disc; the libraries keep no code of their own.
 
 class CImageReader : public CDiscImage {
 public:
@@ -22,7 +28,7 @@ public:
     const CImageSystems& GetSystems() const override { return m_systems; }
     bool ReadTree(ImageTree tree, CDiscTree& disc, CString& strProblem) override;
     bool FindShortenedName(CString& strRockRidge, CString& strIso9660) override;
-    bool ReadPart(const CDiscNode* pFile, uint64_t nOffset, BYTE* pBuffer, size_t nBytes, size_t& nRead,
+    DWORD ReadPart(const CDiscNode* pFile, uint64_t nOffset, BYTE* pBuffer, size_t nBytes, size_t& nRead,
                   uint64_t& nFileSize) override;
 
 private:

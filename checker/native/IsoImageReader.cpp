@@ -230,7 +230,7 @@ bool CIsoImageReader::FindShortenedName(CString& strRockRidge, CString& strIso96
     return !strRockRidge.IsEmpty();
 }
 
-bool CIsoImageReader::ReadPart(ImageTree tree, const CString& strPath, uint64_t nOffset, BYTE* pBuffer, size_t nBytes,
+DWORD CIsoImageReader::ReadPart(ImageTree tree, const CString& strPath, uint64_t nOffset, BYTE* pBuffer, size_t nBytes,
                                size_t& nRead, uint64_t& nFileSize)
 {
     for (INT_PTR i = 0; i < m_heads.GetSize(); ++i) {
@@ -243,7 +243,7 @@ bool CIsoImageReader::ReadPart(ImageTree tree, const CString& strPath, uint64_t 
             break;
         for (uint64_t iByte = nOffset; iByte < nHead && nRead < nBytes; ++iByte)
             pBuffer[nRead++] = head.bytes[INT_PTR(iByte)];
-        return true;
+        return 0;
     }
     // Past the first bytes, or below the top: a pass of its own to the file.
     CUtf8Locale locale;
@@ -254,8 +254,8 @@ bool CIsoImageReader::ReadPart(ImageTree tree, const CString& strPath, uint64_t 
     while (archive.Next(strEntry, bFolder, nSize, strProblem)) {
         if (!bFolder && strEntry == strPath) {
             nFileSize = nSize;
-            return archive.ReadData(nOffset, pBuffer, nBytes, nRead);
+            return archive.ReadData(nOffset, pBuffer, nBytes, nRead) ? 0 : ERROR_READ_FAULT;
         }
     }
-    return false;
+    return strProblem.IsEmpty() ? ERROR_FILE_NOT_FOUND : ERROR_READ_FAULT;
 }

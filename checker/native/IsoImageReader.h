@@ -26,7 +26,7 @@ public:
     // CDiscImage::ReadPart of the file at strPath ("/" between names) in the
     // tree of the names asked for: from the kept first bytes when they hold
     // the part.
-    bool ReadPart(ImageTree tree, const CString& strPath, uint64_t nOffset, BYTE* pBuffer, size_t nBytes,
+    DWORD ReadPart(ImageTree tree, const CString& strPath, uint64_t nOffset, BYTE* pBuffer, size_t nBytes,
                   size_t& nRead, uint64_t& nFileSize);
 
 private:

@@ -131,15 +131,15 @@ bool CUdfImageReader::ReadTree(CDiscTree& disc, CString& strProblem)
     return bRead;
 }
 
-bool CUdfImageReader::ReadPart(const CString& strPath, uint64_t nOffset, BYTE* pBuffer, size_t nBytes, size_t& nRead,
-                               uint64_t& nFileSize)
+DWORD CUdfImageReader::ReadPart(const CString& strPath, uint64_t nOffset, BYTE* pBuffer, size_t nBytes, size_t& nRead,
+                                uint64_t& nFileSize)
 {
     CString strProblem;
     if (!Open(strProblem))
-        return false;
+        return ERROR_READ_FAULT;
     UDFFILE* pFile = udfread_file_open(m_pUdf, CNativePath(u"/" + strPath).Get());
     if (pFile == nullptr)
-        return false;
+        return ERROR_FILE_NOT_FOUND;
     int64_t nSize = udfread_file_size(pFile);
     bool bRead = nSize >= 0;
     if (bRead) {
@@ -151,5 +151,5 @@ bool CUdfImageReader::ReadPart(const CString& strPath, uint64_t nOffset, BYTE* p
         }
     }
     udfread_file_close(pFile);
-    return bRead;
+    return bRead ? 0 : ERROR_READ_FAULT;
 }

@@ -17,7 +17,7 @@ public:
     // read whole.
     bool ReadTree(CDiscTree& disc, CString& strProblem);
     // CDiscImage::ReadPart of the file at strPath ("/" between names).
-    bool ReadPart(const CString& strPath, uint64_t nOffset, BYTE* pBuffer, size_t nBytes, size_t& nRead,
+    DWORD ReadPart(const CString& strPath, uint64_t nOffset, BYTE* pBuffer, size_t nBytes, size_t& nRead,
                   uint64_t& nFileSize);
 
 private:

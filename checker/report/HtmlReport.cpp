@@ -9,6 +9,7 @@
 #include "HtmlText.h"
 #include "ReportWords.h"
 #include "TextFormat.h"
+#include "disc/DiscAccess.h"
 #include "disc/DiscName.h"
 #include "settings/SettingsText.h"
 #include "Utf8.h"
@@ -231,7 +232,7 @@ void WriteFindings(const CDiscReport& report, CReportSink& sink)
 void AppendProgramKind(CString& strHtml, const CProgramHeader& header)
 {
     if (header.format == kProgramUnreadable) {
-        strHtml += "cannot be read";
+        AppendHtmlText(strHtml, "cannot be read (" + DescribeSystemError(header.dwError) + u")");
     } else if (header.format == kProgramNotWindows) {
         strHtml += "not a Windows program";
     } else {

@@ -1,5 +1,6 @@
 // The file class on POSIX systems, for the native tests of the code that reads
-// files. Paths are converted from UTF-16 to UTF-8 (CNativePath).
+// files. Paths are converted from UTF-16 to UTF-8 (CNativePath); the error
+// codes are errno values, as everywhere natively (WinTypes.h).
 #include "../CFile.h"
 
 #include "NativePath.h"
@@ -9,34 +10,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-// The Win32 codes that the POSIX errors stand for.
-DWORD ToWin32Error(int nErrno)
-{
-    switch (nErrno) {
-    case ENOENT:
-        return ERROR_FILE_NOT_FOUND;
-    case ENOTDIR:
-        return ERROR_PATH_NOT_FOUND;
-    case EACCES:
-        return ERROR_ACCESS_DENIED;
-    case ENOMEM:
-        return ERROR_NOT_ENOUGH_MEMORY;
-    default:
-        return 0x1F;  // ERROR_GEN_FAILURE
-    }
-}
-
-}  // namespace
-
 DWORD CFile::Open(const CString& strPath)
 {
     Close();
     int fd = open(CNativePath(strPath).Get(), O_RDONLY);
     if (fd < 0)
-        return ToWin32Error(errno);
+        return DWORD(errno);
     struct stat st;
+    // A folder opens for reading here; it is refused as Windows refuses it.
     if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
         close(fd);
         return ERROR_ACCESS_DENIED;
@@ -49,7 +30,7 @@ DWORD CFile::GetLength(unsigned long long& nLength) const
 {
     struct stat st;
     if (fstat(int(m_hFile), &st) != 0)
-        return ToWin32Error(errno);
+        return DWORD(errno);
     nLength = static_cast<unsigned long long>(st.st_size);
     return 0;
 }
@@ -60,7 +41,7 @@ DWORD CFile::Read(void* pBuffer, DWORD nCount, DWORD& nRead)
     while (nRead < nCount) {
         ssize_t n = read(int(m_hFile), static_cast<char*>(pBuffer) + nRead, nCount - nRead);
         if (n < 0)
-            return ToWin32Error(errno);
+            return DWORD(errno);
         if (n == 0)
             break;
         nRead += DWORD(n);

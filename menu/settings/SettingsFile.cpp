@@ -2,29 +2,25 @@
 
 #include "CFile.h"
 #include "SettingsParser.h"
-#include "SettingsText.h"
 
-bool ReadSettingsBytes(const CString& strPath, CArray<BYTE>& bytes)
+DWORD ReadSettingsBytes(const CString& strPath, CArray<BYTE>& bytes)
 {
     CFile file;
     unsigned long long nLength = 0;
-    if (file.Open(strPath) != 0 || file.GetLength(nLength) != 0 || nLength > kMaxSettingsLength)
-        return false;
-
-    // Exactly the length first seen: a file that grew meanwhile is cut there.
-    // The parser ends the text at the first zero byte or after the bytes read.
-    // An empty file still gets a block, so that the bytes are never null.
-    DWORD nRead = 0;
-    if (!bytes.SetSize(nLength != 0 ? INT_PTR(nLength) : 1) || file.Read(bytes.GetData(), DWORD(nLength), nRead) != 0)
-        return false;
-    bytes.Truncate(INT_PTR(nRead));
-    return true;
+    DWORD dwError = file.Open(strPath);
+    if (dwError == 0)
+        dwError = file.GetLength(nLength);
+    if (dwError != 0)
+        return dwError;
+    return ReadSettingsWhole(nLength, bytes, [&file](BYTE* pBuffer, DWORD nCount, DWORD& nRead) {
+        return file.Read(pBuffer, nCount, nRead);
+    });
 }
 
 bool ReadSettingsFile(const CString& strPath, CString& strLanguage, CString& strViewerType,
                       CStringArray& astrDocuments)
 {
     CArray<BYTE> bytes;
-    return ReadSettingsBytes(strPath, bytes) &&
+    return ReadSettingsBytes(strPath, bytes) == 0 &&
            ParseSettings(bytes.GetData(), size_t(bytes.GetSize()), strLanguage, strViewerType, astrDocuments);
 }

@@ -26,9 +26,9 @@ public:
 
 }  // namespace
 
-CDiscImage* OpenDiscImage(const CString& strPath, CImageSystems& systems, ImageFault& fault)
+CDiscImage* OpenDiscImage(const CString& strPath, CImageSystems& systems, ImageFault& fault, DWORD& dwError)
 {
-    return OpenImageFileReader<CCountingBytes>(strPath, systems, fault);
+    return OpenImageFileReader<CCountingBytes>(strPath, systems, fault, dwError);
 }
 
 int main(int argc, char** argv)

@@ -224,6 +224,8 @@ class DiscImages(unittest.TestCase):
             f.write(source.read(size // 2))
         empty = os.path.join(self.temp.name, "empty.iso")
         open(empty, "wb").close()
+        fifo = os.path.join(self.temp.name, "fifo.iso")
+        os.mkfifo(fifo)
         noise = os.path.join(self.temp.name, "noise.iso")
         with open(noise, "wb") as f:
             f.write(b"".join(hashlib.sha256(b"%d" % i).digest() for i in range(4096)))
@@ -244,6 +246,7 @@ class DiscImages(unittest.TestCase):
             ("cut short", cut, "is a disc image cut short: its file system spans %d bytes, the file has %d."
              % (size, size // 2)),
             ("empty", empty, "is empty, not a disc image."),
+            ("a FIFO, no file", fifo, "cannot be read (Invalid argument, error 22)."),
             ("random bytes", noise, "is neither an ISO 9660 nor a UDF disc image"),
         ]
         for name, path, message in cases:

@@ -695,6 +695,32 @@ class Pagecheck(unittest.TestCase):
         with open(ini, "rb") as f:
             self.assertEqual(f.read(), settings)
 
+    def test_settings_that_cannot_be_read_tell_why(self):
+        """A settings file that vanished (a link to nothing) or that is a link
+        to a folder, which no one reads, root neither: the check, init
+        --update and fix give the system's reason, and leave the link."""
+        ini = os.path.join(self.disc, "Pagemere.ini")
+        cases = [
+            ("a link to nothing", "Data/gone.ini", "No such file or directory, error 2"),
+            ("a link to a folder", "Data", "Permission denied, error 13"),
+        ]
+        for name, target, reason in cases:
+            with self.subTest(name):
+                make_disc(self.disc, PDF_DISC)
+                if os.path.lexists(ini):
+                    os.remove(ini)
+                os.symlink(target, ini)
+                result = run(self.disc, "--json")
+                findings = json.loads(result.stdout.decode("utf-8"))["findings"]
+                self.assertIn("cannot be read as a whole (%s)" % reason,
+                              "".join(f["message"] for f in findings if f["code"] == "settings-unreadable"))
+                for args in (["fix", self.disc], ["init", self.disc, "--update"]):
+                    result = run(*args)
+                    self.assertEqual((result.returncode, result.stderr.decode("utf-8")),
+                                     (1, 'Pagecheck: "%s" cannot be read (%s); it was left as it was.\n'
+                                      % (ini, reason)), args)
+                self.assertEqual(os.readlink(ini), target)
+
     def test_advice_followed_literally(self):
         """The publisher's moved document: the advice of document-missing,
         followed word for word, clears it and raises nothing else, as fix does."""

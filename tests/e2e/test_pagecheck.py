@@ -329,6 +329,21 @@ class Pagecheck(harness.WineCase):
         self.assertEqual(self.disc.path(ini).read_bytes(), faulty)
         self.assertFalse(self.disc.path(ini[:-4] + ".tmp").exists())
 
+    def test_fix_refuses_settings_held_by_another_program(self):
+        """A settings file that another program holds without sharing cannot
+        be read: fix tells Windows' reason (ERROR_SHARING_VIOLATION) and
+        leaves it as it was."""
+        self.disc.add_file("Data/a.pdf")
+        faulty = b"en;pdf;a.pdf\r\n"
+        self.disc.add_file("Pagemere.ini", faulty)
+        with self.holding(self.disc, "Pagemere.ini", "read", "none"):
+            status, output = self.check(f'fix "{self.disc.win()}"')
+        errors = self.disc.path("Tools/errors.txt").read_bytes().decode("utf-8")
+        self.assertEqual(status, 1, errors)
+        self.assertIn(f'Pagecheck: "{self.disc.win()}\\Pagemere.ini" cannot be read (', errors)
+        self.assertIn(", error 32); it was left as it was.\n", errors)
+        self.assertEqual(self.disc.path("Pagemere.ini").read_bytes(), faulty)
+
     def test_init_autorun_of_a_renamed_menu(self):
         """init --menu --autorun beside settings that exist (in capitals, as
         Windows finds them) writes only autorun.inf for that menu, in the

@@ -108,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
             for (uint64_t nOffset : {uint64_t(0), uint64_t(70000)}) {
                 size_t nRead = 0;
                 uint64_t nFileSize = 0;
-                if (reader.ReadPart(pFile, nOffset, buffer, sizeof(buffer), nRead, nFileSize))
+                if (reader.ReadPart(pFile, nOffset, buffer, sizeof(buffer), nRead, nFileSize) == 0)
                     Require(nRead <= sizeof(buffer) && (nRead == 0 || nOffset + nRead <= nFileSize),
                             "no more than the file is read");
             }

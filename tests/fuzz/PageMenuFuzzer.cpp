@@ -36,15 +36,15 @@ class CPageFiles : public CDiscFiles {
 public:
     CPageFiles(const CDiscNode* pPage, const CArray<char>& page) : m_pPage(pPage), m_page(page) {}
 
-    bool ReadPart(const CDiscNode* pFile, uint64_t nOffset, BYTE* pBuffer, size_t nBytes, size_t& nRead,
-                  uint64_t& nFileSize) override
+    DWORD ReadPart(const CDiscNode* pFile, uint64_t nOffset, BYTE* pBuffer, size_t nBytes, size_t& nRead,
+                   uint64_t& nFileSize) override
     {
         size_t nSize = pFile == m_pPage ? size_t(m_page.GetSize()) : 0;
         nFileSize = nSize;
         nRead = nOffset < nSize ? (nSize - size_t(nOffset) < nBytes ? nSize - size_t(nOffset) : nBytes) : 0;
         if (nRead > 0)
             memcpy(pBuffer, m_page.GetData() + nOffset, nRead);
-        return true;
+        return 0;
     }
 
 private:

@@ -28,8 +28,8 @@ class CRowFiles : public CDiscFiles {
 public:
     explicit CRowFiles(const CProgramFiles& programs) : m_programs(programs) {}
 
-    bool ReadPart(const CDiscNode* pFile, uint64_t nOffset, BYTE* pBuffer, size_t nBytes, size_t& nRead,
-                  uint64_t& nFileSize) override
+    DWORD ReadPart(const CDiscNode* pFile, uint64_t nOffset, BYTE* pBuffer, size_t nBytes, size_t& nRead,
+                   uint64_t& nFileSize) override
     {
         CArray<char> name;
         AppendUtf8(name, pFile->strName.GetString(), pFile->strName.GetLength());

@@ -75,18 +75,18 @@ class CImageFile : public CDiscFiles {
 public:
     explicit CImageFile(const std::string& image, bool bReadable = true) : m_image(image), m_bReadable(bReadable) {}
 
-    bool ReadPart(const CDiscNode*, uint64_t nOffset, BYTE* pBuffer, size_t nBytes, size_t& nRead,
-                  uint64_t& nFileSize) override
+    DWORD ReadPart(const CDiscNode*, uint64_t nOffset, BYTE* pBuffer, size_t nBytes, size_t& nRead,
+                   uint64_t& nFileSize) override
     {
         ++nReads;
         nBytesAsked += nBytes;
         nRead = 0;
         nFileSize = m_image.size();
         if (!m_bReadable)
-            return false;
+            return ERROR_ACCESS_DENIED;
         if (nOffset < m_image.size())
             nRead = m_image.copy(reinterpret_cast<char*>(pBuffer), nBytes, size_t(nOffset));
-        return true;
+        return 0;
     }
 
     int nReads = 0;

@@ -56,8 +56,8 @@ namespace {
 // Every file at the disc's top is a GUI program.
 class CProgramFiles : public CDiscFiles {
 public:
-    bool ReadPart(const CDiscNode* pFile, uint64_t nOffset, BYTE* pBuffer, size_t nBytes, size_t& nRead,
-                  uint64_t& nFileSize) override
+    DWORD ReadPart(const CDiscNode* pFile, uint64_t nOffset, BYTE* pBuffer, size_t nBytes, size_t& nRead,
+                   uint64_t& nFileSize) override
     {
         return CImageFile(MakeProgramImage(false, kGui, true), true)
             .ReadPart(pFile, nOffset, pBuffer, nBytes, nRead, nFileSize);

@@ -1,6 +1,6 @@
 // Reading the settings file: the bytes up to the length first seen are
 // parsed; a file that is missing, is a folder, is 2 GiB or more, or does not
-// fit in memory leaves every output as it was.
+// fit in memory leaves every output as it was, and its reading tells which.
 #include "AddressSpace.h"
 #include "settings/SettingsFile.h"
 #include "TestText.h"
@@ -127,16 +127,21 @@ TEST_F(ReadSettingsFileTest, RefusesWhatItCannotReadWhole)
     const struct {
         const char* pszName;
         std::string strPath;
+        DWORD dwError;
     } aCases[] = {
-        {"a missing file", PathOf("missing.ini")},
-        {"a folder", m_strDir},
-        {"a file of 2 GiB", MakeSparseFile("2GiB.ini", off_t(1) << 31, strSettings)},
+        {"a missing file", PathOf("missing.ini"), ERROR_FILE_NOT_FOUND},
+        // Refused as Windows refuses to open a folder as a file.
+        {"a folder", m_strDir, ERROR_ACCESS_DENIED},
+        {"a file of 2 GiB", MakeSparseFile("2GiB.ini", off_t(1) << 31, strSettings), ERROR_FILE_TOO_LARGE},
         // Cut to 32 bits, its length would read as 13 bytes of good settings.
-        {"a file of 4 GiB and 13 bytes", MakeSparseFile("4GiB.ini", (off_t(1) << 32) + 13, strSettings)},
+        {"a file of 4 GiB and 13 bytes", MakeSparseFile("4GiB.ini", (off_t(1) << 32) + 13, strSettings),
+         ERROR_FILE_TOO_LARGE},
     };
     for (const auto& c : aCases) {
         EXPECT_FALSE(Read(c.strPath)) << c.pszName;
         EXPECT_TRUE(OutputsUnchanged()) << c.pszName;
+        CArray<BYTE> bytes;
+        EXPECT_EQ(ReadSettingsBytes(ToCString(c.strPath), bytes), c.dwError) << c.pszName;
     }
 }
 
@@ -154,6 +159,11 @@ TEST_F(ReadSettingsFileDeathTest, RefusesAFileThatDoesNotFitInMemory)
         if (Read(strPath)) {
             fprintf(stderr, "read although memory ran out\n");
             _Exit(1);
+        }
+        CArray<BYTE> bytes;
+        if (ReadSettingsBytes(ToCString(strPath), bytes) != ERROR_NOT_ENOUGH_MEMORY) {
+            fprintf(stderr, "the reason is not the memory\n");
+            _Exit(4);
         }
         _Exit(OutputsUnchanged() ? 0 : 2);
     };
