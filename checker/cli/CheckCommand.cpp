@@ -1,12 +1,9 @@
 // The check command: a disc folder or image checked, and its report written.
 #include "CheckCommand.h"
+#include "LoadedCheck.h"
 
 #include "disc/DiscAccess.h"
-#include "disc/DiscName.h"
-#include "disc/ScanDisc.h"
 #include "DiscWrite.h"
-#include "findings/DiscCheck.h"
-#include "fix/FixPlan.h"
 #include "ImageCheck.h"
 #include "Commands.h"
 #include "paths/PathHelpers.h"
@@ -14,96 +11,8 @@
 #include "report/ConsoleSink.h"
 #include "report/TextFormat.h"
 #include "report/Utf8Sink.h"
-#include "settings/SettingsFile.h"
 
-#include <string.h>
 #include "Utf8.h"
-
-namespace {
-
-// The disc's files on this machine, below the folder that was checked
-// (its path as the file functions take it).
-class CMachineDiscFiles : public CDiscFiles, public CSettingsReader {
-public:
-    explicit CMachineDiscFiles(const CString& strDiscPath) : m_strDisc(strDiscPath) {}
-
-    DWORD ReadPart(const CDiscNode* pFile, uint64_t nOffset, BYTE* pBuffer, size_t nBytes, size_t& nRead,
-                   uint64_t& nFileSize) override
-    {
-        return ReadFilePart(GetMachinePath(pFile), nOffset, pBuffer, nBytes, nRead, nFileSize);
-    }
-
-    // A folder of the settings file's name is refused as the menu's own read
-    // refuses it.
-    DWORD ReadSettings(const CDiscNode* pSettings, CArray<BYTE>& bytes) override
-    {
-        return ReadSettingsBytes(GetMachinePath(pSettings), bytes);
-    }
-
-private:
-    // A loop, not recursion: a deep file costs heap, not stack.
-    CString GetMachinePath(const CDiscNode* pNode) const
-    {
-        CArray<const CDiscNode*> aNodes;
-        for (; pNode->pParent != nullptr; pNode = pNode->pParent)
-            aNodes.Add(pNode);
-        CString strPath = m_strDisc;
-        while (!aNodes.IsEmpty())
-            strPath = JoinPath(strPath, aNodes.RemoveLast()->strName);
-        return strPath;
-    }
-
-    CString m_strDisc;
-};
-
-}  // namespace
-
-void CheckLoadedDisc(const CCheckOptions& options, const CDiscTree& disc, CDiscFiles& files,
-                     CSettingsReader& settings, const CImageInput* pImage, CDiscReport& report)
-{
-    CCheckInput input(disc, files, options.strMenuName);
-    // No medium has an empty name: without --media there is none.
-    input.pMedium = FindMedium(options.strMedia);
-    // The label is compared with a folder's name only: an image file's name
-    // is no disc's name, and the image carries the label it was made with.
-    if (pImage == nullptr)
-        input.strFolderName = GetDiscFolderName(options.strDisc);
-    CArray<BYTE> bytes;
-    if (input.pSettings != nullptr) {
-        input.dwSettingsError = settings.ReadSettings(input.pSettings, bytes);
-        input.state = input.dwSettingsError == 0 ? kSettingsRead : kSettingsUnreadable;
-        input.pSettingsBytes = bytes.GetData();
-        input.nSettingsBytes = size_t(bytes.GetSize());
-    }
-    CheckDisc(input, report);
-    if (pImage != nullptr)
-        FindImageFaults(disc, *pImage, report);
-    PlanFixes(input.pSettingsBytes, input.nSettingsBytes, report);
-}
-
-void CheckFolderWithSettings(const CCheckOptions& options, const CDiscTree& disc, const CString& strDiscPath,
-                             const CArray<BYTE>& settingsBytes, CDiscReport& report)
-{
-    // The settings file's bytes as given.
-    class CGivenSettings : public CSettingsReader {
-    public:
-        explicit CGivenSettings(const CArray<BYTE>& bytes) : m_bytes(bytes) {}
-        DWORD ReadSettings(const CDiscNode*, CArray<BYTE>& bytes) override
-        {
-            if (!bytes.SetSize(m_bytes.GetSize()))
-                return ERROR_NOT_ENOUGH_MEMORY;
-            if (m_bytes.GetSize() > 0)
-                memcpy(bytes.GetData(), m_bytes.GetData(), size_t(m_bytes.GetSize()));
-            return 0;
-        }
-
-    private:
-        const CArray<BYTE>& m_bytes;
-    };
-    CMachineDiscFiles files(strDiscPath);
-    CGivenSettings settings(settingsBytes);
-    CheckLoadedDisc(options, disc, files, settings, nullptr, report);
-}
 
 int WriteReportPage(const CString& strDisc, const CDiscReport& report, const CString& strPage)
 {
@@ -124,12 +33,6 @@ int FinishCheck(const CCheckOptions& options, const CDiscReport& report)
         return kExitErrors;
     bool bFailed = report.CountFindings(kError) > 0 || (options.bStrict && report.CountFindings(kWarning) > 0);
     return bFailed ? kExitErrors : kExitClean;
-}
-
-void CheckLoadedFolder(const CCheckOptions& options, const CLoadedDisc& loaded, CDiscReport& report)
-{
-    CMachineDiscFiles files(loaded.strDiscPath);
-    CheckLoadedDisc(options, loaded.disc, files, files, nullptr, report);
 }
 
 int RunCheck(const CCheckOptions& options)

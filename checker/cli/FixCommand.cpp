@@ -2,6 +2,7 @@
 #include "FixCommand.h"
 
 #include "CheckCommand.h"
+#include "LoadedCheck.h"
 #include "DiscWrite.h"
 #include "disc/DiscAccess.h"
 #include "disc/DiscNames.h"

@@ -2,6 +2,8 @@
 // reads, read through the disc-image seam, checked like a disc folder, and
 // what Windows makes of the image besides.
 #include "ImageCheck.h"
+#include "CheckCommand.h"
+#include "LoadedCheck.h"
 
 #include "disc/DiscAccess.h"
 #include "disc/DiscImage.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "CheckCommand.h"
+#include "CheckOptions.h"
 
 // Checks the disc image file options.strDisc names and writes the report;
 // returns the exit status, kExitUsage when the image cannot be read. The

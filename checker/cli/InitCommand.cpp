@@ -1,6 +1,7 @@
 // The init command: the settings, the autorun entry and the page menu planned, told, then written.
 #include "InitCommand.h"
 
+#include "CheckCommand.h"
 #include "DiscWrite.h"
 #include "disc/DiscAccess.h"
 #include "disc/DiscName.h"

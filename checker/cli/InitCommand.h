@@ -1,5 +1,6 @@
 #pragma once
-#include "CheckCommand.h"
+#include "CheckOptions.h"
+#include "LoadedDisc.h"
 #include "DiscWrite.h"
 #include "PageMenuFile.h"
 

@@ -5,6 +5,7 @@
 #include "GuidePlatform.h"
 #include "GuidedReport.h"
 #include "cli/CheckCommand.h"
+#include "cli/LoadedCheck.h"
 #include "cli/DiscWrite.h"
 #include "cli/FixCommand.h"
 #include "cli/InitCommand.h"
