@@ -117,32 +117,30 @@ int PlanFix(const CFixOptions& options, const CLoadedDisc& loaded, bool bTellLef
     // A file in another code page, or with broken characters, is mended
     // first and checked again, so that the other edits concern the names as
     // they were meant; the edits of its bytes are told from the first check.
-    const CArray<BYTE>* pBytes = &plan.oldBytes;
     CArray<BYTE> mended;
     CDiscReport mendedReport;
     plan.nFixed = 0;
-    if (MendSettingsBytes(report, plan.oldBytes.GetData(), size_t(plan.oldBytes.GetSize()), mended)) {
+    bool bMended = MendSettingsBytes(report, plan.oldBytes.GetData(), size_t(plan.oldBytes.GetSize()), mended);
+    if (bMended) {
         plan.nFixed += TellFindings(report, kTellByteFixes);
         CheckFolderWithSettings(options, loaded.disc, loaded.strDiscPath, mended, mendedReport);
-        pBytes = &mended;
     }
-    const CDiscReport& final = pBytes == &mended ? mendedReport : report;
+    const CDiscReport& final = bMended ? mendedReport : report;
     plan.nFixed += TellFindings(final, kTellFixes);
     bool bPageStale = FindPageFix(final);
     if (bTellLeft) {
         TellFindings(final, kTellPageFixes);
         TellFindings(final, kTellLeft);
     }
-
-    // The tokens the check read, by the same tokenizer: the edits' entry
-    // numbers are theirs. Splitting fails only where memory runs out.
-    CSettingsText tokens;
-    if (!SplitSettings(pBytes->GetData(), size_t(pBytes->GetSize()), tokens)) {
+    // The edits apply to the tokens the check read, whose entry numbers
+    // they carry. Only memory running out keeps the check of mended bytes
+    // from reading them; the first check's edits need them read.
+    if (plan.nFixed > 0 && !final.bSettingsRead) {
         WriteErrorLine(QuoteVisibly(plan.target.strShown) + " cannot be fixed: memory ran out; it was left as it was.");
         return kExitErrors;
     }
     if (plan.nFixed > 0)
-        ApplyFixes(final, tokens, plan.fixed);
+        ApplyFixes(final, plan.fixed);
     plan.bWritePage = bPageStale || (plan.nFixed > 0 && HasPageMenu(loaded.disc));
     if (plan.bWritePage) {
         CArray<BYTE> fixedBytes;

@@ -70,7 +70,7 @@ void CheckLoadedDisc(const CCheckOptions& options, const CDiscTree& disc, CDiscF
     CheckDisc(input, report);
     if (pImage != nullptr)
         FindImageFaults(disc, *pImage, report);
-    PlanFixes(input.pSettingsBytes, input.nSettingsBytes, report);
+    PlanFixes(report);
 }
 
 void CheckFolderWithSettings(const CCheckOptions& options, const CDiscTree& disc, const CString& strDiscPath,

@@ -71,10 +71,11 @@ void CheckMenu(const CCheckInput& input, CNamedBy& named, CDiscReport& report)
                               ComposeInitCommand(CString(), strMenuName, nullptr) + " writes it from the documents).");
         return;
     }
-    if (input.state == kSettingsUnreadable ||
-        !ParseSettings(input.pSettingsBytes, input.nSettingsBytes, report.strLanguage, report.strViewerType,
-                       report.astrEntries)) {
-        // Parsing fails only when the memory runs out.
+    // The tokens as written, kept for the edits of fix, then read as the
+    // menu reads them (ParseSettings).
+    CSettingsText tokens;
+    if (input.state == kSettingsUnreadable || !SplitSettings(input.pSettingsBytes, input.nSettingsBytes, tokens)) {
+        // Splitting fails only when the memory runs out.
         DWORD dwError = input.state == kSettingsUnreadable ? input.dwSettingsError : DWORD(ERROR_NOT_ENOUGH_MEMORY);
         report.AddFinding(kError, u"settings-unreadable", 0,
                           "The settings file " + QuoteVisibly(report.strSettingsName) + " cannot be read as a whole (" +
@@ -84,6 +85,9 @@ void CheckMenu(const CCheckInput& input, CNamedBy& named, CDiscReport& report)
         return;
     }
     report.bSettingsRead = true;
+    report.strWrittenLanguage = tokens.strLanguage;
+    report.strWrittenViewerType = tokens.strViewerType;
+    TakeSettings(tokens, report.strLanguage, report.strViewerType, report.astrEntries);
 
     SetCheckedSettings(report.strLanguage, report.strViewerType);
     PreviewMenu(report.astrEntries, report.items);

@@ -155,21 +155,18 @@ void ArrangeFixedEntries(CDiscReport& report, const CStringArray& astrFixed, con
 
 }  // namespace
 
-void PlanFixes(const BYTE* pSettingsBytes, size_t nSettingsBytes, CDiscReport& report)
+void PlanFixes(CDiscReport& report)
 {
     if (report.bSettingsRead) {
-        CSettingsText tokens;
-        if (SplitSettings(pSettingsBytes, nSettingsBytes, tokens)) {
-            bool bRemoveMark = HasEdit(report, kEditRemoveMark);
-            CString strLanguage = bRemoveMark ? RemoveMark(tokens.strLanguage) : tokens.strLanguage;
-            for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
-                for (INT_PTR j = 0; j < report.findings[i].edits.GetSize(); ++j) {
-                    CSettingsEdit& edit = report.findings[i].edits[j];
-                    if (edit.kind == kEditLanguage)
-                        edit.strText = CleanToken(strLanguage);
-                    else if (edit.kind == kEditViewerType)
-                        edit.strText = CleanToken(tokens.strViewerType);
-                }
+        bool bRemoveMark = HasEdit(report, kEditRemoveMark);
+        CString strLanguage = bRemoveMark ? RemoveMark(report.strWrittenLanguage) : report.strWrittenLanguage;
+        for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {
+            for (INT_PTR j = 0; j < report.findings[i].edits.GetSize(); ++j) {
+                CSettingsEdit& edit = report.findings[i].edits[j];
+                if (edit.kind == kEditLanguage)
+                    edit.strText = CleanToken(strLanguage);
+                else if (edit.kind == kEditViewerType)
+                    edit.strText = CleanToken(report.strWrittenViewerType);
             }
         }
         if (HasEdit(report, kEditConvert) || HasEdit(report, kEditDropInvalid)) {
@@ -191,14 +188,15 @@ void PlanFixes(const BYTE* pSettingsBytes, size_t nSettingsBytes, CDiscReport& r
     MergeFindings(report);
 }
 
-void ApplyFixes(const CDiscReport& report, const CSettingsText& tokens, CSettingsText& fixed)
+void ApplyFixes(const CDiscReport& report, CSettingsText& fixed)
 {
-    fixed.strLanguage = HasEdit(report, kEditRemoveMark) ? RemoveMark(tokens.strLanguage) : tokens.strLanguage;
-    fixed.strViewerType = tokens.strViewerType;
+    fixed.strLanguage =
+        HasEdit(report, kEditRemoveMark) ? RemoveMark(report.strWrittenLanguage) : report.strWrittenLanguage;
+    fixed.strViewerType = report.strWrittenViewerType;
     CStringArray astrEntries;
     CArray<bool> aRemoved;
-    for (INT_PTR i = 0; i < tokens.astrEntries.GetSize(); ++i) {
-        astrEntries.Add(tokens.astrEntries[i]);
+    for (INT_PTR i = 0; i < report.astrEntries.GetSize(); ++i) {
+        astrEntries.Add(report.astrEntries[i]);
         aRemoved.Add(false);
     }
     for (INT_PTR i = 0; i < report.findings.GetSize(); ++i) {

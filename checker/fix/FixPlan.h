@@ -11,17 +11,17 @@
 // without blanks and line breaks around it and with "\" for "/"); the order
 // in which each folder's entries are one run, and an entry whose edit would
 // split its folder where it stands moved, its finding's advice saying so;
-// then merges the findings alike (MergeFindings). The settings' bytes give
-// the language and viewer type as written.
-void PlanFixes(const BYTE* pSettingsBytes, size_t nSettingsBytes, CDiscReport& report);
+// then merges the findings alike (MergeFindings). The edits of the
+// language and the viewer type get them as the file writes them.
+void PlanFixes(CDiscReport& report);
 
-// The settings with every edit of the report made: the tokens as written
-// (SplitSettings), edited, removed and arranged. The edits of bytes are not
-// made here: the caller gives the tokens of the mended bytes
+// The settings with every edit of the report made: the tokens as the check
+// read them, edited, removed and arranged. The edits of bytes are not made
+// here: the report to give is that of a check of the mended bytes
 // (MendSettingsBytes). A language left empty is written "en", as the menu
 // reads an empty one: a token of nothing would not be read at all, and the
 // tokens after it would move up.
-void ApplyFixes(const CDiscReport& report, const CSettingsText& tokens, CSettingsText& fixed);
+void ApplyFixes(const CDiscReport& report, CSettingsText& fixed);
 
 
 // True for the edits of the page menu (kEditWritePage, kEditRemovePage),

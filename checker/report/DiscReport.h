@@ -67,9 +67,11 @@ struct CDiscReport {
     CString strMenuName;      // "Pagemere.exe" unless the menu was renamed
     CString strSettingsName;  // the menu's name with "ini" as extension
     bool bSettingsRead;
-    CString strLanguage;
-    CString strViewerType;
-    CStringArray astrEntries;
+    CString strLanguage;    // as the menu reads it (ParseSettings)
+    CString strViewerType;  // ...
+    CStringArray astrEntries;      // as written, which is as the menu reads them
+    CString strWrittenLanguage;    // the language as written, for the edits of fix
+    CString strWrittenViewerType;  // the viewer type as written, ...
     COwnedArray<CMenuItem> items;
     COwnedArray<COpenRecord> opens;
     COwnedArray<CFinding> findings;

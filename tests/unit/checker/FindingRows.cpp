@@ -121,7 +121,7 @@ void CheckRow(const CFindingsCase& row, CDiscReport& report)
     input.pMedium = row.pszMedium != nullptr ? FindMedium(row.pszMedium) : nullptr;
     input.strFolderName = row.pszFolder;
     CheckDisc(input, report);
-    PlanFixes(input.pSettingsBytes, input.nSettingsBytes, report);
+    PlanFixes(report);
 }
 
 // The report's first finding with the code, or null.
@@ -155,9 +155,8 @@ std::string FixSettings(CFindingsCase row, std::unique_ptr<CDiscReport>& pReport
         pReport.reset(new CDiscReport);
         CheckRow(row, *pReport);
     }
-    CSettingsText tokens, fixed;
-    EXPECT_TRUE(SplitSettings(reinterpret_cast<const BYTE*>(row.strSettings.data()), row.strSettings.size(), tokens));
-    ApplyFixes(*pReport, tokens, fixed);
+    CSettingsText fixed;
+    ApplyFixes(*pReport, fixed);
     CString strText = ComposeSettings(fixed.strLanguage, fixed.strViewerType, fixed.astrEntries);
     CArray<char> utf8;
     AppendUtf8(utf8, strText.GetString(), strText.GetLength());
