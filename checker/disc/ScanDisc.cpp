@@ -25,7 +25,7 @@ public:
     void OnEntry(const CString& strName, bool bFolder, uint64_t nSize, bool bHidden) override
     {
         if (!bFolder)
-            m_files.Add(new CFile{strName, nSize, bHidden});
+            m_files.Add(new CListedFile{strName, nSize, bHidden});
     }
     void AddTo(CDiscTree& tree, CDiscNode* pFolder) const
     {
@@ -34,12 +34,12 @@ public:
     }
 
 private:
-    struct CFile {
+    struct CListedFile {
         CString strName;
         uint64_t nSize;
         bool bHidden;
     };
-    COwnedArray<CFile> m_files;
+    COwnedArray<CListedFile> m_files;
 };
 
 // A folder still to list, with its path on this machine.

@@ -241,32 +241,29 @@ OfferResult OfferFolderLabel(const CString& strDisc, const CLoadedDisc& loaded, 
 // run that writes the disc's first settings (bFirstSettings), since a
 // publisher who says No then is not asked again when the settings are on
 // the disc. Once one is on the disc, a page that no longer shows the menu
-// of the settings is written anew without asking.
-OfferResult OfferPageMenu(const CString& strDisc, const CLoadedDisc& loaded, bool bFirstSettings,
-                          CStringArray& astrWritten)
+// of the settings is written anew without asking. It is the last offer:
+// the check that follows lists the disc's top again.
+void OfferPageMenu(const CString& strDisc, const CLoadedDisc& loaded, bool bFirstSettings, CStringArray& astrWritten)
 {
     CArray<BYTE> bytes;
     if (loaded.pSettings == nullptr ||
         ReadSettingsBytes(JoinPath(loaded.strDiscPath, loaded.pSettings->strName), bytes) != 0)
-        return kDeclined;
+        return;
     bool bOnDisc = HasPageMenu(loaded.disc);
     if (!bOnDisc && !bFirstSettings)
-        return kDeclined;
+        return;
     CPageMenuPlan plan;
     PlanPageMenu(strDisc, loaded.strDiscPath, loaded.disc, bytes, kMenuProgramName, plan);
     if (plan.bCurrent)
-        return kDeclined;
+        return;
     if (!bOnDisc && !AskYesNo("Also write a menu page for readers without Windows?")) {
         WriteOutput("Nothing written.\n\n");
-        return kDeclined;
+        return;
     }
     CString strTold;
-    bool bWritten = WritePageMenuFile(plan, strTold) == kExitClean;
-    if (bWritten)
+    if (WritePageMenuFile(plan, strTold) == kExitClean)
         astrWritten.Add(GetFileName(plan.page.strShown) + ", the menu as a page for readers without Windows");
     WriteOutput(strTold + u"\n");
-    // A page written in part (another removed) has changed the disc's top too.
-    return kWritten;
 }
 
 // Checks the disc read into memory, its top listed again since a disc can
@@ -339,18 +336,19 @@ int RunGuided(const CString& strDisc)
     if (nExit != kExitClean)
         return FinishOutput(nExit);
     CStringArray astrWritten;
-    bool bFirstSettings = loaded.pSettings == nullptr;
-    OfferResult offer = bFirstSettings             ? OfferSettings(strDisc, loaded, astrWritten)
+    bool bNoSettings = loaded.pSettings == nullptr;
+    OfferResult offer = bNoSettings                ? OfferSettings(strDisc, loaded, astrWritten)
                         : HasSettingsFile(loaded) ? OfferUpdate(strDisc, loaded, astrWritten)
                                                   : kDeclined;
-    bool bUpdated = !bFirstSettings && offer == kWritten;
-    bFirstSettings = bFirstSettings && offer == kWritten;
+    bool bFirstSettings = bNoSettings && offer == kWritten;
+    bool bUpdated = !bNoSettings && offer == kWritten;
     bool bGoesOn = GoesOn(strDisc, offer, loaded);
     if (bGoesOn && HasSettingsFile(loaded))
         bGoesOn = GoesOn(strDisc, OfferFixes(strDisc, loaded, bUpdated, astrWritten), loaded);
     if (bGoesOn)
         bGoesOn = GoesOn(strDisc, OfferFolderLabel(strDisc, loaded, astrWritten), loaded);
-    if (bGoesOn)
-        bGoesOn = GoesOn(strDisc, OfferPageMenu(strDisc, loaded, bFirstSettings, astrWritten), loaded);
-    return FinishOutput(bGoesOn ? CheckWithPage(strDisc, loaded, astrWritten) : kExitErrors);
+    if (!bGoesOn)
+        return FinishOutput(kExitErrors);
+    OfferPageMenu(strDisc, loaded, bFirstSettings, astrWritten);
+    return FinishOutput(CheckWithPage(strDisc, loaded, astrWritten));
 }
