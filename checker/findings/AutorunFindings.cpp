@@ -194,7 +194,7 @@ void CheckAutorun(const CCheckInput& input, CDiscReport& report)
                                    ? " has no [autorun] section"
                                    : " is neither ANSI text nor UTF-16 with a byte-order mark") +
                               ", so Windows offers nothing from it: write it anew (" +
-                              ComposeInitCommand(CString(), input.strMenuName, u"--autorun") + u").",
+                              ComposeInitCommand(CString(), input.strMenuName, u"--autorun --force") + u").",
                           pInf->strName);
         return;
     }

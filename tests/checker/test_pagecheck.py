@@ -745,6 +745,23 @@ class Pagecheck(unittest.TestCase):
         # The fix's own edit says the same.
         self.assertEqual([e["edit"] for e in missing["fix"]["edits"]], ["replace", "move"])
 
+    def test_autorun_advice_followed_literally(self):
+        """An autorun.inf that Windows reads nothing from: the init command
+        its finding advises, given the disc, writes it anew and clears it,
+        the settings left as they were."""
+        make_disc(self.disc, PDF_DISC, PDF_SETTINGS)
+        with open(os.path.join(self.disc, "autorun.inf"), "wb") as f:
+            f.write(b"[other]\r\nopen=Pagemere.exe\r\n")
+        report = json.loads(run(self.disc, "--json").stdout)
+        (finding,) = [f for f in report["findings"] if f["code"] == "autorun-unreadable"]
+        command = re.search(r"\(Pagecheck init([^)]*)\)", finding["message"]).group(1).split()
+        result = run("init", self.disc, *command)
+        self.assertEqual(result.stderr, b"")
+        after = json.loads(run(self.disc, "--json").stdout)
+        self.assertNotIn("autorun-unreadable", [f["code"] for f in after["findings"]])
+        with open(os.path.join(self.disc, "Pagemere.ini"), "rb") as f:
+            self.assertEqual(f.read(), PDF_SETTINGS)
+
     def test_json_of_merged_findings_and_fixes(self):
         make_disc(self.disc, PDF_DISC, PDF_SETTINGS + b";x.pdf;y.pdf;G/a.pdf")
         report = json.loads(run(self.disc, "--json").stdout)

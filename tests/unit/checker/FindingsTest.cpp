@@ -682,7 +682,7 @@ TEST(Findings, InitAdviceNamesTheMenu)
          u"write one (Pagecheck init --menu Catalogue.exe --autorun)."},
         {"an unreadable autorun entry, a renamed menu", u"Catalogue.exe", kSettingsRead,
          With(kPdfDisc, {"Catalogue.exe", "Catalogue.ini"}), {{"autorun.inf", kUnreadable}}, u"autorun-unreadable",
-         u"write it anew (Pagecheck init --menu Catalogue.exe --autorun)."},
+         u"write it anew (Pagecheck init --menu Catalogue.exe --autorun --force)."},
     };
     for (const auto& c : kCases) {
         CDiscReport report;
